@@ -1,0 +1,52 @@
+#pragma once
+// Finds every screen of the game scene once and hands out the single instance of a screen type.
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "app/BaseScreen.h"
+#include "app/Singleton.h"
+#include "platform/engine/Exceptions.h"
+
+namespace UIScreenManager {
+
+class UIManager : public app::Singleton<UIManager> {
+public:
+    static inline std::vector<BaseScreen*> m_baseScreens;
+    static inline std::unordered_map<std::type_index, BaseScreen*> m_screenMapping;
+
+    // Every screen below the manager's object, mapped by its exact type. Two screens of one
+    // type fail with a duplicate-key error.
+    static void Init();
+
+    template <class T>
+    static T* GetScreen() {
+        if (m_baseScreens.empty() || m_screenMapping.empty()) Init();
+        auto it = m_screenMapping.find(std::type_index(typeid(T)));
+        if (it == m_screenMapping.end())
+            throw engine::KeyNotFoundException("The given key '" + std::string(typeid(T).name()) +
+                                               "' was not present in the dictionary.");
+        return static_cast<T*>(it->second);
+    }
+
+    static void RewardVideoAnalyticsEvents(const std::string& type);
+
+    // Part hooks of the gameplay refresh; they send nothing.
+    static void Sedan_PartAnalyticsEvents(const std::string&) {}
+    static void Sports_PartAnalyticsEvents(const std::string&) {}
+    static void MotorCycle_PartAnalyticsEvents(const std::string&) {}
+    static void RoboCar_PartAnalyticsEvents(const std::string&) {}
+    static void Helicopter_PartAnalyticsEvents(const std::string&) {}
+    static void Yacht_PartAnalyticsEvents(const std::string&) {}
+
+    bool wantsUpdate() const override { return false; }
+};
+
+class UIManagerExtension {
+public:
+    static void Display(BaseScreen* screen);
+    static void Hide(BaseScreen* screen);
+};
+
+}  // namespace UIScreenManager
