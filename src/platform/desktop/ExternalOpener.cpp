@@ -72,12 +72,14 @@ ExternalOpener::ExternalOpener(SpawnFunction spawn, ReachabilityProbe probe)
 
 void ExternalOpener::Share(const ShareRequest& request) {
     // No share sheet on a desktop yet: the text goes to the log so the player can still see it.
-    engine::Debug::Log(fmt::format("share: \"{}\" (subject \"{}\", title \"{}\"){}", request.text, request.subject,
-                                   request.chooserTitle,
-                                   request.filePath.empty() ? "" : fmt::format(" with file {}", request.filePath)));
+    engine::Debug::Log(fmt::format(
+        "share: \"{}\" (subject \"{}\", title \"{}\"){}", request.text, request.subject, request.chooserTitle,
+        request.filePath.empty() ? "" : fmt::format(" with file {}", request.filePath)));
 }
 
-void ExternalOpener::ComposeMail(const MailDraft& draft) { OpenAddress(MailtoAddress(draft)); }
+void ExternalOpener::ComposeMail(const MailDraft& draft) {
+    OpenAddress(MailtoAddress(draft));
+}
 
 bool ExternalOpener::OpenAddress(const std::string& address) {
     AddressCheck check = CheckExternalAddress(address);
@@ -88,13 +90,16 @@ bool ExternalOpener::OpenAddress(const std::string& address) {
     }
     int error = spawn_(kOpenProgram, {address});
     if (error != 0) {
-        engine::Debug::LogError(fmt::format("opener: cannot start {}: {}", kOpenProgram, std::strerror(error)));
+        engine::Debug::LogError(
+            fmt::format("opener: cannot start {}: {}", kOpenProgram, std::strerror(error)));
         return false;
     }
     engine::Debug::Log(fmt::format("opener: opening {}", address));
     return true;
 }
 
-bool ExternalOpener::IsNetworkReachable() const { return probe_ ? probe_() : false; }
+bool ExternalOpener::IsNetworkReachable() const {
+    return probe_ ? probe_() : false;
+}
 
 }  // namespace platform::desktop

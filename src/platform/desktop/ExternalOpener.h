@@ -13,7 +13,8 @@ namespace platform::desktop {
 class ExternalOpener : public IShare {
 public:
     // Starts `program` found on PATH with `arguments` as argv[1..]; 0, or the errno of the failure.
-    using SpawnFunction = std::function<int(const std::string& program, const std::vector<std::string>& arguments)>;
+    using SpawnFunction =
+        std::function<int(const std::string& program, const std::vector<std::string>& arguments)>;
     using ReachabilityProbe = std::function<bool()>;
 
     static constexpr const char* kOpenProgram = "xdg-open";
@@ -23,7 +24,8 @@ public:
     // True when an interface other than loopback is up and has an address.
     static bool AnyNetworkInterfaceUp();
 
-    explicit ExternalOpener(SpawnFunction spawn = SpawnWithoutShell, ReachabilityProbe probe = AnyNetworkInterfaceUp);
+    explicit ExternalOpener(SpawnFunction spawn = SpawnWithoutShell,
+                            ReachabilityProbe probe = AnyNetworkInterfaceUp);
 
     void Share(const ShareRequest& request) override;
     void ComposeMail(const MailDraft& draft) override;

@@ -9,8 +9,11 @@
 
 namespace platform::desktop {
 
-JsonLinesAnalytics::JsonLinesAnalytics(std::string serviceName, std::filesystem::path dataFolder, UtcClock clock)
-    : serviceName_(std::move(serviceName)), file_(std::move(dataFolder) / kFileName), clock_(std::move(clock)) {}
+JsonLinesAnalytics::JsonLinesAnalytics(std::string serviceName, std::filesystem::path dataFolder,
+                                       UtcClock clock)
+    : serviceName_(std::move(serviceName)),
+      file_(std::move(dataFolder) / kFileName),
+      clock_(std::move(clock)) {}
 
 void JsonLinesAnalytics::LogEvent(const std::string& name, const EventParameters& parameters) {
     nlohmann::ordered_json record;
@@ -23,7 +26,9 @@ void JsonLinesAnalytics::LogEvent(const std::string& name, const EventParameters
     Append(record.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
 }
 
-void JsonLinesAnalytics::ActivateApp() { LogEvent(kAppActivationEventName); }
+void JsonLinesAnalytics::ActivateApp() {
+    LogEvent(kAppActivationEventName);
+}
 
 void JsonLinesAnalytics::Append(const std::string& line) {
     // Opened per record in append mode: events are rare, and both services share the file.

@@ -15,7 +15,8 @@ class JsonLinesAnalytics : public IAnalytics {
 public:
     static constexpr const char* kFileName = "analytics.jsonl";
 
-    JsonLinesAnalytics(std::string serviceName, std::filesystem::path dataFolder, UtcClock clock = SystemUtcNow);
+    JsonLinesAnalytics(std::string serviceName, std::filesystem::path dataFolder,
+                       UtcClock clock = SystemUtcNow);
 
     const std::string& serviceName() const override { return serviceName_; }
     bool IsInitialized() const override { return initialized_; }

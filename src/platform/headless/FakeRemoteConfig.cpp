@@ -6,7 +6,9 @@ namespace platform::headless {
 
 FakeRemoteConfig::FakeRemoteConfig(UtcClock clock) : RemoteConfigBase(std::move(clock)) {}
 
-std::string FakeRemoteConfig::DescribeOptions() const { return "headless remote configuration (test-driven)"; }
+std::string FakeRemoteConfig::DescribeOptions() const {
+    return "headless remote configuration (test-driven)";
+}
 
 void FakeRemoteConfig::CheckAndFixDependencies(std::function<void(DependencyStatus)> done) {
     log_.Add("CheckAndFixDependencies");
@@ -38,7 +40,9 @@ void FakeRemoteConfig::RequestValues(FetchReply reply) {
     reply(response_);
 }
 
-bool FakeRemoteConfig::ReleaseFetch() { return ReleaseFetch(response_); }
+bool FakeRemoteConfig::ReleaseFetch() {
+    return ReleaseFetch(response_);
+}
 
 bool FakeRemoteConfig::ReleaseFetch(FetchResponse response) {
     if (held_.empty()) return false;

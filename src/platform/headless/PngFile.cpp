@@ -73,10 +73,14 @@ Bytes StoredZlib(const Bytes& raw) {
 
 std::uint8_t ColourType(int channels) {
     switch (channels) {
-        case 1: return 0;
-        case 3: return 2;
-        case 4: return 6;
-        default: return 0xFF;
+        case 1:
+            return 0;
+        case 3:
+            return 2;
+        case 4:
+            return 6;
+        default:
+            return 0xFF;
     }
 }
 

@@ -9,7 +9,9 @@
 
 namespace platform::headless {
 namespace {
-float Clamp01(float v) { return std::isnan(v) ? 0.0f : std::clamp(v, 0.0f, 1.0f); }
+float Clamp01(float v) {
+    return std::isnan(v) ? 0.0f : std::clamp(v, 0.0f, 1.0f);
+}
 }  // namespace
 
 RecordingAudio::RecordingAudio(SecondsClock clock) : clock_(std::move(clock)) {
@@ -34,7 +36,9 @@ void RecordingAudio::AddSource(const std::string& name, const AudioSourceOptions
     sources_[name] = source;
 }
 
-bool RecordingAudio::HasSource(const std::string& name) const { return Find(name) != nullptr; }
+bool RecordingAudio::HasSource(const std::string& name) const {
+    return Find(name) != nullptr;
+}
 
 void RecordingAudio::Play(const std::string& name) {
     log_.Add("Play", {name});

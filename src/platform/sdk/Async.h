@@ -14,7 +14,9 @@ namespace platform {
 using UtcTime = std::chrono::system_clock::time_point;
 using UtcClock = std::function<UtcTime()>;
 
-inline UtcTime SystemUtcNow() { return std::chrono::system_clock::now(); }
+inline UtcTime SystemUtcNow() {
+    return std::chrono::system_clock::now();
+}
 // "2024-05-01T12:30:05.250Z": ISO 8601 in UTC with milliseconds.
 std::string FormatUtcIso(UtcTime time);
 

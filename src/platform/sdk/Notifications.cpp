@@ -4,9 +4,12 @@ namespace platform {
 
 const char* ToString(NotificationStatus status) {
     switch (status) {
-        case NotificationStatus::Unknown: return "Unknown";
-        case NotificationStatus::Scheduled: return "Scheduled";
-        case NotificationStatus::Delivered: return "Delivered";
+        case NotificationStatus::Unknown:
+            return "Unknown";
+        case NotificationStatus::Scheduled:
+            return "Scheduled";
+        case NotificationStatus::Delivered:
+            return "Delivered";
     }
     return "Unknown";
 }

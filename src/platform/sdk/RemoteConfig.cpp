@@ -8,46 +8,62 @@ namespace platform {
 
 const char* ToString(DependencyStatus status) {
     switch (status) {
-        case DependencyStatus::Available: return "Available";
-        case DependencyStatus::UnavailableMissing: return "UnavailableMissing";
-        case DependencyStatus::UnavailableDisabled: return "UnavailableDisabled";
-        case DependencyStatus::UnavailableOther: return "UnavailableOther";
+        case DependencyStatus::Available:
+            return "Available";
+        case DependencyStatus::UnavailableMissing:
+            return "UnavailableMissing";
+        case DependencyStatus::UnavailableDisabled:
+            return "UnavailableDisabled";
+        case DependencyStatus::UnavailableOther:
+            return "UnavailableOther";
     }
     return "Unknown";
 }
 
 const char* ToString(FetchTaskStatus status) {
     switch (status) {
-        case FetchTaskStatus::Completed: return "Completed";
-        case FetchTaskStatus::Canceled: return "Canceled";
-        case FetchTaskStatus::Faulted: return "Faulted";
+        case FetchTaskStatus::Completed:
+            return "Completed";
+        case FetchTaskStatus::Canceled:
+            return "Canceled";
+        case FetchTaskStatus::Faulted:
+            return "Faulted";
     }
     return "Unknown";
 }
 
 const char* ToString(LastFetchStatus status) {
     switch (status) {
-        case LastFetchStatus::Success: return "Success";
-        case LastFetchStatus::Failure: return "Failure";
-        case LastFetchStatus::Pending: return "Pending";
+        case LastFetchStatus::Success:
+            return "Success";
+        case LastFetchStatus::Failure:
+            return "Failure";
+        case LastFetchStatus::Pending:
+            return "Pending";
     }
     return "Unknown";
 }
 
 const char* ToString(FetchFailureReason reason) {
     switch (reason) {
-        case FetchFailureReason::None: return "None";
-        case FetchFailureReason::Throttled: return "Throttled";
-        case FetchFailureReason::Error: return "Error";
+        case FetchFailureReason::None:
+            return "None";
+        case FetchFailureReason::Throttled:
+            return "Throttled";
+        case FetchFailureReason::Error:
+            return "Error";
     }
     return "Unknown";
 }
 
 const char* ToString(ValueSource source) {
     switch (source) {
-        case ValueSource::Static: return "Static";
-        case ValueSource::Default: return "Default";
-        case ValueSource::Remote: return "Remote";
+        case ValueSource::Static:
+            return "Static";
+        case ValueSource::Default:
+            return "Default";
+        case ValueSource::Remote:
+            return "Remote";
     }
     return "Unknown";
 }

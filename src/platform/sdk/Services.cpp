@@ -24,7 +24,9 @@ Services& Services::Get() {
     return services;
 }
 
-void Services::KeepShared(std::shared_ptr<void> service) { Kept().push_back(std::move(service)); }
+void Services::KeepShared(std::shared_ptr<void> service) {
+    Kept().push_back(std::move(service));
+}
 
 void Services::Reset() {
     Get() = Services{};
@@ -33,14 +35,32 @@ void Services::Reset() {
     while (!kept.empty()) kept.pop_back();
 }
 
-IRewardedAds& Services::Ads() { return Require(Get().ads, "rewarded ads"); }
-IRemoteConfig& Services::RemoteConfig() { return Require(Get().remoteConfig, "remote configuration"); }
-IAnalytics& Services::AppEvents() { return Require(Get().appEvents, "app-event analytics"); }
-IAnalytics& Services::ProductAnalytics() { return Require(Get().productAnalytics, "product analytics"); }
-IAudio& Services::Audio() { return Require(Get().audio, "audio"); }
-IHaptics& Services::Haptics() { return Require(Get().haptics, "haptics"); }
-INotifications& Services::Notifications() { return Require(Get().notifications, "notifications"); }
-IShare& Services::Share() { return Require(Get().share, "share"); }
-IScreenCapture& Services::ScreenCapture() { return Require(Get().screenCapture, "screen capture"); }
+IRewardedAds& Services::Ads() {
+    return Require(Get().ads, "rewarded ads");
+}
+IRemoteConfig& Services::RemoteConfig() {
+    return Require(Get().remoteConfig, "remote configuration");
+}
+IAnalytics& Services::AppEvents() {
+    return Require(Get().appEvents, "app-event analytics");
+}
+IAnalytics& Services::ProductAnalytics() {
+    return Require(Get().productAnalytics, "product analytics");
+}
+IAudio& Services::Audio() {
+    return Require(Get().audio, "audio");
+}
+IHaptics& Services::Haptics() {
+    return Require(Get().haptics, "haptics");
+}
+INotifications& Services::Notifications() {
+    return Require(Get().notifications, "notifications");
+}
+IShare& Services::Share() {
+    return Require(Get().share, "share");
+}
+IScreenCapture& Services::ScreenCapture() {
+    return Require(Get().screenCapture, "screen capture");
+}
 
 }  // namespace platform

@@ -49,7 +49,9 @@ Values ParseSettings(const std::string& text) {
     return values;
 }
 
-Values ReadSettingsFile(const std::filesystem::path& path) { return ParseSettings(ReadWholeFile(path)); }
+Values ReadSettingsFile(const std::filesystem::path& path) {
+    return ParseSettings(ReadWholeFile(path));
+}
 
 std::string Lower(std::string_view text) {
     std::string out(text);
@@ -110,7 +112,9 @@ std::string Settings::Get(std::string_view key) const {
     return it == values_.end() ? std::string() : it->second;
 }
 
-bool Settings::Has(std::string_view key) const { return values_.find(key) != values_.end(); }
+bool Settings::Has(std::string_view key) const {
+    return values_.find(key) != values_.end();
+}
 
 std::string Settings::EnvironmentName(std::string_view key) {
     std::string name = "GEARLOFT_";
@@ -142,7 +146,11 @@ Settings& InstalledSettings() {
 }
 }  // namespace
 
-void Settings::Install(Settings settings) { InstalledSettings() = std::move(settings); }
-const Settings& Settings::Current() { return InstalledSettings(); }
+void Settings::Install(Settings settings) {
+    InstalledSettings() = std::move(settings);
+}
+const Settings& Settings::Current() {
+    return InstalledSettings();
+}
 
 }  // namespace platform

@@ -25,7 +25,8 @@ public:
     static std::optional<std::string> ProcessEnvironment(const std::string& name);
 
     Settings() = default;
-    explicit Settings(const std::map<std::string, std::string>& values) : values_(values.begin(), values.end()) {}
+    explicit Settings(const std::map<std::string, std::string>& values)
+        : values_(values.begin(), values.end()) {}
 
     // Throws SettingsError when `shippedFile` cannot be read or is not a JSON object of plain
     // values. A malformed settings.json in `dataFolder` is logged and ignored.

@@ -26,7 +26,9 @@ std::string LowerScheme(std::string_view address) {
     return scheme;
 }
 
-bool IsUnreserved(unsigned char c) { return std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~'; }
+bool IsUnreserved(unsigned char c) {
+    return std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~';
+}
 
 std::string Escape(std::string_view text, std::string_view alsoKept) {
     std::string out;
@@ -61,7 +63,9 @@ AddressCheck CheckExternalAddress(std::string_view address) {
     return {false, fmt::format("scheme \"{}\" is not opened", scheme)};
 }
 
-std::string PercentEncode(std::string_view text) { return Escape(text, ""); }
+std::string PercentEncode(std::string_view text) {
+    return Escape(text, "");
+}
 
 std::string MailtoAddress(const MailDraft& draft) {
     return fmt::format("mailto:{}?subject={}&body={}", Escape(draft.to, "@+"), PercentEncode(draft.subject),
