@@ -81,9 +81,10 @@ void MergeDataFolderFile(Values& values, const std::filesystem::path& dataFolder
 
 void MergeEnvironment(Values& values, const Settings::Environment& environment) {
     if (!environment) return;
-    for (auto& [key, value] : values) {
-        std::string name = Settings::EnvironmentName(key);
-        if (auto overriding = environment(name)) Override(values, key, *overriding, name);
+    // Only known keys: the files are the catalogue, the environment only changes values.
+    for (const auto& entry : values) {
+        std::string name = Settings::EnvironmentName(entry.first);
+        if (auto overriding = environment(name)) Override(values, entry.first, *overriding, name);
     }
 }
 
