@@ -11,17 +11,25 @@ IClock* g_installed = nullptr;
 
 DateTime SystemClock::UtcNow() {
     const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
-    const auto ticks = std::chrono::duration_cast<std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>>(sinceEpoch);
+    const auto ticks =
+        std::chrono::duration_cast<std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>>(
+            sinceEpoch);
     return DateTime::FromUnixTicks(ticks.count(), DateTimeKind::Utc);
 }
 
-DateTime SystemClock::LocalNow() { return UtcNow().ToLocalTime(); }
+DateTime SystemClock::LocalNow() {
+    return UtcNow().ToLocalTime();
+}
 
 FakeClock::FakeClock(DateTime start) : utc_(start.ToUniversalTime()) {}
 
-void FakeClock::Set(DateTime moment) { utc_ = moment.ToUniversalTime(); }
+void FakeClock::Set(DateTime moment) {
+    utc_ = moment.ToUniversalTime();
+}
 
-void Clock::Install(IClock* clock) { g_installed = clock; }
+void Clock::Install(IClock* clock) {
+    g_installed = clock;
+}
 
 IClock& Clock::Current() {
     static SystemClock systemClock;

@@ -42,7 +42,9 @@ std::int64_t LocalOffsetSecondsAt(std::int64_t utcUnixSeconds) {
     return local.tm_gmtoff;
 }
 
-std::int64_t UnixSecondsOf(std::int64_t ticks) { return FloorDiv(ticks - kUnixEpochTicks, TimeSpan::kTicksPerSecond); }
+std::int64_t UnixSecondsOf(std::int64_t ticks) {
+    return FloorDiv(ticks - kUnixEpochTicks, TimeSpan::kTicksPerSecond);
+}
 
 // The .NET rule of AddSeconds and friends: round to whole milliseconds, half away from zero.
 std::int64_t RoundedMillis(double value, double millisecondsPerUnit) {
@@ -56,9 +58,12 @@ std::int64_t RoundedMillis(double value, double millisecondsPerUnit) {
 
 std::string_view KindName(DateTimeKind kind) {
     switch (kind) {
-        case DateTimeKind::Utc: return "Utc";
-        case DateTimeKind::Local: return "Local";
-        default: return "Unspecified";
+        case DateTimeKind::Utc:
+            return "Utc";
+        case DateTimeKind::Local:
+            return "Local";
+        default:
+            return "Unspecified";
     }
 }
 
@@ -71,7 +76,8 @@ DateTimeKind KindFromName(std::string_view name) {
 
 DateTime::DateTime(std::int64_t ticks, DateTimeKind kind) : ticks_(ticks), kind_(kind) {
     if (ticks < 0 || ticks > kMaxTicks)
-        throw engine::ArgumentException("Ticks must be between DateTime.MinValue.Ticks and DateTime.MaxValue.Ticks.");
+        throw engine::ArgumentException(
+            "Ticks must be between DateTime.MinValue.Ticks and DateTime.MaxValue.Ticks.");
 }
 
 DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, DateTimeKind kind)
@@ -81,9 +87,11 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
                    DateTimeKind kind)
     : kind_(kind) {
     if (!calendar::IsValidDate(year, month, day))
-        throw engine::ArgumentException("Year, Month, and Day parameters describe an un-representable DateTime.");
+        throw engine::ArgumentException(
+            "Year, Month, and Day parameters describe an un-representable DateTime.");
     if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59)
-        throw engine::ArgumentException("Hour, Minute, and Second parameters describe an un-representable DateTime.");
+        throw engine::ArgumentException(
+            "Hour, Minute, and Second parameters describe an un-representable DateTime.");
     if (millisecond < 0 || millisecond > 999)
         throw engine::ArgumentException("Millisecond must be between 0 and 999.");
     ticks_ = calendar::DateToTicks(year, month, day) + calendar::TimeToTicks(hour, minute, second) +
@@ -94,21 +102,35 @@ DateTime DateTime::FromUnixTicks(std::int64_t ticksSince1970, DateTimeKind kind)
     return DateTime(CheckedTicks(static_cast<__int128>(kUnixEpochTicks) + ticksSince1970), kind);
 }
 
-bool DateTime::IsLeapYear(int year) { return calendar::IsLeapYear(year); }
+bool DateTime::IsLeapYear(int year) {
+    return calendar::IsLeapYear(year);
+}
 
 int DateTime::DaysInMonth(int year, int month) {
     if (month < 1 || month > 12) throw engine::ArgumentException("Month must be between one and twelve.");
     return calendar::DaysInMonth(year, month);
 }
 
-int DateTime::Year() const { return calendar::SplitDate(ticks_).year; }
-int DateTime::Month() const { return calendar::SplitDate(ticks_).month; }
-int DateTime::Day() const { return calendar::SplitDate(ticks_).day; }
-int DateTime::DayOfYear() const { return calendar::SplitDate(ticks_).dayOfYear; }
+int DateTime::Year() const {
+    return calendar::SplitDate(ticks_).year;
+}
+int DateTime::Month() const {
+    return calendar::SplitDate(ticks_).month;
+}
+int DateTime::Day() const {
+    return calendar::SplitDate(ticks_).day;
+}
+int DateTime::DayOfYear() const {
+    return calendar::SplitDate(ticks_).dayOfYear;
+}
 
-DateTime DateTime::Date() const { return DateTime(ticks_ - ticks_ % TimeSpan::kTicksPerDay, kind_); }
+DateTime DateTime::Date() const {
+    return DateTime(ticks_ - ticks_ % TimeSpan::kTicksPerDay, kind_);
+}
 
-std::int64_t DateTime::UnixSeconds() const { return UnixSecondsOf(ticks_); }
+std::int64_t DateTime::UnixSeconds() const {
+    return UnixSecondsOf(ticks_);
+}
 
 DateTime DateTime::ToUniversalTime() const {
     if (kind_ == DateTimeKind::Utc) return *this;
@@ -118,16 +140,20 @@ DateTime DateTime::ToUniversalTime() const {
     std::int64_t offset = LocalOffsetSecondsAt(localSeconds);
     const std::int64_t corrected = LocalOffsetSecondsAt(localSeconds - offset);
     if (corrected != offset) offset = corrected;
-    return DateTime(Clamped(static_cast<__int128>(ticks_) - offset * TimeSpan::kTicksPerSecond), DateTimeKind::Utc);
+    return DateTime(Clamped(static_cast<__int128>(ticks_) - offset * TimeSpan::kTicksPerSecond),
+                    DateTimeKind::Utc);
 }
 
 DateTime DateTime::ToLocalTime() const {
     if (kind_ == DateTimeKind::Local) return *this;
     const std::int64_t offset = LocalOffsetSecondsAt(UnixSecondsOf(ticks_));
-    return DateTime(Clamped(static_cast<__int128>(ticks_) + offset * TimeSpan::kTicksPerSecond), DateTimeKind::Local);
+    return DateTime(Clamped(static_cast<__int128>(ticks_) + offset * TimeSpan::kTicksPerSecond),
+                    DateTimeKind::Local);
 }
 
-DateTime DateTime::Add(TimeSpan span) const { return AddTicks(span.Ticks()); }
+DateTime DateTime::Add(TimeSpan span) const {
+    return AddTicks(span.Ticks());
+}
 
 DateTime DateTime::AddTicks(std::int64_t ticks) const {
     return DateTime(CheckedTicks(static_cast<__int128>(ticks_) + ticks), kind_);
@@ -150,7 +176,8 @@ DateTime DateTime::AddDays(double days) const {
 }
 
 DateTime DateTime::AddMonths(int months) const {
-    if (months < -120'000 || months > 120'000) throw engine::ArgumentException("Months value must be between +/-120000.");
+    if (months < -120'000 || months > 120'000)
+        throw engine::ArgumentException("Months value must be between +/-120000.");
     const calendar::YearMonthDay date = calendar::SplitDate(ticks_);
     // Count months from January of year 0 so that negative sums divide the calendar way.
     const std::int64_t monthIndex = static_cast<std::int64_t>(date.year) * 12 + (date.month - 1) + months;
@@ -158,7 +185,8 @@ DateTime DateTime::AddMonths(int months) const {
     const int month = static_cast<int>(monthIndex - year * 12) + 1;
     if (year < 1 || year > 9999) ThrowUnrepresentable();
     const int day = std::min(date.day, calendar::DaysInMonth(static_cast<int>(year), month));
-    return DateTime(calendar::DateToTicks(static_cast<int>(year), month, day) + ticks_ % TimeSpan::kTicksPerDay, kind_);
+    return DateTime(
+        calendar::DateToTicks(static_cast<int>(year), month, day) + ticks_ % TimeSpan::kTicksPerDay, kind_);
 }
 
 DateTime DateTime::AddYears(int years) const {

@@ -32,26 +32,42 @@ struct StandardPattern {
 
 std::optional<StandardPattern> Expand(char letter) {
     switch (letter) {
-        case 'd': return StandardPattern{"MM/dd/yyyy"};
-        case 'D': return StandardPattern{"dddd, dd MMMM yyyy"};
-        case 'f': return StandardPattern{"dddd, dd MMMM yyyy HH:mm"};
-        case 'F': return StandardPattern{"dddd, dd MMMM yyyy HH:mm:ss"};
-        case 'g': return StandardPattern{"MM/dd/yyyy HH:mm"};
-        case 'G': return StandardPattern{"MM/dd/yyyy HH:mm:ss"};
+        case 'd':
+            return StandardPattern{"MM/dd/yyyy"};
+        case 'D':
+            return StandardPattern{"dddd, dd MMMM yyyy"};
+        case 'f':
+            return StandardPattern{"dddd, dd MMMM yyyy HH:mm"};
+        case 'F':
+            return StandardPattern{"dddd, dd MMMM yyyy HH:mm:ss"};
+        case 'g':
+            return StandardPattern{"MM/dd/yyyy HH:mm"};
+        case 'G':
+            return StandardPattern{"MM/dd/yyyy HH:mm:ss"};
         case 'm':
-        case 'M': return StandardPattern{"MMMM dd"};
+        case 'M':
+            return StandardPattern{"MMMM dd"};
         case 'o':
-        case 'O': return StandardPattern{"yyyy'-'MM'-'dd'T'HH':'mm':'ss.fffffffK"};
+        case 'O':
+            return StandardPattern{"yyyy'-'MM'-'dd'T'HH':'mm':'ss.fffffffK"};
         case 'r':
-        case 'R': return StandardPattern{"ddd, dd MMM yyyy HH':'mm':'ss 'GMT'", false, true};
-        case 's': return StandardPattern{"yyyy'-'MM'-'dd'T'HH':'mm':'ss"};
-        case 't': return StandardPattern{"HH:mm"};
-        case 'T': return StandardPattern{"HH:mm:ss"};
-        case 'u': return StandardPattern{"yyyy'-'MM'-'dd HH':'mm':'ss'Z'", false, true};
-        case 'U': return StandardPattern{"dddd, dd MMMM yyyy HH:mm:ss", true, true};
+        case 'R':
+            return StandardPattern{"ddd, dd MMM yyyy HH':'mm':'ss 'GMT'", false, true};
+        case 's':
+            return StandardPattern{"yyyy'-'MM'-'dd'T'HH':'mm':'ss"};
+        case 't':
+            return StandardPattern{"HH:mm"};
+        case 'T':
+            return StandardPattern{"HH:mm:ss"};
+        case 'u':
+            return StandardPattern{"yyyy'-'MM'-'dd HH':'mm':'ss'Z'", false, true};
+        case 'U':
+            return StandardPattern{"dddd, dd MMMM yyyy HH:mm:ss", true, true};
         case 'y':
-        case 'Y': return StandardPattern{"yyyy MMMM"};
-        default: return std::nullopt;
+        case 'Y':
+            return StandardPattern{"yyyy MMMM"};
+        default:
+            return std::nullopt;
     }
 }
 
@@ -69,7 +85,8 @@ std::int64_t LocalOffsetTicks(const DateTime& localClock) {
 
 std::string FormatOffset(std::int64_t offsetTicks, std::size_t length) {
     const char sign = offsetTicks < 0 ? '-' : '+';
-    const std::int64_t minutesTotal = (offsetTicks < 0 ? -offsetTicks : offsetTicks) / TimeSpan::kTicksPerMinute;
+    const std::int64_t minutesTotal =
+        (offsetTicks < 0 ? -offsetTicks : offsetTicks) / TimeSpan::kTicksPerMinute;
     const std::int64_t hours = minutesTotal / 60, minutes = minutesTotal % 60;
     if (length == 1) return fmt::format("{}{}", sign, hours);
     if (length == 2) return fmt::format("{}{:02}", sign, hours);
@@ -80,7 +97,8 @@ std::string FormatOffset(std::int64_t offsetTicks, std::size_t length) {
 
 class PatternWriter {
 public:
-    explicit PatternWriter(const DateTime& moment) : moment_(moment), date_(calendar::SplitDate(moment.Ticks())) {}
+    explicit PatternWriter(const DateTime& moment)
+        : moment_(moment), date_(calendar::SplitDate(moment.Ticks())) {}
 
     std::string Write(std::string_view format) {
         std::size_t i = 0;
@@ -95,51 +113,81 @@ private:
         const std::size_t length = pattern::RepeatCount(format, i);
         const int digits = static_cast<int>(std::min<std::size_t>(length, 2));
         switch (c) {
-            case 'y': WriteYear(length); return i + length;
-            case 'M': WriteNumberOrName(length, date_.month, calendar::kMonthAbbreviations[date_.month - 1],
-                                        calendar::kMonthNames[date_.month - 1]);
+            case 'y':
+                WriteYear(length);
+                return i + length;
+            case 'M':
+                WriteNumberOrName(length, date_.month, calendar::kMonthAbbreviations[date_.month - 1],
+                                  calendar::kMonthNames[date_.month - 1]);
                 return i + length;
             case 'd': {
                 const int weekday = static_cast<int>(moment_.DayOfWeek());
-                WriteNumberOrName(length, date_.day, calendar::kDayAbbreviations[weekday], calendar::kDayNames[weekday]);
+                WriteNumberOrName(length, date_.day, calendar::kDayAbbreviations[weekday],
+                                  calendar::kDayNames[weekday]);
                 return i + length;
             }
-            case 'h': pattern::AppendPadded(out_, moment_.Hour() % 12 == 0 ? 12 : moment_.Hour() % 12, digits); return i + length;
-            case 'H': pattern::AppendPadded(out_, moment_.Hour(), digits); return i + length;
-            case 'm': pattern::AppendPadded(out_, moment_.Minute(), digits); return i + length;
-            case 's': pattern::AppendPadded(out_, moment_.Second(), digits); return i + length;
+            case 'h':
+                pattern::AppendPadded(out_, moment_.Hour() % 12 == 0 ? 12 : moment_.Hour() % 12, digits);
+                return i + length;
+            case 'H':
+                pattern::AppendPadded(out_, moment_.Hour(), digits);
+                return i + length;
+            case 'm':
+                pattern::AppendPadded(out_, moment_.Minute(), digits);
+                return i + length;
+            case 's':
+                pattern::AppendPadded(out_, moment_.Second(), digits);
+                return i + length;
             case 'f':
-            case 'F': WriteFraction(c == 'F', length); return i + length;
+            case 'F':
+                WriteFraction(c == 'F', length);
+                return i + length;
             case 't': {
                 const std::string_view designator = moment_.Hour() < 12 ? "AM" : "PM";
                 out_ += length == 1 ? designator.substr(0, 1) : designator;
                 return i + length;
             }
-            case 'g': out_ += "A.D."; return i + length;
-            case 'K': WriteKindZone(); return i + 1;
-            case 'z': out_ += FormatOffset(ZoneOffsetTicks(), length); return i + length;
+            case 'g':
+                out_ += "A.D.";
+                return i + length;
+            case 'K':
+                WriteKindZone();
+                return i + 1;
+            case 'z':
+                out_ += FormatOffset(ZoneOffsetTicks(), length);
+                return i + length;
             case '\'':
-            case '"': out_ += pattern::ReadQuoted(format, i); return i;
+            case '"':
+                out_ += pattern::ReadQuoted(format, i);
+                return i;
             case '%':
-                if (i + 1 >= format.size() || format[i + 1] == '%') pattern::ThrowFormat(std::string(kBadFormat));
+                if (i + 1 >= format.size() || format[i + 1] == '%')
+                    pattern::ThrowFormat(std::string(kBadFormat));
                 WriteToken(format.substr(i + 1, 1), 0);
                 return i + 2;
             case '\\':
                 if (i + 1 >= format.size()) pattern::ThrowFormat(std::string(kBadFormat));
                 out_ += format[i + 1];
                 return i + 2;
-            default: out_ += c; return i + 1;  // ':' and '/' are the invariant separators themselves
+            default:
+                out_ += c;
+                return i + 1;  // ':' and '/' are the invariant separators themselves
         }
     }
 
     void WriteYear(std::size_t length) {
-        if (length <= 2) pattern::AppendPadded(out_, date_.year % 100, static_cast<int>(length));
-        else pattern::AppendPadded(out_, date_.year, static_cast<int>(length));
+        if (length <= 2)
+            pattern::AppendPadded(out_, date_.year % 100, static_cast<int>(length));
+        else
+            pattern::AppendPadded(out_, date_.year, static_cast<int>(length));
     }
 
-    void WriteNumberOrName(std::size_t length, int number, std::string_view abbreviation, std::string_view name) {
-        if (length <= 2) pattern::AppendPadded(out_, number, static_cast<int>(length));
-        else out_ += length == 3 ? abbreviation : name;
+    void WriteNumberOrName(std::size_t length, int number, std::string_view abbreviation,
+                           std::string_view name) {
+        if (length <= 2)
+            pattern::AppendPadded(out_, number, static_cast<int>(length));
+        else
+            out_ += length == 3 ? abbreviation : name;
     }
 
     void WriteFraction(bool trimZeros, std::size_t length) {
@@ -160,11 +208,15 @@ private:
         pattern::AppendPadded(out_, value, digits);
     }
 
-    std::int64_t ZoneOffsetTicks() const { return moment_.Kind() == DateTimeKind::Utc ? 0 : LocalOffsetTicks(moment_); }
+    std::int64_t ZoneOffsetTicks() const {
+        return moment_.Kind() == DateTimeKind::Utc ? 0 : LocalOffsetTicks(moment_);
+    }
 
     void WriteKindZone() {
-        if (moment_.Kind() == DateTimeKind::Utc) out_ += 'Z';
-        else if (moment_.Kind() == DateTimeKind::Local) out_ += FormatOffset(LocalOffsetTicks(moment_), 3);
+        if (moment_.Kind() == DateTimeKind::Utc)
+            out_ += 'Z';
+        else if (moment_.Kind() == DateTimeKind::Local)
+            out_ += FormatOffset(LocalOffsetTicks(moment_), 3);
     }
 
     DateTime moment_;
@@ -177,7 +229,8 @@ private:
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
     return true;
 }
 
@@ -212,25 +265,50 @@ private:
         const char c = format[i];
         const std::size_t length = pattern::RepeatCount(format, i);
         switch (c) {
-            case 'y': i += length; return ReadYear(length);
-            case 'M': i += length; return ReadNumberOrName(length, fields_.month, calendar::kMonthAbbreviations,
-                                                           calendar::kMonthNames);
-            case 'd': i += length; return length <= 2 ? ReadDigitsInto(length, fields_.day)
-                                                      : ReadName(length, fields_.weekday, calendar::kDayAbbreviations,
-                                                                 calendar::kDayNames);
-            case 'h': i += length; fields_.hour12 = true; return ReadDigits(length, fields_.hour);
-            case 'H': i += length; return ReadDigits(length, fields_.hour);
-            case 'm': i += length; return ReadDigits(length, fields_.minute);
-            case 's': i += length; return ReadDigits(length, fields_.second);
+            case 'y':
+                i += length;
+                return ReadYear(length);
+            case 'M':
+                i += length;
+                return ReadNumberOrName(length, fields_.month, calendar::kMonthAbbreviations,
+                                        calendar::kMonthNames);
+            case 'd':
+                i += length;
+                return length <= 2 ? ReadDigitsInto(length, fields_.day)
+                                   : ReadName(length, fields_.weekday, calendar::kDayAbbreviations,
+                                              calendar::kDayNames);
+            case 'h':
+                i += length;
+                fields_.hour12 = true;
+                return ReadDigits(length, fields_.hour);
+            case 'H':
+                i += length;
+                return ReadDigits(length, fields_.hour);
+            case 'm':
+                i += length;
+                return ReadDigits(length, fields_.minute);
+            case 's':
+                i += length;
+                return ReadDigits(length, fields_.second);
             case 'f':
-            case 'F': i += length; return ReadFraction(length, c == 'F');
-            case 't': i += length; return ReadDesignator(length);
-            case 'K': i += 1; return ReadZone(true);
-            case 'z': i += length; return ReadZone(false);
+            case 'F':
+                i += length;
+                return ReadFraction(length, c == 'F');
+            case 't':
+                i += length;
+                return ReadDesignator(length);
+            case 'K':
+                i += 1;
+                return ReadZone(true);
+            case 'z':
+                i += length;
+                return ReadZone(false);
             case '\'':
-            case '"': return Match(pattern::ReadQuoted(format, i));
+            case '"':
+                return Match(pattern::ReadQuoted(format, i));
             case '%':
-                if (i + 1 >= format.size() || format[i + 1] == '%') pattern::ThrowFormat(std::string(kBadFormat));
+                if (i + 1 >= format.size() || format[i + 1] == '%')
+                    pattern::ThrowFormat(std::string(kBadFormat));
                 {
                     std::size_t inner = 0;
                     i += 2;
@@ -240,7 +318,9 @@ private:
                 if (i + 1 >= format.size()) pattern::ThrowFormat(std::string(kBadFormat));
                 i += 2;
                 return Match(format.substr(i - 1, 1));
-            default: i += 1; return Match(std::string_view(&c, 1));
+            default:
+                i += 1;
+                return Match(std::string_view(&c, 1));
         }
     }
 
@@ -265,7 +345,9 @@ private:
         return true;
     }
 
-    bool ReadDigits(std::size_t length, int& out) { return length == 1 ? ReadNumber(1, 2, out) : ReadNumber(2, 2, out); }
+    bool ReadDigits(std::size_t length, int& out) {
+        return length == 1 ? ReadNumber(1, 2, out) : ReadNumber(2, 2, out);
+    }
 
     bool ReadDigitsInto(std::size_t length, std::optional<int>& out) {
         int value = 0;
@@ -284,7 +366,8 @@ private:
     }
 
     template <std::size_t N>
-    bool ReadName(std::size_t length, std::optional<int>& out, const std::array<std::string_view, N>& abbreviations,
+    bool ReadName(std::size_t length, std::optional<int>& out,
+                  const std::array<std::string_view, N>& abbreviations,
                   const std::array<std::string_view, N>& names) {
         const auto& table = length == 3 ? abbreviations : names;
         for (std::size_t k = 0; k < N; ++k) {
@@ -297,7 +380,8 @@ private:
         return false;
     }
 
-    bool ReadNumberOrName(std::size_t length, std::optional<int>& out, const std::array<std::string_view, 12>& abbreviations,
+    bool ReadNumberOrName(std::size_t length, std::optional<int>& out,
+                          const std::array<std::string_view, 12>& abbreviations,
                           const std::array<std::string_view, 12>& names) {
         if (length <= 2) return ReadDigitsInto(length, out);
         if (!ReadName(length, out, abbreviations, names)) return false;
@@ -309,7 +393,8 @@ private:
         if (length > kMaxFractionDigits) pattern::ThrowFormat(std::string(kBadFormat));
         std::size_t count = 0;
         std::int64_t value = 0;
-        while (count < length && pos_ < text_.size() && std::isdigit(static_cast<unsigned char>(text_[pos_]))) {
+        while (count < length && pos_ < text_.size() &&
+               std::isdigit(static_cast<unsigned char>(text_[pos_]))) {
             value = value * 10 + (text_[pos_++] - '0');
             ++count;
         }
@@ -332,7 +417,8 @@ private:
 
     // "Z" (only for K), or +h, +hh, +hh:mm, +hhmm. K also accepts nothing at all.
     bool ReadZone(bool kindSpecifier) {
-        if (kindSpecifier && (pos_ == text_.size() || (text_[pos_] != 'Z' && text_[pos_] != '+' && text_[pos_] != '-')))
+        if (kindSpecifier &&
+            (pos_ == text_.size() || (text_[pos_] != 'Z' && text_[pos_] != '+' && text_[pos_] != '-')))
             return true;
         if (kindSpecifier && text_[pos_] == 'Z') {
             ++pos_;
@@ -382,8 +468,8 @@ std::optional<DateTime> Assemble(const Fields& f) {
         day = f.day.value_or(1);
     }
     if (!calendar::IsValidDate(year, month, day)) return std::nullopt;
-    const std::int64_t ticks =
-        calendar::DateToTicks(year, month, day) + calendar::TimeToTicks(hour, f.minute, f.second) + f.fractionTicks;
+    const std::int64_t ticks = calendar::DateToTicks(year, month, day) +
+                               calendar::TimeToTicks(hour, f.minute, f.second) + f.fractionTicks;
     DateTime moment(ticks);
     if (f.weekday && static_cast<int>(moment.DayOfWeek()) != *f.weekday) return std::nullopt;
     if (!f.offsetTicks) return moment;
@@ -395,7 +481,9 @@ std::optional<DateTime> Assemble(const Fields& f) {
 
 }  // namespace
 
-std::string DateTime::ToString() const { return ToString("G"); }
+std::string DateTime::ToString() const {
+    return ToString("G");
+}
 
 std::string DateTime::ToString(std::string_view format) const {
     const StandardPattern standard = Resolve(format);
@@ -403,15 +491,20 @@ std::string DateTime::ToString(std::string_view format) const {
     return PatternWriter(moment).Write(standard.pattern);
 }
 
-std::string DateTime::ToIso() const { return ToString("yyyy-MM-ddTHH:mm:ss.fffffff"); }
+std::string DateTime::ToIso() const {
+    return ToString("yyyy-MM-ddTHH:mm:ss.fffffff");
+}
 
 DateTime DateTime::FromIso(std::string_view text, DateTimeKind kind) {
     const bool hasFraction = text.find('.') != std::string_view::npos;
     PatternReader reader(text, false);
     if (!reader.Read(hasFraction ? "yyyy-MM-ddTHH:mm:ss.FFFFFFF" : "yyyy-MM-ddTHH:mm:ss"))
-        throw engine::FormatException(fmt::format("'{}' is not a date of the form yyyy-MM-ddTHH:mm:ss.fffffff.", text));
+        throw engine::FormatException(
+            fmt::format("'{}' is not a date of the form yyyy-MM-ddTHH:mm:ss.fffffff.", text));
     const std::optional<DateTime> moment = Assemble(reader.Result());
-    if (!moment) throw engine::FormatException(fmt::format("'{}' is not a date of the form yyyy-MM-ddTHH:mm:ss.fffffff.", text));
+    if (!moment)
+        throw engine::FormatException(
+            fmt::format("'{}' is not a date of the form yyyy-MM-ddTHH:mm:ss.fffffff.", text));
     return moment->WithKind(kind);
 }
 

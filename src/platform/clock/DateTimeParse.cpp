@@ -30,14 +30,21 @@ struct Number {
     std::size_t digits = 0;
 };
 
-bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
-bool IsLetter(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
-bool IsSpace(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+bool IsDigit(char c) {
+    return std::isdigit(static_cast<unsigned char>(c)) != 0;
+}
+bool IsLetter(char c) {
+    return std::isalpha(static_cast<unsigned char>(c)) != 0;
+}
+bool IsSpace(char c) {
+    return std::isspace(static_cast<unsigned char>(c)) != 0;
+}
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
     return true;
 }
 
@@ -46,7 +53,8 @@ template <std::size_t N>
 std::optional<int> FindName(std::string_view word, const std::array<std::string_view, N>& names,
                             const std::array<std::string_view, N>& abbreviations) {
     for (std::size_t k = 0; k < N; ++k)
-        if (EqualsIgnoreCase(word, names[k]) || EqualsIgnoreCase(word, abbreviations[k])) return static_cast<int>(k);
+        if (EqualsIgnoreCase(word, names[k]) || EqualsIgnoreCase(word, abbreviations[k]))
+            return static_cast<int>(k);
     return std::nullopt;
 }
 
@@ -69,9 +77,13 @@ public:
         if (!StartsTime()) {
             date = ReadDate();
             if (!date) return std::nullopt;
-            // ISO puts a T between the date and the time.
-            if (Peek() == 'T' || Peek() == 't') ++pos_;
-            else SkipSpaces();
+            // ISO puts a T between the date and the time; then the time must follow.
+            if (Peek() == 'T' || Peek() == 't') {
+                ++pos_;
+                if (!StartsTime()) return std::nullopt;
+            } else {
+                SkipSpaces();
+            }
         }
         if (StartsTime()) {
             time = ReadTime();
@@ -86,7 +98,9 @@ public:
     }
 
 private:
-    char Peek(std::size_t ahead = 0) const { return pos_ + ahead < text_.size() ? text_[pos_ + ahead] : '\0'; }
+    char Peek(std::size_t ahead = 0) const {
+        return pos_ + ahead < text_.size() ? text_[pos_ + ahead] : '\0';
+    }
 
     void SkipSpaces() {
         while (pos_ < text_.size() && IsSpace(text_[pos_])) ++pos_;
@@ -153,7 +167,8 @@ private:
         const char separator = Peek();
         if (separator == '/' || separator == '-' || separator == '.') {
             ++pos_;
-            return first->digits >= 3 ? ReadYearFirstDate(*first, separator) : ReadMonthFirstNumericDate(*first, separator);
+            return first->digits >= 3 ? ReadYearFirstDate(*first, separator)
+                                      : ReadMonthFirstNumericDate(*first, separator);
         }
         SkipSpaces();
         const std::optional<int> month = ReadMonthName();
@@ -266,8 +281,10 @@ private:
             hours->value /= 100;
         } else if (hours && Accept(':')) {
             const std::optional<Number> m = ReadNumber(2);
-            if (!m) hours.reset();
-            else minutes = m->value;
+            if (!m)
+                hours.reset();
+            else
+                minutes = m->value;
         }
         if (!hours || hours->digits == 3 || hours->value > 14 || minutes > 59) {
             pos_ = start;  // not a zone: the caller sees the leftover and fails
@@ -279,8 +296,8 @@ private:
 
     static int CurrentYear() { return Clock::LocalNow().Year(); }
 
-    static std::optional<DateTime> Assemble(std::optional<Date> date, const Time& time, std::optional<int> weekday,
-                                            std::optional<std::int64_t> offset) {
+    static std::optional<DateTime> Assemble(std::optional<Date> date, const Time& time,
+                                            std::optional<int> weekday, std::optional<std::int64_t> offset) {
         if (!date) {
             const DateTime today = Clock::LocalNow();
             date = Date{today.Year(), today.Month(), today.Day()};
@@ -289,11 +306,12 @@ private:
         if (time.hour > 23 || time.minute > 59 || time.second > 59) return std::nullopt;
         const std::int64_t dayTicks = calendar::DateToTicks(date->year, date->month, date->day);
         if (weekday && static_cast<int>(DateTime(dayTicks).DayOfWeek()) != *weekday) return std::nullopt;
-        __int128 ticks = static_cast<__int128>(dayTicks) + calendar::TimeToTicks(time.hour, time.minute, time.second) +
-                         time.fractionTicks;
+        __int128 ticks = static_cast<__int128>(dayTicks) +
+                         calendar::TimeToTicks(time.hour, time.minute, time.second) + time.fractionTicks;
         if (offset) ticks -= *offset;
         if (ticks < 0 || ticks > DateTime::kMaxTicks) return std::nullopt;
-        const DateTime moment(static_cast<std::int64_t>(ticks), offset ? DateTimeKind::Utc : DateTimeKind::Unspecified);
+        const DateTime moment(static_cast<std::int64_t>(ticks),
+                              offset ? DateTimeKind::Utc : DateTimeKind::Unspecified);
         return offset ? moment.ToLocalTime() : moment;
     }
 
@@ -312,7 +330,8 @@ bool DateTime::TryParse(std::string_view text, DateTime& result) {
 
 DateTime DateTime::Parse(std::string_view text) {
     DateTime result;
-    if (!TryParse(text, result)) throw engine::FormatException("String was not recognized as a valid DateTime.");
+    if (!TryParse(text, result))
+        throw engine::FormatException("String was not recognized as a valid DateTime.");
     return result;
 }
 

@@ -31,6 +31,8 @@ void AppendPadded(std::string& out, std::int64_t value, int width) {
     out += fmt::format("{:0{}}", value, width);
 }
 
-void ThrowFormat(const std::string& message) { throw engine::FormatException(message); }
+void ThrowFormat(const std::string& message) {
+    throw engine::FormatException(message);
+}
 
 }  // namespace platform::pattern

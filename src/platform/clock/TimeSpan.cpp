@@ -15,12 +15,14 @@ constexpr int kMaxFractionDigits = 7;
 // .NET's interval rule: scale to milliseconds, add half away from zero, truncate. The bounds are
 // checked on the double before the conversion, so huge values and infinities overflow cleanly.
 TimeSpan Interval(double value, double millisecondsPerUnit) {
-    if (std::isnan(value)) throw engine::ArgumentException("TimeSpan does not accept floating point Not-a-Number values.");
+    if (std::isnan(value))
+        throw engine::ArgumentException("TimeSpan does not accept floating point Not-a-Number values.");
     const double scaled = value * millisecondsPerUnit;
     const double millis = scaled + (value >= 0 ? 0.5 : -0.5);
     constexpr double kMaxMillis = static_cast<double>(INT64_MAX / TimeSpan::kTicksPerMillisecond);
     constexpr double kMinMillis = static_cast<double>(INT64_MIN / TimeSpan::kTicksPerMillisecond);
-    if (millis > kMaxMillis || millis < kMinMillis) throw engine::OverflowException("TimeSpan overflowed because the duration is too long.");
+    if (millis > kMaxMillis || millis < kMinMillis)
+        throw engine::OverflowException("TimeSpan overflowed because the duration is too long.");
     return TimeSpan(static_cast<std::int64_t>(millis) * TimeSpan::kTicksPerMillisecond);
 }
 
@@ -33,7 +35,8 @@ std::int64_t FromParts(std::int64_t days, std::int64_t hours, std::int64_t minut
     const __int128 totalMillis =
         (static_cast<__int128>(days) * 86400 + hours * 3600 + minutes * 60 + seconds) * 1000 + milliseconds;
     const __int128 ticks = totalMillis * TimeSpan::kTicksPerMillisecond;
-    if (ticks > INT64_MAX || ticks < INT64_MIN) throw engine::ArgumentException("TimeSpan overflowed because the duration is too long.");
+    if (ticks > INT64_MAX || ticks < INT64_MIN)
+        throw engine::ArgumentException("TimeSpan overflowed because the duration is too long.");
     return static_cast<std::int64_t>(ticks);
 }
 
@@ -114,27 +117,40 @@ std::string FormatCustom(const Parts& p, std::string_view format) {
         const char c = format[i];
         const std::size_t length = pattern::RepeatCount(format, i);
         switch (c) {
-            case 'h': AppendComponent(out, p.hours, length); i += length; break;
-            case 'm': AppendComponent(out, p.minutes, length); i += length; break;
-            case 's': AppendComponent(out, p.seconds, length); i += length; break;
+            case 'h':
+                AppendComponent(out, p.hours, length);
+                i += length;
+                break;
+            case 'm':
+                AppendComponent(out, p.minutes, length);
+                i += length;
+                break;
+            case 's':
+                AppendComponent(out, p.seconds, length);
+                i += length;
+                break;
             case 'd':
                 if (length > 8) pattern::ThrowFormat("Input string was not in a correct format.");
                 pattern::AppendPadded(out, p.days, static_cast<int>(length));
                 i += length;
                 break;
             case 'f':
-                if (length > kMaxFractionDigits) pattern::ThrowFormat("Input string was not in a correct format.");
+                if (length > kMaxFractionDigits)
+                    pattern::ThrowFormat("Input string was not in a correct format.");
                 pattern::AppendPadded(out, p.fraction / Pow10(kMaxFractionDigits - static_cast<int>(length)),
                                       static_cast<int>(length));
                 i += length;
                 break;
             case 'F':
-                if (length > kMaxFractionDigits) pattern::ThrowFormat("Input string was not in a correct format.");
+                if (length > kMaxFractionDigits)
+                    pattern::ThrowFormat("Input string was not in a correct format.");
                 out += TrimmedFraction(p.fraction, static_cast<int>(length));
                 i += length;
                 break;
             case '\'':
-            case '"': out += pattern::ReadQuoted(format, i); break;
+            case '"':
+                out += pattern::ReadQuoted(format, i);
+                break;
             case '%':
                 if (i + 1 >= format.size() || format[i + 1] == '%')
                     pattern::ThrowFormat("Input string was not in a correct format.");
@@ -146,7 +162,8 @@ std::string FormatCustom(const Parts& p, std::string_view format) {
                 out += format[i + 1];
                 i += 2;
                 break;
-            default: pattern::ThrowFormat("Input string was not in a correct format.");
+            default:
+                pattern::ThrowFormat("Input string was not in a correct format.");
         }
     }
     return out;
@@ -159,11 +176,21 @@ TimeSpan::TimeSpan(int hours, int minutes, int seconds) : ticks_(FromParts(0, ho
 TimeSpan::TimeSpan(int days, int hours, int minutes, int seconds, int milliseconds)
     : ticks_(FromParts(days, hours, minutes, seconds, milliseconds)) {}
 
-TimeSpan TimeSpan::FromMilliseconds(double milliseconds) { return Interval(milliseconds, 1); }
-TimeSpan TimeSpan::FromSeconds(double seconds) { return Interval(seconds, 1000); }
-TimeSpan TimeSpan::FromMinutes(double minutes) { return Interval(minutes, 60'000); }
-TimeSpan TimeSpan::FromHours(double hours) { return Interval(hours, 3'600'000); }
-TimeSpan TimeSpan::FromDays(double days) { return Interval(days, 86'400'000); }
+TimeSpan TimeSpan::FromMilliseconds(double milliseconds) {
+    return Interval(milliseconds, 1);
+}
+TimeSpan TimeSpan::FromSeconds(double seconds) {
+    return Interval(seconds, 1000);
+}
+TimeSpan TimeSpan::FromMinutes(double minutes) {
+    return Interval(minutes, 60'000);
+}
+TimeSpan TimeSpan::FromHours(double hours) {
+    return Interval(hours, 3'600'000);
+}
+TimeSpan TimeSpan::FromDays(double days) {
+    return Interval(days, 86'400'000);
+}
 
 TimeSpan TimeSpan::operator+(TimeSpan other) const {
     std::int64_t sum = 0;
@@ -178,13 +205,18 @@ TimeSpan TimeSpan::operator-(TimeSpan other) const {
 }
 
 TimeSpan TimeSpan::operator-() const {
-    if (ticks_ == INT64_MIN) throw engine::OverflowException("Negating the minimum value of a twos complement number is invalid.");
+    if (ticks_ == INT64_MIN)
+        throw engine::OverflowException("Negating the minimum value of a twos complement number is invalid.");
     return TimeSpan(-ticks_);
 }
 
-TimeSpan TimeSpan::Duration() const { return ticks_ < 0 ? -*this : *this; }
+TimeSpan TimeSpan::Duration() const {
+    return ticks_ < 0 ? -*this : *this;
+}
 
-std::string TimeSpan::ToString() const { return FormatConstant(Split(ticks_)); }
+std::string TimeSpan::ToString() const {
+    return FormatConstant(Split(ticks_));
+}
 
 std::string TimeSpan::ToString(std::string_view format) const {
     const Parts parts = Split(ticks_);
@@ -193,10 +225,14 @@ std::string TimeSpan::ToString(std::string_view format) const {
         switch (format[0]) {
             case 'c':
             case 't':
-            case 'T': return FormatConstant(parts);
-            case 'g': return FormatGeneralShort(parts);
-            case 'G': return FormatGeneralLong(parts);
-            default: pattern::ThrowFormat("Input string was not in a correct format.");
+            case 'T':
+                return FormatConstant(parts);
+            case 'g':
+                return FormatGeneralShort(parts);
+            case 'G':
+                return FormatGeneralLong(parts);
+            default:
+                pattern::ThrowFormat("Input string was not in a correct format.");
         }
     }
     return FormatCustom(parts, format);

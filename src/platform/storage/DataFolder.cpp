@@ -57,7 +57,8 @@ void CreateOwnerOnly(const std::filesystem::path& folder) {
 std::filesystem::path ResolveDataFolder(std::optional<std::filesystem::path> override) {
     std::filesystem::path folder = std::filesystem::absolute(ChooseFolder(override)).lexically_normal();
     // "dir/" normalises to "dir/" with an empty file name; drop it so mkdir gets the folder itself.
-    if (!folder.has_filename() && folder.has_parent_path() && folder != folder.root_path()) folder = folder.parent_path();
+    if (!folder.has_filename() && folder.has_parent_path() && folder != folder.root_path())
+        folder = folder.parent_path();
     CreateOwnerOnly(folder);
     return folder;
 }

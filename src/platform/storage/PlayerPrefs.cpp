@@ -12,8 +12,12 @@ MemoryKeyValueStore& FallbackStore() {
 
 }  // namespace
 
-void PlayerPrefs::Install(IKeyValueStore* store) { g_installed = store; }
+void PlayerPrefs::Install(IKeyValueStore* store) {
+    g_installed = store;
+}
 
-IKeyValueStore& PlayerPrefs::Installed() { return g_installed ? *g_installed : FallbackStore(); }
+IKeyValueStore& PlayerPrefs::Installed() {
+    return g_installed ? *g_installed : FallbackStore();
+}
 
 }  // namespace platform

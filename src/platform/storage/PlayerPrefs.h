@@ -13,7 +13,9 @@ public:
     static void Install(IKeyValueStore* store);
     static IKeyValueStore& Installed();
 
-    static int GetInt(const std::string& key, int defaultValue = 0) { return Installed().GetInt(key, defaultValue); }
+    static int GetInt(const std::string& key, int defaultValue = 0) {
+        return Installed().GetInt(key, defaultValue);
+    }
     static void SetInt(const std::string& key, int value) { Installed().SetInt(key, value); }
     static float GetFloat(const std::string& key, float defaultValue = 0.0f) {
         return Installed().GetFloat(key, defaultValue);
@@ -22,7 +24,9 @@ public:
     static std::string GetString(const std::string& key, const std::string& defaultValue = "") {
         return Installed().GetString(key, defaultValue);
     }
-    static void SetString(const std::string& key, const std::string& value) { Installed().SetString(key, value); }
+    static void SetString(const std::string& key, const std::string& value) {
+        Installed().SetString(key, value);
+    }
     static bool HasKey(const std::string& key) { return Installed().HasKey(key); }
     static void DeleteKey(const std::string& key) { Installed().DeleteKey(key); }
     static void DeleteAll() { Installed().DeleteAll(); }

@@ -1,0 +1,78 @@
+#pragma once
+// The player's store on disk: <data folder>/prefs.sqlite, one table
+//   prefs(key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL CHECK (kind IN ('int','float','text')), value NOT
+//   NULL)
+// in WAL mode, so other programs (the sqlite3 shell, a backup) can read it while the game runs.
+// Reads come from a memory copy loaded at open; writes go to that copy at once and reach the file
+// when the frame ends (CommitFrame: one transaction for the frame). Save, pause and quit also
+// checkpoint, which makes everything written so far durable.
+#include <cstddef>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/storage/KeyValueStore.h"
+
+namespace platform {
+
+class SqliteKeyValueStore final : public IKeyValueStore {
+public:
+    static constexpr const char* kFileName = "prefs.sqlite";
+
+    // Opens or creates the store in `dataFolder` (which must exist). A file that is not a database,
+    // fails the quick check, or holds a prefs table of another shape is moved aside to
+    // prefs.sqlite.corrupt-YYYYMMDD-HHMMSS (with its -wal and -shm files; a counter is added when
+    // that name is taken), a log line says so, and a new store is started: nothing is overwritten.
+    // Throws std::runtime_error when no store can be opened there at all (no permission, ...).
+    explicit SqliteKeyValueStore(const std::filesystem::path& dataFolder);
+    // Commits what is pending and checkpoints.
+    ~SqliteKeyValueStore() override;
+    SqliteKeyValueStore(const SqliteKeyValueStore&) = delete;
+    SqliteKeyValueStore& operator=(const SqliteKeyValueStore&) = delete;
+
+    int GetInt(const std::string& key, int defaultValue = 0) override {
+        return cache_.GetInt(key, defaultValue);
+    }
+    void SetInt(const std::string& key, int value) override;
+    float GetFloat(const std::string& key, float defaultValue = 0.0f) override {
+        return cache_.GetFloat(key, defaultValue);
+    }
+    void SetFloat(const std::string& key, float value) override;
+    std::string GetString(const std::string& key, const std::string& defaultValue = "") override {
+        return cache_.GetString(key, defaultValue);
+    }
+    void SetString(const std::string& key, const std::string& value) override;
+    bool HasKey(const std::string& key) override { return cache_.HasKey(key); }
+    void DeleteKey(const std::string& key) override;
+    void DeleteAll() override;
+
+    void Save() override;
+    void CommitFrame() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override { Save(); }
+
+    const std::filesystem::path& FilePath() const { return path_; }
+    // Keys changed since the last successful commit (a failed commit keeps them for the next one).
+    std::size_t PendingChanges() const { return pending_.size() + (pendingDeleteAll_ ? 1 : 0); }
+    // Where a damaged file was moved when this store was opened.
+    const std::optional<std::filesystem::path>& MovedAsideTo() const { return movedAsideTo_; }
+
+private:
+    struct Database;
+
+    void Queue(const std::string& key, std::optional<StoredValue> value);
+    bool Commit();
+    void Checkpoint();
+
+    std::filesystem::path path_;
+    std::optional<std::filesystem::path> movedAsideTo_;
+    std::unique_ptr<Database> db_;
+    MemoryKeyValueStore cache_;
+    std::map<std::string, std::optional<StoredValue>> pending_;  // nullopt: delete the key
+    bool pendingDeleteAll_ = false;
+    bool commitFailing_ = false;  // log a failure once, not every frame
+};
+
+}  // namespace platform

@@ -1,0 +1,113 @@
+// Where the data folder is, and that it is created for its owner only.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "TempFolder.h"
+#include "platform/storage/DataFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Sets the variables the data folder depends on for one test and puts the old values back.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(std::map<std::string, std::optional<std::string>> values) {
+        for (const auto& [name, value] : values) {
+            const char* old = std::getenv(name.c_str());
+            previous_[name] = old ? std::optional<std::string>(old) : std::nullopt;
+            if (value)
+                setenv(name.c_str(), value->c_str(), 1);
+            else
+                unsetenv(name.c_str());
+        }
+    }
+    ~ScopedEnvironment() {
+        for (const auto& [name, value] : previous_) {
+            if (value)
+                setenv(name.c_str(), value->c_str(), 1);
+            else
+                unsetenv(name.c_str());
+        }
+    }
+
+private:
+    std::map<std::string, std::optional<std::string>> previous_;
+};
+
+mode_t ModeOf(const fs::path& path) {
+    struct stat info {};
+    EXPECT_EQ(stat(path.c_str(), &info), 0);
+    return info.st_mode & 07777;
+}
+
+TEST(DataFolder, ChoosesTheFirstSourceThatIsSet) {
+    testsupport::TempFolder root;
+    const std::string r = root.path().string();
+    struct Case {
+        std::optional<fs::path> override;
+        std::optional<std::string> dataDir, xdg, home;
+        fs::path expected;
+    };
+    const Case cases[] = {
+        {r + "/cli", r + "/env", r + "/xdg", r + "/home", root.path() / "cli"},
+        {std::nullopt, r + "/env", r + "/xdg", r + "/home", root.path() / "env"},
+        {std::nullopt, std::nullopt, r + "/xdg", r + "/home", root.path() / "xdg" / "gearloft"},
+        {std::nullopt, std::nullopt, std::nullopt, r + "/home",
+         root.path() / "home" / ".local" / "share" / "gearloft"},
+        {std::nullopt, "", "", r + "/home2",
+         root.path() / "home2" / ".local" / "share" / "gearloft"},  // empty = unset
+        {std::nullopt, std::nullopt, "relative/xdg", r + "/home3",
+         root.path() / "home3" / ".local" / "share" / "gearloft"},
+        {fs::path(""), r + "/env2", std::nullopt, r + "/home",
+         root.path() / "env2"},  // an empty override is none
+    };
+    for (const Case& c : cases) {
+        ScopedEnvironment environment(
+            {{"GEARLOFT_DATA_DIR", c.dataDir}, {"XDG_DATA_HOME", c.xdg}, {"HOME", c.home}});
+        const fs::path folder = platform::ResolveDataFolder(c.override);
+        EXPECT_EQ(folder, c.expected);
+        EXPECT_TRUE(fs::is_directory(folder)) << folder;
+    }
+}
+
+TEST(DataFolder, IsCreatedForItsOwnerOnlyAndAnExistingOneIsLeftAlone) {
+    testsupport::TempFolder root;
+    const fs::path fresh = root.path() / "a" / "b" / "gearloft";
+    EXPECT_EQ(platform::ResolveDataFolder(fresh), fresh);
+    EXPECT_EQ(ModeOf(fresh), 0700u);
+
+    const fs::path existing = root.path() / "shared";
+    fs::create_directory(existing);
+    chmod(existing.c_str(), 0755);
+    EXPECT_EQ(platform::ResolveDataFolder(existing), existing);
+    EXPECT_EQ(ModeOf(existing), 0755u);
+}
+
+TEST(DataFolder, GivesAnAbsolutePathForARelativeOverride) {
+    testsupport::TempFolder root;
+    const fs::path before = fs::current_path();
+    fs::current_path(root.path());
+    const fs::path folder = platform::ResolveDataFolder(fs::path("relative") / "data/");
+    fs::current_path(before);
+    EXPECT_TRUE(folder.is_absolute());
+    EXPECT_EQ(folder, fs::canonical(root.path()) / "relative" / "data");
+    EXPECT_TRUE(fs::is_directory(folder));
+}
+
+TEST(DataFolder, AFileInTheWayIsAnError) {
+    testsupport::TempFolder root;
+    const fs::path file = root.path() / "taken";
+    std::ofstream(file) << "not a folder";
+    EXPECT_THROW(platform::ResolveDataFolder(file), fs::filesystem_error);
+    EXPECT_THROW(platform::ResolveDataFolder(file / "below"), fs::filesystem_error);
+}
+
+}  // namespace
