@@ -5,7 +5,7 @@ function(gearloft_check_layering)
   set(forbidden_includes "SDL|GL/|GLES|EGL/|sqlite3|curl/|httplib")
   foreach(dir core app gameplay boosts store localization services camera analytics debug content
               platform/engine platform/ui platform/world platform/tween platform/storage
-              platform/json platform/clock platform/sdk platform/headless)
+              platform/json platform/clock platform/sdk platform/headless platform/harness)
     file(GLOB_RECURSE files ${GEARLOFT_ROOT}/src/${dir}/*.h ${GEARLOFT_ROOT}/src/${dir}/*.cpp)
     foreach(f IN LISTS files)
       file(STRINGS ${f} hits REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](${forbidden_includes})")

@@ -1,0 +1,100 @@
+#include "platform/harness/CommandLine.h"
+
+#include <cstdlib>
+
+namespace harness {
+namespace {
+
+bool ParseNumber(const std::string& text, double& out) {
+    if (text.empty()) return false;
+    char* end = nullptr;
+    out = std::strtod(text.c_str(), &end);
+    return end && *end == '\0';
+}
+
+}  // namespace
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args) {
+    ParseResult r;
+    auto& o = r.options;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) -> bool {
+            if (i + 1 >= args.size()) {
+                r.error = a + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--version") {
+            o.version = true;
+        } else if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--gallery") {
+            o.gallery = true;
+        } else if (a == "--data-dir") {
+            if (!value(v)) return r;
+            o.dataDir = v;
+        } else if (a == "--seconds") {
+            if (!value(v)) return r;
+            double s;
+            if (!ParseNumber(v, s) || s < 0) {
+                r.error = "--seconds needs a number of seconds, not '" + v + "'";
+                return r;
+            }
+            o.seconds = s;
+        } else if (a == "--fps") {
+            if (!value(v)) return r;
+            double f;
+            if (!ParseNumber(v, f) || f < 1 || f > 1000) {
+                r.error = "--fps needs a frame rate from 1 to 1000, not '" + v + "'";
+                return r;
+            }
+            o.fps = static_cast<int>(f);
+        } else if (a == "--script") {
+            if (!value(v)) return r;
+            o.script = v;
+        } else if (a == "--clock") {
+            if (!value(v)) return r;
+            o.clock = v;
+        } else if (a == "--screenshot") {
+            if (!value(v)) return r;
+            o.screenshot = v;
+        } else if (a == "--consent") {
+            if (!value(v)) return r;
+            if (v != "yes" && v != "no") {
+                r.error = "--consent takes yes or no, not '" + v + "'";
+                return r;
+            }
+            o.consent = (v == "yes");
+        } else {
+            r.error = "unknown option '" + a + "' (see --help)";
+            return r;
+        }
+    }
+    if (o.seconds && !o.headless) r.error = "--seconds works with --headless";
+    return r;
+}
+
+std::string UsageText() {
+    return "Usage: gearloft [options]\n"
+           "  --help                 this text\n"
+           "  --version              the game's version\n"
+           "  --data-dir DIR         where the save, the log and analytics go\n"
+           "                         (default $GEARLOFT_DATA_DIR, $XDG_DATA_HOME/gearloft, ~/.local/share/gearloft)\n"
+           "  --headless             no window and no sound; time runs at a fixed frame step\n"
+           "  --fps N                frames per game second in headless runs (default 30)\n"
+           "  --seconds S            with --headless: run S seconds of game time, then quit\n"
+           "  --script FILE          run an automation script (wait, frames, tap, key, pause, resume,\n"
+           "                         clock, print, expect, shot, quit)\n"
+           "  --clock ISO-8601       start the clocks at that moment (e.g. 2026-01-02T03:04:05)\n"
+           "  --consent yes|no       the first-run consent answer for unattended runs (default no)\n"
+           "  --screenshot FILE      write the frame after start-up to FILE (PNG) and quit\n"
+           "  --gallery              open the widget gallery instead of the game\n";
+}
+
+}  // namespace harness

@@ -1,0 +1,55 @@
+#pragma once
+// Drives a running game the way a player and a phone would, for scenario tests and automation
+// scripts: advance frames or game seconds at the fixed step, tap objects by name or path, press
+// the back key, send the application to the background and back, move the clocks, and read
+// objects back.
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/harness/Runtime.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace harness {
+
+struct TapResult {
+    bool ok = false;
+    std::string why;  // names the object and what stopped the tap
+    explicit operator bool() const { return ok; }
+};
+
+class Driver {
+public:
+    explicit Driver(Runtime& runtime) : runtime_(runtime) {}
+
+    void Frames(int count);
+    // Whole frames until at least `seconds` of game time have passed.
+    void Seconds(double seconds);
+    // Frames until `condition` holds or `maxSeconds` of game time have passed. True when it held.
+    bool AdvanceUntil(const std::function<bool()>& condition, double maxSeconds);
+
+    // Clicks the button on the active object called `nameOrPath` ("A/B": B somewhere below A),
+    // as a touch at its centre would, then runs one frame.
+    TapResult Tap(std::string_view nameOrPath);
+    // The device back key, pressed for one frame.
+    void PressEscape();
+    void Pause();
+    void Resume();
+    // Moves the local and UTC clocks forward without running frames (needs a fake clock).
+    bool MoveClocks(double seconds);
+
+    // Active objects by name or path; with includeInactive the hidden ones too.
+    static engine::GameObject* Find(std::string_view nameOrPath, bool includeInactive = false);
+    // The text of the object's label (its own, else the first one below it); empty when none.
+    static bool TextOf(const engine::GameObject* object, std::string& text);
+
+    Runtime& runtime() { return runtime_; }
+
+private:
+    Runtime& runtime_;
+};
+
+}  // namespace harness
