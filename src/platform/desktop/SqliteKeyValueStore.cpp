@@ -155,22 +155,8 @@ struct SqliteKeyValueStore::Database {
     // Opens and checks the file; throws Damaged when it cannot be the store. Loads every good row
     // into `cache` and returns how many rows were not usable.
     int Open(const std::filesystem::path& path, MemoryKeyValueStore& cache, std::string& firstIgnoredKey) {
-        const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
-        const int rc = sqlite3_open_v2(path.c_str(), &connection.handle, flags, nullptr);
-        Check(connection.handle, rc, "open");
-        sqlite3_extended_result_codes(db(), 1);
-        sqlite3_busy_timeout(db(), kBusyTimeoutMs);
-        // Until the file has passed its checks, closing must not write a checkpoint into it.
-        sqlite3_db_config(db(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-
-        // A row of an unknown kind breaks the CHECK of its table, not the file: the load below skips
-        // such rows, so the check looks at the structure only.
-        Check(db(), sqlite3_exec(db(), "PRAGMA ignore_check_constraints=1", nullptr, nullptr, nullptr),
-              "check mode");
-        const std::string verdict = ReadQuickCheck(db());
-        if (verdict != "ok") throw Damaged("quick check: " + verdict);
-        Check(db(), sqlite3_exec(db(), "PRAGMA ignore_check_constraints=0", nullptr, nullptr, nullptr),
-              "check mode");
+        CheckFile(path);
+        OpenConnection(path, connection);
         const std::string mode = ReadJournalMode(db());
         if (mode != "wal")
             engine::Debug::LogWarning(
@@ -178,11 +164,32 @@ struct SqliteKeyValueStore::Database {
         Check(db(), sqlite3_exec(db(), "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr),
               "synchronous");
         Check(db(), sqlite3_exec(db(), kCreateTable, nullptr, nullptr, nullptr), "create table");
-
         const int ignored = Load(cache, firstIgnoredKey);
         PrepareWrites();
-        sqlite3_db_config(db(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
         return ignored;
+    }
+
+    static void OpenConnection(const std::filesystem::path& path, Connection& target) {
+        const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+        Check(target.handle, sqlite3_open_v2(path.c_str(), &target.handle, flags, nullptr), "open");
+        sqlite3_extended_result_codes(target.handle, 1);
+        sqlite3_busy_timeout(target.handle, kBusyTimeoutMs);
+    }
+
+    // The quick check runs on a connection of its own, closed before the store's connection opens:
+    // it must not write a checkpoint into a file that may be damaged, and it looks at the file's
+    // structure only (a row of an unknown kind breaks the table's CHECK, not the file; the load
+    // skips such rows). Keeping the check's settings off the working connection also keeps its
+    // writes fast.
+    static void CheckFile(const std::filesystem::path& path) {
+        Connection check;
+        OpenConnection(path, check);
+        sqlite3_db_config(check.handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        Check(check.handle,
+              sqlite3_exec(check.handle, "PRAGMA ignore_check_constraints=1", nullptr, nullptr, nullptr),
+              "check mode");
+        const std::string verdict = ReadQuickCheck(check.handle);
+        if (verdict != "ok") throw Damaged("quick check: " + verdict);
     }
 
     int Load(MemoryKeyValueStore& cache, std::string& firstIgnoredKey) {
