@@ -101,8 +101,10 @@ public:
     static DateTime FromIso(std::string_view text, DateTimeKind kind);
 
     // Exact reading of a pattern as ToString writes it ("MM/dd/yyyy HH:mm:ss"): every character must
-    // match; "MM" wants two digits, "M" one or two. The kind is unspecified unless the pattern has a
-    // zone (K, zzz, "u", "o"). Throws engine::FormatException.
+    // match; "MM" wants two digits, "M" one or two. The kind is unspecified, unless the text names
+    // its zone (K or z of the pattern, the UTC forms "u", "r" and "U"): then the moment is given on
+    // the local clock with kind Local. Missing date parts come from Clock::LocalNow(). ParseExact
+    // throws engine::FormatException; TryParseExact returns false, also for a bad pattern.
     static DateTime ParseExact(std::string_view text, std::string_view format);
     static bool TryParseExact(std::string_view text, std::string_view format, DateTime& result);
 
