@@ -34,10 +34,11 @@ float EaseValue(Ease ease, float t);
 std::string_view EaseName(Ease ease);
 // Every curve, in declaration order (tests and tools walk them).
 inline constexpr Ease kAllEases[] = {
-    Ease::linear,        Ease::easeInQuad,     Ease::easeOutQuad,   Ease::easeInOutQuad,  Ease::easeInCubic,
-    Ease::easeOutCubic,  Ease::easeInOutCubic, Ease::easeInQuint,   Ease::easeOutQuint,   Ease::easeInOutQuint,
-    Ease::easeInExpo,    Ease::easeOutExpo,    Ease::easeInOutExpo, Ease::easeInBack,     Ease::easeOutBack,
-    Ease::easeInOutBack, Ease::easeInBounce,   Ease::easeOutBounce, Ease::easeInOutBounce,
+    Ease::linear,        Ease::easeInQuad,     Ease::easeOutQuad,     Ease::easeInOutQuad,
+    Ease::easeInCubic,   Ease::easeOutCubic,   Ease::easeInOutCubic,  Ease::easeInQuint,
+    Ease::easeOutQuint,  Ease::easeInOutQuint, Ease::easeInExpo,      Ease::easeOutExpo,
+    Ease::easeInOutExpo, Ease::easeInBack,     Ease::easeOutBack,     Ease::easeInOutBack,
+    Ease::easeInBounce,  Ease::easeOutBounce,  Ease::easeInOutBounce,
 };
 
 }  // namespace engine

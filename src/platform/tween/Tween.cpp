@@ -37,7 +37,9 @@ TweenState* NewTween(GameObject* object, TweenKind kind, float seconds, bool opt
     return &m->Add(std::move(t));
 }
 
-TweenHandle Handle(TweenState* t) { return TweenHandle(t ? t->id : 0); }
+TweenHandle Handle(TweenState* t) {
+    return TweenHandle(t ? t->id : 0);
+}
 
 TweenHandle VectorTween(GameObject* object, TweenKind kind, Vector3 to, float seconds) {
     TweenState* t = NewTween(object, kind, seconds);
@@ -58,7 +60,9 @@ TweenHandle AxisTween(GameObject* object, TweenKind kind, int axis, float to, fl
 
 // ---- options ----
 
-bool TweenHandle::isTweening() const { return Lookup(id_) != nullptr; }
+bool TweenHandle::isTweening() const {
+    return Lookup(id_) != nullptr;
+}
 
 TweenHandle& TweenHandle::setDelay(float seconds) {
     if (TweenState* t = Lookup(id_)) t->delay = std::isfinite(seconds) && seconds > 0 ? seconds : 0.0f;
@@ -128,17 +132,35 @@ TweenHandle& TweenHandle::setFrom(Vector3 from) {
 
 // ---- kinds ----
 
-void Tween::Install(Engine& engine) { TweenManager::Install(engine); }
+void Tween::Install(Engine& engine) {
+    TweenManager::Install(engine);
+}
 
-TweenHandle Tween::Move(GameObject* o, Vector3 to, float s) { return VectorTween(o, TweenKind::Move, to, s); }
-TweenHandle Tween::MoveX(GameObject* o, float to, float s) { return AxisTween(o, TweenKind::Move, 0, to, s); }
-TweenHandle Tween::MoveY(GameObject* o, float to, float s) { return AxisTween(o, TweenKind::Move, 1, to, s); }
-TweenHandle Tween::MoveZ(GameObject* o, float to, float s) { return AxisTween(o, TweenKind::Move, 2, to, s); }
+TweenHandle Tween::Move(GameObject* o, Vector3 to, float s) {
+    return VectorTween(o, TweenKind::Move, to, s);
+}
+TweenHandle Tween::MoveX(GameObject* o, float to, float s) {
+    return AxisTween(o, TweenKind::Move, 0, to, s);
+}
+TweenHandle Tween::MoveY(GameObject* o, float to, float s) {
+    return AxisTween(o, TweenKind::Move, 1, to, s);
+}
+TweenHandle Tween::MoveZ(GameObject* o, float to, float s) {
+    return AxisTween(o, TweenKind::Move, 2, to, s);
+}
 
-TweenHandle Tween::MoveLocal(GameObject* o, Vector3 to, float s) { return VectorTween(o, TweenKind::MoveLocal, to, s); }
-TweenHandle Tween::MoveLocalX(GameObject* o, float to, float s) { return AxisTween(o, TweenKind::MoveLocal, 0, to, s); }
-TweenHandle Tween::MoveLocalY(GameObject* o, float to, float s) { return AxisTween(o, TweenKind::MoveLocal, 1, to, s); }
-TweenHandle Tween::MoveLocalZ(GameObject* o, float to, float s) { return AxisTween(o, TweenKind::MoveLocal, 2, to, s); }
+TweenHandle Tween::MoveLocal(GameObject* o, Vector3 to, float s) {
+    return VectorTween(o, TweenKind::MoveLocal, to, s);
+}
+TweenHandle Tween::MoveLocalX(GameObject* o, float to, float s) {
+    return AxisTween(o, TweenKind::MoveLocal, 0, to, s);
+}
+TweenHandle Tween::MoveLocalY(GameObject* o, float to, float s) {
+    return AxisTween(o, TweenKind::MoveLocal, 1, to, s);
+}
+TweenHandle Tween::MoveLocalZ(GameObject* o, float to, float s) {
+    return AxisTween(o, TweenKind::MoveLocal, 2, to, s);
+}
 
 TweenHandle Tween::MoveAnchored(GameObject* o, Vector2 to, float s) {
     TweenState* t = NewTween(o, TweenKind::MoveAnchored, s);
@@ -155,17 +177,31 @@ TweenHandle Tween::MoveAnchoredY(GameObject* o, float to, float s) {
     return AxisTween(o, TweenKind::MoveAnchored, 1, to, s);
 }
 
-TweenHandle Tween::Scale(GameObject* o, Vector3 to, float s) { return VectorTween(o, TweenKind::Scale, to, s); }
-TweenHandle Tween::ScaleX(GameObject* o, float to, float s) { return AxisTween(o, TweenKind::Scale, 0, to, s); }
-TweenHandle Tween::ScaleY(GameObject* o, float to, float s) { return AxisTween(o, TweenKind::Scale, 1, to, s); }
-TweenHandle Tween::ScaleZ(GameObject* o, float to, float s) { return AxisTween(o, TweenKind::Scale, 2, to, s); }
+TweenHandle Tween::Scale(GameObject* o, Vector3 to, float s) {
+    return VectorTween(o, TweenKind::Scale, to, s);
+}
+TweenHandle Tween::ScaleX(GameObject* o, float to, float s) {
+    return AxisTween(o, TweenKind::Scale, 0, to, s);
+}
+TweenHandle Tween::ScaleY(GameObject* o, float to, float s) {
+    return AxisTween(o, TweenKind::Scale, 1, to, s);
+}
+TweenHandle Tween::ScaleZ(GameObject* o, float to, float s) {
+    return AxisTween(o, TweenKind::Scale, 2, to, s);
+}
 
 TweenHandle Tween::RotateLocal(GameObject* o, Vector3 toEuler, float s) {
     return VectorTween(o, TweenKind::RotateLocal, toEuler, s);
 }
-TweenHandle Tween::RotateX(GameObject* o, float to, float s) { return AxisTween(o, TweenKind::RotateLocal, 0, to, s); }
-TweenHandle Tween::RotateY(GameObject* o, float to, float s) { return AxisTween(o, TweenKind::RotateLocal, 1, to, s); }
-TweenHandle Tween::RotateZ(GameObject* o, float to, float s) { return AxisTween(o, TweenKind::RotateLocal, 2, to, s); }
+TweenHandle Tween::RotateX(GameObject* o, float to, float s) {
+    return AxisTween(o, TweenKind::RotateLocal, 0, to, s);
+}
+TweenHandle Tween::RotateY(GameObject* o, float to, float s) {
+    return AxisTween(o, TweenKind::RotateLocal, 1, to, s);
+}
+TweenHandle Tween::RotateZ(GameObject* o, float to, float s) {
+    return AxisTween(o, TweenKind::RotateLocal, 2, to, s);
+}
 
 TweenHandle Tween::RotateAround(GameObject* o, Vector3 localAxis, float degrees, float s) {
     TweenState* t = NewTween(o, TweenKind::RotateAround, s);
@@ -176,7 +212,9 @@ TweenHandle Tween::RotateAround(GameObject* o, Vector3 localAxis, float degrees,
     return Handle(t);
 }
 
-TweenHandle Tween::Alpha(GameObject* o, float to, float s) { return AxisTween(o, TweenKind::Alpha, 0, to, s); }
+TweenHandle Tween::Alpha(GameObject* o, float to, float s) {
+    return AxisTween(o, TweenKind::Alpha, 0, to, s);
+}
 
 TweenHandle Tween::Alpha(GameObject* o, float from, float to, float s) {
     return Alpha(o, to, s).setFrom(from);
@@ -188,7 +226,8 @@ TweenHandle Tween::ColorTo(GameObject* o, Color to, float s) {
     return Handle(t);
 }
 
-TweenHandle Tween::Value(GameObject* owner, float from, float to, float s, std::function<void(float)> onValue) {
+TweenHandle Tween::Value(GameObject* owner, float from, float to, float s,
+                         std::function<void(float)> onValue) {
     TweenState* t = NewTween(owner, TweenKind::ValueFloat, s, true);
     if (t) {
         t->from = {from, from, from};
@@ -199,7 +238,8 @@ TweenHandle Tween::Value(GameObject* owner, float from, float to, float s, std::
     return Handle(t);
 }
 
-TweenHandle Tween::Value(GameObject* owner, Vector3 from, Vector3 to, float s, std::function<void(Vector3)> onValue) {
+TweenHandle Tween::Value(GameObject* owner, Vector3 from, Vector3 to, float s,
+                         std::function<void(Vector3)> onValue) {
     TweenState* t = NewTween(owner, TweenKind::ValueVector, s, true);
     if (t) {
         t->from = from;
@@ -243,7 +283,9 @@ void Tween::CancelAll() {
     if (TweenManager* m = TweenManager::Current()) m->CancelAll();
 }
 
-bool Tween::IsTweening(TweenId id) { return Lookup(id) != nullptr; }
+bool Tween::IsTweening(TweenId id) {
+    return Lookup(id) != nullptr;
+}
 
 bool Tween::IsTweening(const GameObject* object) {
     TweenManager* m = TweenManager::Current();

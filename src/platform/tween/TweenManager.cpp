@@ -27,8 +27,12 @@ std::weak_ptr<TweenManager>& Installed() {
     return installed;
 }
 
-float& Axis(Vector3& v, int axis) { return axis == 0 ? v.x : axis == 1 ? v.y : v.z; }
-float Axis(const Vector3& v, int axis) { return axis == 0 ? v.x : axis == 1 ? v.y : v.z; }
+float& Axis(Vector3& v, int axis) {
+    return axis == 0 ? v.x : axis == 1 ? v.y : v.z;
+}
+float Axis(const Vector3& v, int axis) {
+    return axis == 0 ? v.x : axis == 1 ? v.y : v.z;
+}
 
 // The signed turn from a to b the short way round, in -180..180.
 float DeltaAngle(float a, float b) {
@@ -68,7 +72,9 @@ Vector3 Capture(const Vector3& current, int axis) {
     return {v, v, v};
 }
 
-bool IsRotation(TweenKind kind) { return kind == TweenKind::RotateLocal; }
+bool IsRotation(TweenKind kind) {
+    return kind == TweenKind::RotateLocal;
+}
 
 }  // namespace
 
@@ -243,16 +249,24 @@ void TweenManager::Begin(TweenState& t, GameObject* target) {
     if (!t.explicitFrom && target) {
         Transform& tr = target->transform();
         switch (t.kind) {
-            case TweenKind::Move: t.from = Capture(tr.position(), t.axis); break;
-            case TweenKind::MoveLocal: t.from = Capture(tr.localPosition(), t.axis); break;
+            case TweenKind::Move:
+                t.from = Capture(tr.position(), t.axis);
+                break;
+            case TweenKind::MoveLocal:
+                t.from = Capture(tr.localPosition(), t.axis);
+                break;
             case TweenKind::MoveAnchored:
                 if (RectTransform* rt = target->rectTransform())
                     t.from = Capture(Vector3{rt->anchoredPosition.x, rt->anchoredPosition.y, 0}, t.axis);
                 else
                     t.from = t.to;
                 break;
-            case TweenKind::Scale: t.from = Capture(tr.localScale(), t.axis); break;
-            case TweenKind::RotateLocal: t.from = Capture(tr.localEulerAngles(), t.axis); break;
+            case TweenKind::Scale:
+                t.from = Capture(tr.localScale(), t.axis);
+                break;
+            case TweenKind::RotateLocal:
+                t.from = Capture(tr.localEulerAngles(), t.axis);
+                break;
             case TweenKind::Alpha:
                 if (auto* a = target->GetComponent<IAlphaTarget>()) {
                     float v = a->GetAlpha();
@@ -262,8 +276,10 @@ void TweenManager::Begin(TweenState& t, GameObject* target) {
                 }
                 break;
             case TweenKind::Color:
-                if (auto* c = target->GetComponent<IColorTarget>()) t.fromColor = c->GetColor();
-                else t.fromColor = t.toColor;
+                if (auto* c = target->GetComponent<IColorTarget>())
+                    t.fromColor = c->GetColor();
+                else
+                    t.fromColor = t.toColor;
                 break;
             case TweenKind::Shake:
                 t.from = t.shakeKind == ShakeKind::Rotation ? tr.localEulerAngles() : tr.localPosition();
@@ -271,7 +287,8 @@ void TweenManager::Begin(TweenState& t, GameObject* target) {
             case TweenKind::RotateAround:
             case TweenKind::ValueFloat:
             case TweenKind::ValueVector:
-            case TweenKind::DelayedCall: break;
+            case TweenKind::DelayedCall:
+                break;
         }
     }
     if (t.kind == TweenKind::RotateAround && target) t.startRotation = target->transform().localRotation();
@@ -313,7 +330,8 @@ void TweenManager::Apply(TweenState& t, GameObject* target, float along) {
             break;
         }
         case TweenKind::RotateAround:
-            target->transform().SetLocalRotation(t.startRotation * Quaternion::AngleAxis(t.degrees * e, t.localAxis));
+            target->transform().SetLocalRotation(t.startRotation *
+                                                 Quaternion::AngleAxis(t.degrees * e, t.localAxis));
             break;
         case TweenKind::Alpha:
             if (auto* a = target->GetComponent<IAlphaTarget>()) a->SetAlpha(Mix(t.from.x, t.to.x, t.to.x, e));
@@ -335,14 +353,16 @@ void TweenManager::Apply(TweenState& t, GameObject* target, float along) {
                 Guarded("tween value", [&] { onVector(v); });
             }
             break;
-        case TweenKind::DelayedCall: break;
+        case TweenKind::DelayedCall:
+            break;
         case TweenKind::Shake: {
             Transform& tr = target->transform();
             float offset = 0;
             if (along < 1.0f) {
                 float envelope = Clamp01(1.0f - e);
                 float swings = std::max(1.0f, std::round(t.duration * kShakeSwingsPerSecond));
-                float amplitude = t.shakeKind == ShakeKind::Rotation ? t.strength * kShakeDegreesPerStrength : t.strength;
+                float amplitude =
+                    t.shakeKind == ShakeKind::Rotation ? t.strength * kShakeDegreesPerStrength : t.strength;
                 offset = amplitude * envelope * std::sin(2.0f * kPi * swings * along);
             }
             if (t.shakeKind == ShakeKind::Rotation) {
@@ -357,8 +377,10 @@ void TweenManager::Apply(TweenState& t, GameObject* target, float along) {
 
 bool TweenManager::EndRun(TweenState& t) {
     switch (t.loop) {
-        case TweenLoop::Once: return true;
-        case TweenLoop::Clamp: return !t.forever && --t.runsLeft <= 0;
+        case TweenLoop::Once:
+            return true;
+        case TweenLoop::Clamp:
+            return !t.forever && --t.runsLeft <= 0;
         case TweenLoop::PingPong:
             t.reverse = !t.reverse;
             return !t.forever && --t.runsLeft <= 0;

@@ -17,18 +17,18 @@ class Engine;
 class GameObject;
 
 enum class TweenKind {
-    Move,            // world position (axis < 0: all three)
-    MoveLocal,       // local position
-    MoveAnchored,    // RectTransform anchored position (x, y)
-    Scale,           // local scale
-    RotateLocal,     // local Euler angles
-    RotateAround,    // turn about a local axis
-    Alpha,           // IAlphaTarget
-    Color,           // IColorTarget
-    ValueFloat,      // callback with a float
-    ValueVector,     // callback with a Vector3
-    DelayedCall,     // nothing but the wait and the completion call
-    Shake,           // back-and-forth about the start, restored at the end
+    Move,          // world position (axis < 0: all three)
+    MoveLocal,     // local position
+    MoveAnchored,  // RectTransform anchored position (x, y)
+    Scale,         // local scale
+    RotateLocal,   // local Euler angles
+    RotateAround,  // turn about a local axis
+    Alpha,         // IAlphaTarget
+    Color,         // IColorTarget
+    ValueFloat,    // callback with a float
+    ValueVector,   // callback with a Vector3
+    DelayedCall,   // nothing but the wait and the completion call
+    Shake,         // back-and-forth about the start, restored at the end
 };
 
 enum class TweenLoop { Once, Clamp, PingPong };
@@ -42,9 +42,9 @@ struct TweenState {
     float delay = 0;
     Ease ease = Ease::linear;
     TweenLoop loop = TweenLoop::Once;
-    int runsLeft = 1;        // runs (halves for ping-pong) still to go; ignored when forever
+    int runsLeft = 1;  // runs (halves for ping-pong) still to go; ignored when forever
     bool forever = false;
-    bool reverse = false;    // ping-pong: on the way back
+    bool reverse = false;  // ping-pong: on the way back
     bool ignoreTimeScale = false;
     bool completeOnRepeat = false;
     long createdFrame = 0;

@@ -59,7 +59,9 @@ protected:
     static FakeGraphic* Graphic(GameObject* o) { return o->GetComponent<FakeGraphic>(); }
 };
 
-std::vector<float> V(Vector3 v) { return {v.x, v.y, v.z}; }
+std::vector<float> V(Vector3 v) {
+    return {v.x, v.y, v.z};
+}
 
 // ---- end values ----
 
@@ -75,47 +77,107 @@ TEST_F(TweenTest, EveryKindEndsExactlyOnItsTarget) {
     std::vector<float> lastValue;
     Vector3 lastVector;
     const std::vector<EndCase> cases = {
-        {"Move", false, [](GameObject* o) { return Tween::Move(o, {0.7f, -1.3f, 2.9f}, 0.35f); },
-         [](GameObject* o) { return V(o->transform().position()); }, {0.7f, -1.3f, 2.9f}},
-        {"MoveX keeps y and z", false, [](GameObject* o) { return Tween::MoveX(o, -4.1f, 0.35f); },
-         [](GameObject* o) { return V(o->transform().position()); }, {-4.1f, 2.2f, 3.3f}},
-        {"MoveLocal", true, [](GameObject* o) { return Tween::MoveLocal(o, {3.3f, 7.7f, 0.1f}, 0.35f); },
-         [](GameObject* o) { return V(o->transform().localPosition()); }, {3.3f, 7.7f, 0.1f}},
-        {"MoveLocalY", false, [](GameObject* o) { return Tween::MoveLocalY(o, 9.9f, 0.35f); },
-         [](GameObject* o) { return V(o->transform().localPosition()); }, {1.1f, 9.9f, 3.3f}},
-        {"MoveAnchored", true, [](GameObject* o) { return Tween::MoveAnchored(o, {-225.3f, 17.1f}, 0.35f); },
-         [](GameObject* o) { return std::vector<float>{o->rectTransform()->anchoredPosition.x, o->rectTransform()->anchoredPosition.y}; },
+        {"Move",
+         false,
+         [](GameObject* o) {
+             return Tween::Move(o, {0.7f, -1.3f, 2.9f}, 0.35f);
+         },
+         [](GameObject* o) { return V(o->transform().position()); },
+         {0.7f, -1.3f, 2.9f}},
+        {"MoveX keeps y and z",
+         false,
+         [](GameObject* o) { return Tween::MoveX(o, -4.1f, 0.35f); },
+         [](GameObject* o) { return V(o->transform().position()); },
+         {-4.1f, 2.2f, 3.3f}},
+        {"MoveLocal",
+         true,
+         [](GameObject* o) {
+             return Tween::MoveLocal(o, {3.3f, 7.7f, 0.1f}, 0.35f);
+         },
+         [](GameObject* o) { return V(o->transform().localPosition()); },
+         {3.3f, 7.7f, 0.1f}},
+        {"MoveLocalY",
+         false,
+         [](GameObject* o) { return Tween::MoveLocalY(o, 9.9f, 0.35f); },
+         [](GameObject* o) { return V(o->transform().localPosition()); },
+         {1.1f, 9.9f, 3.3f}},
+        {"MoveAnchored",
+         true,
+         [](GameObject* o) {
+             return Tween::MoveAnchored(o, {-225.3f, 17.1f}, 0.35f);
+         },
+         [](GameObject* o) {
+             return std::vector<float>{o->rectTransform()->anchoredPosition.x,
+                                       o->rectTransform()->anchoredPosition.y};
+         },
          {-225.3f, 17.1f}},
-        {"MoveAnchoredY", true, [](GameObject* o) { return Tween::MoveAnchoredY(o, -348.0f, 0.35f); },
-         [](GameObject* o) { return std::vector<float>{o->rectTransform()->anchoredPosition.x, o->rectTransform()->anchoredPosition.y}; },
+        {"MoveAnchoredY",
+         true,
+         [](GameObject* o) { return Tween::MoveAnchoredY(o, -348.0f, 0.35f); },
+         [](GameObject* o) {
+             return std::vector<float>{o->rectTransform()->anchoredPosition.x,
+                                       o->rectTransform()->anchoredPosition.y};
+         },
          {12.5f, -348.0f}},
-        {"Scale", true, [](GameObject* o) { return Tween::Scale(o, {1.1f, 1.1f, 1.1f}, 0.35f); },
-         [](GameObject* o) { return V(o->transform().localScale()); }, {1.1f, 1.1f, 1.1f}},
-        {"ScaleY", false, [](GameObject* o) { return Tween::ScaleY(o, 0.3f, 0.35f); },
-         [](GameObject* o) { return V(o->transform().localScale()); }, {1, 0.3f, 1}},
-        {"RotateLocal", false, [](GameObject* o) { return Tween::RotateLocal(o, {30.3f, 45.7f, 10.1f}, 0.35f); },
-         [](GameObject* o) { return V(o->transform().localEulerAngles()); }, {30.3f, 45.7f, 10.1f}},
-        {"RotateZ", false, [](GameObject* o) { return Tween::RotateZ(o, -83.3f, 0.35f); },
-         [](GameObject* o) { return V(o->transform().localEulerAngles()); }, {0, 0, -83.3f}},
-        {"Alpha", true, [](GameObject* o) { return Tween::Alpha(o, 0.13f, 0.35f); },
-         [](GameObject* o) { return std::vector<float>{Graphic(o)->color.a}; }, {0.13f}},
-        {"Alpha from 0 to 1.1", true, [](GameObject* o) { return Tween::Alpha(o, 0.0f, 1.1f, 0.35f); },
-         [](GameObject* o) { return std::vector<float>{Graphic(o)->color.a}; }, {1.1f}},
-        {"ColorTo", true, [](GameObject* o) { return Tween::ColorTo(o, Color{0.9f, 0.1f, 0.3f, 0.7f}, 0.35f); },
+        {"Scale",
+         true,
+         [](GameObject* o) {
+             return Tween::Scale(o, {1.1f, 1.1f, 1.1f}, 0.35f);
+         },
+         [](GameObject* o) { return V(o->transform().localScale()); },
+         {1.1f, 1.1f, 1.1f}},
+        {"ScaleY",
+         false,
+         [](GameObject* o) { return Tween::ScaleY(o, 0.3f, 0.35f); },
+         [](GameObject* o) { return V(o->transform().localScale()); },
+         {1, 0.3f, 1}},
+        {"RotateLocal",
+         false,
+         [](GameObject* o) {
+             return Tween::RotateLocal(o, {30.3f, 45.7f, 10.1f}, 0.35f);
+         },
+         [](GameObject* o) { return V(o->transform().localEulerAngles()); },
+         {30.3f, 45.7f, 10.1f}},
+        {"RotateZ",
+         false,
+         [](GameObject* o) { return Tween::RotateZ(o, -83.3f, 0.35f); },
+         [](GameObject* o) { return V(o->transform().localEulerAngles()); },
+         {0, 0, -83.3f}},
+        {"Alpha",
+         true,
+         [](GameObject* o) { return Tween::Alpha(o, 0.13f, 0.35f); },
+         [](GameObject* o) { return std::vector<float>{Graphic(o)->color.a}; },
+         {0.13f}},
+        {"Alpha from 0 to 1.1",
+         true,
+         [](GameObject* o) { return Tween::Alpha(o, 0.0f, 1.1f, 0.35f); },
+         [](GameObject* o) { return std::vector<float>{Graphic(o)->color.a}; },
+         {1.1f}},
+        {"ColorTo",
+         true,
+         [](GameObject* o) {
+             return Tween::ColorTo(o, Color{0.9f, 0.1f, 0.3f, 0.7f}, 0.35f);
+         },
          [](GameObject* o) {
              Color c = Graphic(o)->color;
              return std::vector<float>{c.r, c.g, c.b, c.a};
          },
          {0.9f, 0.1f, 0.3f, 0.7f}},
-        {"Value", false,
-         [&](GameObject* o) { return Tween::Value(o, -0.01f, 1.01f, 0.35f, [&](float v) { lastValue = {v}; }); },
-         [&](GameObject*) { return lastValue; }, {1.01f}},
-        {"Value of a vector", false,
+        {"Value",
+         false,
+         [&](GameObject* o) {
+             return Tween::Value(o, -0.01f, 1.01f, 0.35f, [&](float v) { lastValue = {v}; });
+         },
+         [&](GameObject*) { return lastValue; },
+         {1.01f}},
+        {"Value of a vector",
+         false,
          [&](GameObject* o) {
              return Tween::Value(o, Vector3{-0.4f, 0.53f, 0.875f}, Vector3{0.419f, 0.512f, 0.44f}, 0.35f,
                                  [&](Vector3 v) { lastVector = v; });
          },
-         [&](GameObject*) { return V(lastVector); }, {0.419f, 0.512f, 0.44f}},
+         [&](GameObject*) { return V(lastVector); },
+         {0.419f, 0.512f, 0.44f}},
     };
     for (const EndCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -176,7 +238,7 @@ TEST_F(TweenTest, DelayWaitsAndTheStartValueIsTakenWhenTheDelayEnds) {
     Frames(15);
     EXPECT_EQ(o->transform().localPosition().x, 1.1f);
     o->transform().SetLocalPosition({-2, 2.2f, 3.3f});  // moved while the tween waits
-    Frames(15);                                          // the delay has just ended
+    Frames(15);                                         // the delay has just ended
     EXPECT_NEAR(o->transform().localPosition().x, -2.0f, 1e-4f);
     Frames(7);
     float x = o->transform().localPosition().x;
@@ -319,7 +381,9 @@ TEST_F(TweenTest, AThrowingCallbackIsLoggedAndOtherTweensGoOn) {
 TEST_F(TweenTest, OnUpdateReceivesTheEasedFraction) {
     std::vector<float> fractions;
     GameObject* o = Root();
-    Tween::MoveLocalX(o, 3, 0.5f).setEase(Ease::easeInQuad).setOnUpdate([&](float f) { fractions.push_back(f); });
+    Tween::MoveLocalX(o, 3, 0.5f).setEase(Ease::easeInQuad).setOnUpdate([&](float f) {
+        fractions.push_back(f);
+    });
     Frames(20, 0.05);
     ASSERT_GE(fractions.size(), 10u);
     EXPECT_NEAR(fractions[4], 0.25f, 1e-4f);  // after 0.25 s
@@ -348,9 +412,9 @@ TEST_F(TweenTest, CancelByIdOrObjectStopsOnlyThoseTweens) {
     EXPECT_EQ(completions, 1);  // only b's
     EXPECT_LT(a->transform().localPosition().x, 9.0f);
     EXPECT_EQ(b->transform().localPosition().x, 9.0f);
-    Tween::Cancel(0);         // nothing
-    Tween::Cancel(12345);     // nothing
-    Tween::Cancel(nullptr);   // nothing
+    Tween::Cancel(0);        // nothing
+    Tween::Cancel(12345);    // nothing
+    Tween::Cancel(nullptr);  // nothing
 }
 
 TEST_F(TweenTest, CancelCanRunTheCompletionOnce) {
