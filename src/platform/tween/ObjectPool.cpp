@@ -8,6 +8,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
+#include "platform/tween/Tween.h"
 
 namespace engine {
 
@@ -77,6 +78,7 @@ GameObject* ObjectPool::Get(const GameObject& original, GameObject* parent) {
 
 void ObjectPool::Return(GameObject* object) {
     if (!GameObject::IsAlive(object) || object->destroyed()) return;
+    Tween::Cancel(object);  // a copy waiting in the pool does not go on animating
     object->SetActive(false);
     PoolState& s = State();
     auto origin = s.originOf.find(object->instanceId());

@@ -14,7 +14,7 @@ class ObjectPool {
 public:
     // An active copy of `original` below `parent` (the scene root when null).
     static GameObject* Get(const GameObject& original, GameObject* parent);
-    // Deactivates a copy made by Get and keeps it. An object the pool did not make is only
+    // Cancels the copy's tweens, deactivates it and keeps it. An object the pool did not make is only
     // deactivated (with a warning): the pool would not know what it is a copy of.
     static void Return(GameObject* object);
 

@@ -4,6 +4,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
 #include "platform/tween/ObjectPool.h"
+#include "platform/tween/Tween.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;
@@ -87,6 +88,19 @@ TEST_F(ObjectPoolTest, CopiesThatDiedWithTheirSceneAreNotHandedOut) {
     ASSERT_TRUE(GameObject::IsAlive(fresh));
     EXPECT_TRUE(fresh->activeInHierarchy());
     EXPECT_EQ(ObjectPool::createdCount(*templateInPersistent), 2u);
+}
+
+TEST_F(ObjectPoolTest, AReturnedCopyStopsAnimating) {
+    GameObject* icon = ObjectPool::Get(*original, effects);
+    int done = 0;
+    Tween::MoveLocalY(icon, 1.0f, 0.5f).setOnComplete([&] { ObjectPool::Return(icon); });
+    Tween::Alpha(icon, 0.0f, 2.0f).setOnComplete([&] { ++done; });  // outlives the move
+    Frames(20);
+    EXPECT_FALSE(icon->activeSelf());
+    EXPECT_FALSE(Tween::IsTweening(icon));
+    Frames(60);
+    EXPECT_EQ(done, 0);
+    EXPECT_EQ(ObjectPool::Get(*original, effects), icon);
 }
 
 TEST_F(ObjectPoolTest, AnObjectThePoolDidNotMakeIsOnlyDeactivated) {
