@@ -1,0 +1,9 @@
+#pragma once
+// A kind of part definition the editor can create; it behaves exactly as BaseValidation.
+#include "core/BaseValidation.h"
+
+namespace core {
+
+class TyreValidation : public BaseValidation {};
+
+}  // namespace core
