@@ -1,1 +1,141 @@
-int main() { return 0; }
+// The gearloft program: sets up the platform, loads the first scene and runs the frame loop,
+// headless (fixed step, optional script) or, with the desktop front end, in a window.
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/Scenes.h"
+#include "platform/clock/Clock.h"
+#include "platform/desktop/JsonLinesAnalytics.h"
+#include "platform/desktop/SqliteKeyValueStore.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Scene.h"
+#include "platform/harness/CommandLine.h"
+#include "platform/harness/Driver.h"
+#include "platform/harness/Runtime.h"
+#include "platform/harness/ScriptRunner.h"
+#include "platform/sdk/Services.h"
+#include "platform/sdk/Settings.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/storage/PlayerPrefs.h"
+
+namespace {
+
+std::filesystem::path AssetsFolder() {
+    if (const char* env = std::getenv("GEARLOFT_ASSETS_DIR"); env && *env) return env;
+    return GEARLOFT_ASSETS_DIR;
+}
+
+int RunHeadless(const harness::CommandLine& options, harness::Runtime& runtime) {
+    harness::Driver driver(runtime);
+    if (options.script) {
+        harness::ScriptRunner runner(driver);
+        harness::ScriptResult result = runner.RunFile(*options.script);
+        for (const auto& line : result.printed) std::cout << line << '\n';
+        if (!result.ok) {
+            std::cerr << result.failure << '\n';
+            runtime.Quit();
+            return 1;
+        }
+        if (result.quit) {
+            runtime.Quit();
+            return 0;
+        }
+    }
+    double remaining = options.seconds.value_or(options.script ? 0.0 : 10.0);
+    driver.Seconds(remaining);
+    runtime.Quit();
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    harness::ParseResult parsed = harness::ParseCommandLine(args);
+    if (!parsed.error.empty()) {
+        std::cerr << "gearloft: " << parsed.error << "\n\n" << harness::UsageText();
+        return 2;
+    }
+    const harness::CommandLine& options = parsed.options;
+    if (options.help) {
+        std::cout << harness::UsageText();
+        return 0;
+    }
+    if (options.version) {
+        std::cout << "gearloft " << GEARLOFT_VERSION << '\n';
+        return 0;
+    }
+    if (!options.headless) {
+        std::cerr << "gearloft: the window front end is not part of this build yet.\n"
+                     "Play without a window: gearloft --headless --seconds 60\n";
+        return 2;
+    }
+
+    std::filesystem::path dataFolder;
+    try {
+        dataFolder = platform::ResolveDataFolder(options.dataDir ? std::optional<std::filesystem::path>(*options.dataDir)
+                                                                 : std::nullopt);
+    } catch (const std::exception& e) {
+        std::cerr << "gearloft: cannot use the data folder: " << e.what() << '\n';
+        return 1;
+    }
+    engine::Debug::SetLogFile(dataFolder / "log.txt");
+    engine::Application::SetPersistentDataPath(dataFolder.string());
+    engine::Application::SetAssetsPath(AssetsFolder().string());
+    engine::Application::SetVersion(GEARLOFT_VERSION);
+
+    try {
+        platform::Settings::Install(platform::Settings::Load(AssetsFolder() / "settings.json", dataFolder));
+    } catch (const std::exception& e) {
+        std::cerr << "gearloft: " << e.what() << '\n';
+        return 1;
+    }
+
+    std::unique_ptr<platform::FakeClock> fakeClock;
+    if (options.clock) {
+        platform::DateTime start;
+        if (!platform::DateTime::TryParse(*options.clock, start)) {
+            std::cerr << "gearloft: --clock needs an ISO-8601 moment such as 2026-01-02T03:04:05, not '"
+                      << *options.clock << "'\n";
+            return 2;
+        }
+        fakeClock = std::make_unique<platform::FakeClock>(start);
+        platform::Clock::Install(fakeClock.get());
+    }
+
+    std::unique_ptr<platform::SqliteKeyValueStore> store;
+    try {
+        store = std::make_unique<platform::SqliteKeyValueStore>(dataFolder);
+    } catch (const std::exception& e) {
+        std::cerr << "gearloft: cannot open the save in " << dataFolder << ": " << e.what() << '\n';
+        return 1;
+    }
+    auto& services = platform::Services::Get();
+    // Analytics times follow the game's clock, so a run with --clock records its own moments.
+    platform::UtcClock gameUtc = [] {
+        return std::chrono::system_clock::time_point(std::chrono::seconds(platform::Clock::UtcNow().UnixSeconds()));
+    };
+    services.appEvents = platform::Services::Keep(std::make_unique<platform::desktop::JsonLinesAnalytics>(
+        platform::kAppEventsServiceName, dataFolder, gameUtc));
+    services.productAnalytics = platform::Services::Keep(std::make_unique<platform::desktop::JsonLinesAnalytics>(
+        platform::kProductAnalyticsServiceName, dataFolder, gameUtc));
+    platform::Services::InstallHeadless();
+
+    int status = 0;
+    {
+        harness::Runtime runtime({store.get(), fakeClock.get(), 1.0 / options.fps});
+        content::RegisterScenes(content::SceneOptions{options.consent.value_or(false), options.gallery});
+        engine::SceneManager::LoadSceneNow(0);
+        status = RunHeadless(options, runtime);
+    }
+    store->Save();
+    platform::PlayerPrefs::Install(nullptr);
+    platform::Clock::Install(nullptr);
+    platform::Services::Reset();
+    return status;
+}

@@ -393,13 +393,16 @@ void Engine::StopRoutine(RoutineId id) {
 }
 
 void Engine::StopRoutinesOf(const Component* owner) {
+    // The owner may be on its way out: entries only compare the pointer and then forget it.
     for (auto& r : impl_->routines)
-        if (r->owner == owner) r->stopped = true;
+        if (r->owner == owner) {
+            r->stopped = true;
+            r->owner = nullptr;
+        }
 }
 
 void Engine::StopRoutinesOfObject(const GameObject* object) {
-    for (auto& r : impl_->routines)
-        if (r->owner && r->owner->gameObject() == object) r->stopped = true;
+    for (const auto& c : object->components()) StopRoutinesOf(c.get());
 }
 
 int Engine::runningRoutineCount() const {

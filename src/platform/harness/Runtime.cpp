@@ -3,6 +3,8 @@
 #include <chrono>
 
 #include "platform/clock/Clock.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/MainThreadQueue.h"
 #include "platform/storage/PlayerPrefs.h"
@@ -22,13 +24,19 @@ platform::IKeyValueStore* StoreOf(const Runtime::Options& options) {
 
 Runtime::Runtime(Options options) : options_(options), engine_(std::make_unique<engine::Engine>()) {
     if (options_.store) platform::PlayerPrefs::Install(options_.store);
-    engine::EventSystem::Install(*engine_);
+    // One input system for the life of the runtime, kept across scene loads.
+    auto* eventSystem = engine::GameObject::Create("EventSystem");
+    eventSystem->AddComponent<engine::EventSystem>();
+    engine::GameObject::DontDestroyOnLoad(eventSystem);
     engine_->AddSystem(engine::FramePhase::EndOfFrame, "store commit", [this] { StoreOf(options_)->CommitFrame(); });
     engine_->onApplicationPause().AddListener([this](bool paused) { StoreOf(options_)->OnApplicationPause(paused); });
     engine_->onApplicationQuit().AddListener([this] { StoreOf(options_)->OnApplicationQuit(); });
 }
 
-Runtime::~Runtime() { engine_.reset(); }
+Runtime::~Runtime() {
+    engine_.reset();
+    engine::Input::Reset();
+}
 
 void Runtime::WaitForOutstandingOperations() {
     auto start = std::chrono::steady_clock::now();

@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "content/DemoScene.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Scene.h"
+#include "platform/harness/CommandLine.h"
+#include "platform/harness/Driver.h"
+#include "platform/harness/Runtime.h"
+#include "platform/harness/ScriptRunner.h"
+#include "platform/storage/KeyValueStore.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "platform/clock/Clock.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+
+using namespace harness;
+
+namespace {
+
+class ScriptTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Debug::SetStderrEnabled(false);
+        engine::SceneManager::ClearRegistry();
+        runtime = std::make_unique<Runtime>(Runtime::Options{&store, &clock, 1.0 / 30});
+        engine::SceneManager::RegisterScene(0, "Demo", content::BuildDemoScene);
+        engine::SceneManager::LoadSceneNow(0);
+        driver = std::make_unique<Driver>(*runtime);
+    }
+    void TearDown() override {
+        driver.reset();
+        runtime.reset();
+        platform::PlayerPrefs::Install(nullptr);
+        engine::SceneManager::ClearRegistry();
+        engine::Debug::SetStderrEnabled(true);
+    }
+    ScriptResult Run(const std::string& script) {
+        std::istringstream in(script);
+        ScriptRunner runner(*driver);
+        return runner.Run(in, "test.txt");
+    }
+    platform::MemoryKeyValueStore store;
+    platform::FakeClock clock{platform::DateTime(2026, 1, 2, 3, 4, 5, platform::DateTimeKind::Utc)};
+    std::unique_ptr<Runtime> runtime;
+    std::unique_ptr<Driver> driver;
+};
+
+TEST_F(ScriptTest, TapsExpectationsPrintsAndClock) {
+    ScriptResult r = Run(
+        "# a comment line\n"
+        "frames 2\n"
+        "tap tapButton\n"
+        "tap Canvas/tapButton   # a path works too\n"
+        "expect counterText text \"Taps: 2\"\n"
+        "expect tapButton interactable true\n"
+        "expect tapButton active true\n"
+        "wait 3\n"
+        "print clockText\n"
+        "clock +3600\n"
+        "quit\n"
+        "tap nothing-after-quit\n");
+    ASSERT_TRUE(r.ok) << r.failure;
+    EXPECT_TRUE(r.quit);
+    ASSERT_EQ(r.printed.size(), 1u);
+    EXPECT_EQ(r.printed[0], "clockText\tGame time: 3 s");
+    EXPECT_EQ(clock.UtcNow().Hour(), 4) << "an hour moved by clock, a few seconds by frames";
+}
+
+TEST_F(ScriptTest, FailuresNameTheLineTheObjectAndWhy) {
+    struct Case {
+        const char* script;
+        const char* failure;
+    };
+    const Case cases[] = {
+        {"tap missingButton\n", "test.txt:1: tap missingButton: no object with that name"},
+        {"frames 1\nexpect counterText text \"Taps: 9\"\n", "test.txt:2: expect counterText text \"Taps: 9\": it is \"Taps: 0\""},
+        {"expect counterText active false\n", "test.txt:1: expect counterText active false: it is true"},
+        {"expect titleText interactable true\n", "test.txt:1: expect titleText interactable: the object has no button"},
+        {"bounce\n", "test.txt:1: unknown command 'bounce'"},
+        {"wait soon\n", "test.txt:1: wait needs a number of seconds"},
+        {"print \"unclosed\n", "test.txt:1: a quote is not closed"},
+    };
+    for (const auto& c : cases) {
+        ScriptResult r = Run(c.script);
+        EXPECT_FALSE(r.ok) << c.script;
+        EXPECT_EQ(r.failure, c.failure);
+    }
+}
+
+TEST_F(ScriptTest, ATapFailsOnAHiddenOrCoveredButton) {
+    engine::GameObject* button = Driver::Find("tapButton");
+    button->SetActive(false);
+    TapResult hidden = driver->Tap("tapButton");
+    EXPECT_FALSE(hidden.ok);
+    EXPECT_EQ(hidden.why, "tap tapButton: the object is hidden (inactive)");
+    button->SetActive(true);
+
+    // A popup's full-screen backdrop on a canvas above blocks the button under it.
+    engine::GameObject* popup = engine::GameObject::CreateUI("Popup", nullptr);
+    popup->AddComponent<engine::Canvas>()->sortingOrder = 10;
+    engine::GameObject* backdrop = engine::GameObject::CreateUI("backdrop", popup);
+    backdrop->rectTransform()->Stretch();
+    backdrop->AddComponent<engine::Image>();
+    TapResult covered = driver->Tap("tapButton");
+    EXPECT_FALSE(covered.ok);
+    EXPECT_NE(covered.why.find("covered by"), std::string::npos) << covered.why;
+    EXPECT_NE(covered.why.find("backdrop"), std::string::npos) << covered.why;
+
+    popup->SetActive(false);
+    EXPECT_TRUE(driver->Tap("tapButton").ok);
+}
+
+TEST_F(ScriptTest, AdvanceUntilStopsWhenTheConditionHoldsOrTimeRunsOut) {
+    int frames = 0;
+    EXPECT_TRUE(driver->AdvanceUntil([&] { return ++frames >= 5; }, 10));
+    EXPECT_EQ(frames, 5);
+    EXPECT_FALSE(driver->AdvanceUntil([] { return false; }, 1.0));
+}
+
+TEST(CommandLineTest, OptionsAndMistakes) {
+    ParseResult ok = ParseCommandLine({"--headless", "--seconds", "5", "--fps", "60", "--data-dir", "/tmp/x",
+                                       "--consent", "yes", "--clock", "2026-01-02T03:04:05"});
+    ASSERT_EQ(ok.error, "");
+    EXPECT_TRUE(ok.options.headless);
+    EXPECT_DOUBLE_EQ(*ok.options.seconds, 5);
+    EXPECT_EQ(ok.options.fps, 60);
+    EXPECT_EQ(*ok.options.dataDir, "/tmp/x");
+    EXPECT_TRUE(*ok.options.consent);
+
+    const std::pair<std::vector<std::string>, std::string> bad[] = {
+        {{"--seconds", "5"}, "--seconds works with --headless"},
+        {{"--headless", "--seconds"}, "--seconds needs a value"},
+        {{"--headless", "--seconds", "soon"}, "--seconds needs a number of seconds, not 'soon'"},
+        {{"--consent", "maybe"}, "--consent takes yes or no, not 'maybe'"},
+        {{"--fps", "0"}, "--fps needs a frame rate from 1 to 1000, not '0'"},
+        {{"--fly"}, "unknown option '--fly' (see --help)"},
+    };
+    for (const auto& [args, error] : bad) EXPECT_EQ(ParseCommandLine(args).error, error);
+}
+
+}  // namespace
