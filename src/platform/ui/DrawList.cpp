@@ -1,6 +1,7 @@
 #include "platform/ui/DrawList.h"
 
 #include <algorithm>
+#include <typeinfo>
 #include <unordered_map>
 
 #include "platform/ui/Canvas.h"
@@ -19,6 +20,7 @@ struct Context {
     Rect rect;
     float alpha = 1;
     bool blocksRaycasts = true;
+    bool interactable = true;  // canvas groups allow widgets to respond
     bool clipped = false;
     Rect clip;
 };
@@ -55,6 +57,44 @@ Rect Intersect(const Rect& a, const Rect& b) {
     return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
+// What a component is to the walk. Found by dynamic_cast once per component type and then
+// looked up by its type, since casting every component of every object every frame costs more
+// than all the rest of the walk.
+enum KindBits : unsigned {
+    kGraphic = 1,
+    kParticles = 2,
+    kSelectable = 4,
+    kCanvas = 8,
+    kCanvasGroup = 16,
+    kMask = 32,
+    kRectMask = 64,
+};
+
+unsigned KindOf(const Component& c) {
+    static std::unordered_map<const std::type_info*, unsigned> cache;
+    const std::type_info* type = &typeid(c);
+    if (auto it = cache.find(type); it != cache.end()) return it->second;
+    unsigned bits = 0;
+    if (dynamic_cast<const Graphic*>(&c)) bits |= kGraphic;
+    if (dynamic_cast<const ParticleSystem*>(&c)) bits |= kParticles;
+    if (dynamic_cast<const Selectable*>(&c)) bits |= kSelectable;
+    if (dynamic_cast<const Canvas*>(&c)) bits |= kCanvas;
+    if (dynamic_cast<const CanvasGroup*>(&c)) bits |= kCanvasGroup;
+    if (dynamic_cast<const Mask*>(&c)) bits |= kMask;
+    if (dynamic_cast<const RectMask2D*>(&c)) bits |= kRectMask;
+    cache.emplace(type, bits);
+    return bits;
+}
+
+// The object's RectTransform, without a dynamic_cast per call (see KindOf).
+const RectTransform* AsRect(const Transform& t) {
+    static std::unordered_map<const std::type_info*, bool> cache;
+    const std::type_info* type = &typeid(t);
+    auto it = cache.find(type);
+    if (it == cache.end()) it = cache.emplace(type, dynamic_cast<const RectTransform*>(&t) != nullptr).first;
+    return it->second ? static_cast<const RectTransform*>(&t) : nullptr;
+}
+
 // What the components on one object mean for the walk.
 struct ObjectFlags {
     const Canvas* canvas = nullptr;
@@ -66,18 +106,20 @@ ObjectFlags ReadFlags(const GameObject& o, Context& ctx) {
     ObjectFlags flags;
     for (const auto& c : o.components()) {
         if (c->destroyed()) continue;
-        Component* comp = c.get();
-        if (auto* canvas = dynamic_cast<const Canvas*>(comp)) {
-            flags.canvas = canvas;
-        } else if (auto* group = dynamic_cast<const CanvasGroup*>(comp); group && group->enabled()) {
+        const Component* comp = c.get();
+        unsigned kind = KindOf(*comp);
+        if (kind & kCanvas) flags.canvas = static_cast<const Canvas*>(comp);
+        if ((kind & kCanvasGroup) && comp->enabled()) {
+            auto* group = static_cast<const CanvasGroup*>(comp);
             ctx.alpha = group->ignoreParentGroups ? group->alpha : ctx.alpha * group->alpha;
             ctx.blocksRaycasts = group->blocksRaycasts && (group->ignoreParentGroups || ctx.blocksRaycasts);
-        } else if (auto* mask = dynamic_cast<const Mask*>(comp); mask && mask->enabled()) {
-            flags.masks = true;
-            flags.hidesOwnGraphic = !mask->showMaskGraphic;
-        } else if (dynamic_cast<const RectMask2D*>(comp) && comp->enabled()) {
-            flags.masks = true;
+            ctx.interactable = group->interactable && (group->ignoreParentGroups || ctx.interactable);
         }
+        if ((kind & kMask) && comp->enabled()) {
+            flags.masks = true;
+            flags.hidesOwnGraphic = !static_cast<const Mask*>(comp)->showMaskGraphic;
+        }
+        if ((kind & kRectMask) && comp->enabled()) flags.masks = true;
     }
     return flags;
 }
@@ -115,7 +157,7 @@ private:
         if (!o.activeInHierarchy()) return;
         Context ctx = parent;
         const Transform& t = o.transform();
-        if (const RectTransform* rt = o.rectTransform()) {
+        if (const RectTransform* rt = AsRect(t)) {
             ctx.rect = RectInParent(*rt, parent.rect);
             ctx.world = parent.world * LocalMatrix(t, LocalPositionInParent(*rt, parent.rect));
         } else {
@@ -143,11 +185,14 @@ private:
         Group& g = groups_[group];
         for (const auto& c : o.components()) {
             if (!c->isActiveAndEnabled()) continue;
-            auto* graphic = dynamic_cast<Graphic*>(c.get());
-            auto* particles = graphic ? nullptr : dynamic_cast<ParticleSystem*>(c.get());
-            if (auto* selectable = dynamic_cast<const Selectable*>(c.get()))
-                selectables_.push_back(selectable);
-            if (!graphic && !particles) continue;
+            unsigned kind = KindOf(*c);
+            if (kind & kSelectable) {
+                auto* s = static_cast<const Selectable*>(c.get());
+                tints_.emplace_back(s, s->TintFor(ctx.interactable));
+            }
+            if (!(kind & (kGraphic | kParticles))) continue;
+            auto* graphic = (kind & kGraphic) ? static_cast<Graphic*>(c.get()) : nullptr;
+            auto* particles = graphic ? nullptr : static_cast<ParticleSystem*>(c.get());
             UIDrawItem item;
             item.graphic = graphic;
             item.particles = particles;
@@ -172,14 +217,14 @@ private:
         std::unordered_map<const Graphic*, UIDrawItem*> byGraphic;
         for (auto& item : items)
             if (item.graphic) byGraphic[item.graphic] = &item;
-        for (const Selectable* s : selectables_) {
+        for (const auto& [s, tint] : tints_) {
             auto it = byGraphic.find(s->targetGraphic);
-            if (it != byGraphic.end()) it->second->tint = s->currentTint();
+            if (it != byGraphic.end()) it->second->tint = tint;
         }
     }
 
     std::vector<Group> groups_;
-    std::vector<const Selectable*> selectables_;
+    std::vector<std::pair<const Selectable*, Color>> tints_;
 };
 
 }  // namespace

@@ -23,7 +23,10 @@ Selectable::Selectable(const Selectable& other)
       targetGraphic(other.targetGraphic) {}
 
 bool Selectable::IsInteractable() const {
-    if (!interactable) return false;
+    return interactable && GroupsAllow();
+}
+
+bool Selectable::GroupsAllow() const {
     for (const GameObject* o = gameObject(); o; o = o->parent()) {
         bool stop = false;
         for (auto* group : o->GetComponents<CanvasGroup>()) {
@@ -41,16 +44,10 @@ SelectionState Selectable::currentSelectionState() const {
     return pressed_ ? SelectionState::Pressed : SelectionState::Normal;
 }
 
-Color Selectable::currentTint() const {
+Color Selectable::TintFor(bool groupsAllow) const {
     if (transition == Transition::None) return Color::white();
-    switch (currentSelectionState()) {
-        case SelectionState::Pressed:
-            return Scaled(colors.pressedColor, colors.colorMultiplier);
-        case SelectionState::Disabled:
-            return Scaled(colors.disabledColor, colors.colorMultiplier);
-        default:
-            return Scaled(colors.normalColor, colors.colorMultiplier);
-    }
+    if (!interactable || !groupsAllow) return Scaled(colors.disabledColor, colors.colorMultiplier);
+    return Scaled(pressed_ ? colors.pressedColor : colors.normalColor, colors.colorMultiplier);
 }
 
 void Selectable::OnPointerDown(PointerEventData&) {

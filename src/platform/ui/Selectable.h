@@ -31,7 +31,9 @@ public:
     bool IsPressed() const { return pressed_; }
     SelectionState currentSelectionState() const;
     // The colour multiplied into the target graphic for the current state.
-    Color currentTint() const;
+    Color currentTint() const { return TintFor(GroupsAllow()); }
+    // The same, given whether the canvas groups above allow interaction (the draw list knows).
+    Color TintFor(bool groupsAllow) const;
 
     void OnPointerDown(PointerEventData& data) override;
     void OnPointerUp(PointerEventData& data) override;
@@ -43,6 +45,8 @@ public:
 
 protected:
     Selectable() = default;
+    // No canvas group above turns interaction off.
+    bool GroupsAllow() const;
     Selectable(const Selectable& other);
 
 private:
