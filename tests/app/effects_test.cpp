@@ -84,7 +84,14 @@ TEST_F(EffectsTest, FlyingTextRisesFadesAndGoesBackToThePool) {
 
     effects->DoCostTextEffectForButtonClick("+10", {360, 200, 0});
     ASSERT_EQ(ObjectPool::createdCount(*templateObject), 1);
-    Frames(20);
+    Frames(8);
+    GameObject* flying = nullptr;
+    for (auto* label : canvas->GetComponentsInChildren<Text>())
+        if (label->gameObject() != templateObject) flying = label->gameObject();
+    ASSERT_NE(flying, nullptr);
+    EXPECT_LT(flying->GetComponent<Text>()->color.a, 0.9f) << "the text fades as it rises";
+    EXPECT_GT(flying->transform().position().y, 200.0f);
+    Frames(12);
     EXPECT_EQ(ObjectPool::availableCount(*templateObject), 1) << "returned after the move";
     effects->DoCostTextEffectForButtonClick("+20", {100, 100, 0});
     EXPECT_EQ(ObjectPool::createdCount(*templateObject), 1) << "the returned copy is used again";

@@ -6,6 +6,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Guard.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/MainThreadQueue.h"
 #include "platform/engine/Scene.h"
@@ -250,6 +251,7 @@ Engine::Engine() : impl_(new Impl) {
     Time::s_timeScale = 1;
     Application::s_quitRequested = false;
     Application::s_paused = false;
+    Input::Reset();  // a new engine starts with no touches or keys held
 }
 
 Engine::~Engine() {

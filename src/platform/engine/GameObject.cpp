@@ -35,7 +35,9 @@ GameObject::GameObject(std::string name, bool ui) : name_(std::move(name)) {
     instanceId_ = ++g_nextInstanceId;
     ObjectsById()[instanceId_] = this;
     if (ui) {
-        transform_ = std::make_unique<RectTransform>(this);
+        auto rect = std::make_unique<RectTransform>(this);
+        rect_ = rect.get();
+        transform_ = std::move(rect);
     } else {
         transform_ = std::make_unique<Transform>(this);
     }

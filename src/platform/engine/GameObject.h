@@ -54,7 +54,7 @@ public:
 
     Transform& transform() { return *transform_; }
     const Transform& transform() const { return *transform_; }
-    RectTransform* rectTransform() const { return dynamic_cast<RectTransform*>(transform_.get()); }
+    RectTransform* rectTransform() const { return rect_; }
     Scene* scene() const { return scene_; }
 
     GameObject* parent() const { return parent_; }
@@ -145,6 +145,7 @@ private:
     GameObject* parent_ = nullptr;
     Scene* scene_ = nullptr;
     std::unique_ptr<Transform> transform_;
+    RectTransform* rect_ = nullptr;  // the transform, when it is an interface one
     std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
 };

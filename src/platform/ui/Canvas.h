@@ -4,6 +4,7 @@
 // units of interface objects. Canvases are drawn, and hit-tested, in the order of their sorting
 // layer, then their sorting order; a nested canvas with `overrideSorting` sorts on its own,
 // otherwise it is drawn as part of its parent canvas.
+#include "platform/tween/TweenTargets.h"
 #include <string>
 #include <vector>
 
@@ -45,12 +46,14 @@ public:
 };
 
 // Fades, disables or lets touches through everything below its object.
-class CanvasGroup : public Cloneable<CanvasGroup> {
+class CanvasGroup : public Cloneable<CanvasGroup>, public IAlphaTarget {
 public:
     float alpha = 1;             // multiplies the alpha of every graphic below
     bool interactable = true;    // false: buttons and sliders below do not respond
     bool blocksRaycasts = true;  // false: touches pass through the graphics below
     bool ignoreParentGroups = false;
+    float GetAlpha() const override { return alpha; }
+    void SetAlpha(float a) override { alpha = a; }
     bool wantsUpdate() const override { return false; }
 };
 
