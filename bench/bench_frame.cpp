@@ -1,6 +1,7 @@
 // The cost of one frame of the engine: empty, and with 2,000 objects (a tenth of them with an
 // Update) and 200 running tweens.
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -39,7 +40,7 @@ void BM_Frame2000Objects200Tweens(benchmark::State& state) {
     std::vector<engine::GameObject*> panels;
     for (int i = 0; i < 2000; ++i) {
         engine::GameObject* parent = panels.empty() || i % 5 == 0 ? canvas : panels.back();
-        engine::GameObject* o = engine::GameObject::CreateUI("o" + std::to_string(i), parent);
+        engine::GameObject* o = engine::GameObject::CreateUI(fmt::format("o{}", i), parent);
         o->AddComponent<engine::Image>();
         if (i % 10 == 0) o->AddComponent<Spinner>();
         panels.push_back(o);

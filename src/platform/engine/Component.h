@@ -106,6 +106,8 @@ private:
     bool started_ = false;
     bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
     bool destroyed_ = false;
+    size_t updateIndex_ = static_cast<size_t>(-1);  // place in the engine's update list
+    size_t startIndex_ = static_cast<size_t>(-1);   // place in the engine's list of pending starts
 };
 
 // Gives a component type its Clone by copy construction.

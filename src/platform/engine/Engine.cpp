@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <unordered_set>
 
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
@@ -27,6 +28,8 @@ void CallGuarded(Component* c, const char* what, void (Component::*fn)()) {
 }  // namespace detail
 
 namespace {
+
+constexpr size_t kNoIndex = static_cast<size_t>(-1);
 
 // Waits compare accumulated frame times; this absorbs the rounding of many small additions.
 constexpr double kTimeEpsilon = 1e-6;
@@ -90,7 +93,9 @@ Routine::Handle Leaf(Routine::Handle h) {
 }  // namespace
 
 struct Engine::Impl {
-    std::vector<Component*> components;  // update order; null where one was removed
+    std::unordered_set<const Component*> live;  // every component not yet freed
+    std::vector<Component*> updatables;         // started components with per-frame calls; null where removed
+    std::vector<Component*> pendingStarts;      // enabled, waiting for Start; null where removed
     std::vector<std::unique_ptr<RoutineEntry>> routines;
     std::vector<std::unique_ptr<InvokeEntry>> invokes;
     std::vector<SystemEntry> systems;
@@ -113,29 +118,33 @@ struct Engine::Impl {
         }
     }
 
-    template <class F>
-    void ForEachLive(F&& f) {
-        size_t n = components.size();  // components added during the pass wait for the next frame
-        for (size_t i = 0; i < n; ++i) {
-            Component* c = components[i];
-            if (c && !c->destroyed() && c->isActiveAndEnabled()) f(c);
-        }
-    }
-
     void StartPending() {
-        ForEachLive([](Component* c) {
-            if (c->awoken() && !c->started()) {
-                MarkStarted(c);
-                detail::CallGuarded(c, "Start", &Component::Start);
+        size_t n = pendingStarts.size();  // components enabled during the pass start next frame
+        for (size_t i = 0; i < n; ++i) {
+            Component* c = pendingStarts[i];
+            if (!c) continue;
+            pendingStarts[i] = nullptr;
+            c->startIndex_ = kNoIndex;
+            // One that was disabled again before its Start is queued anew when next enabled.
+            if (c->started_ || !c->awoken_ || !c->isActiveAndEnabled()) continue;
+            c->started_ = true;
+            if (c->wantsUpdate()) {
+                c->updateIndex_ = updatables.size();
+                updatables.push_back(c);
             }
-        });
+            detail::CallGuarded(c, "Start", &Component::Start);
+        }
+        pendingStarts.erase(pendingStarts.begin(), pendingStarts.begin() + static_cast<long>(n));
+        for (size_t i = 0; i < pendingStarts.size(); ++i)
+            if (pendingStarts[i]) pendingStarts[i]->startIndex_ = i;
     }
-    static void MarkStarted(Component* c);
 
     void RunUpdate(void (Component::*fn)(), const char* what) {
-        ForEachLive([&](Component* c) {
-            if (c->started() && c->wantsUpdate()) detail::CallGuarded(c, what, fn);
-        });
+        size_t n = updatables.size();
+        for (size_t i = 0; i < n; ++i) {
+            Component* c = updatables[i];
+            if (c && !c->destroyed_ && c->isActiveAndEnabled()) detail::CallGuarded(c, what, fn);
+        }
     }
 
     void RunFixedSteps() {
@@ -209,19 +218,20 @@ struct Engine::Impl {
             auto comps = std::move(destroyComponents);
             destroyComponents.clear();
             for (Component* c : comps)
-                if (std::find(components.begin(), components.end(), c) != components.end()) DestroyComponentNow(c);
+                if (IsRegistered(c)) DestroyComponentNow(c);
         }
     }
 
     void DestroyComponentNow(Component* c);
+    // Reads only the pointer value until it is known to be live (it may have been freed).
+    bool IsRegistered(const Component* c) const { return live.count(c) != 0; }
 
     void Compact() {
-        std::erase(components, nullptr);
+        std::erase(updatables, nullptr);
+        for (size_t i = 0; i < updatables.size(); ++i) updatables[i]->updateIndex_ = i;
         compactNeeded = false;
     }
 };
-
-void Engine::Impl::MarkStarted(Component* c) { c->started_ = true; }
 
 void Engine::Impl::DestroyComponentNow(Component* c) {
     GameObject* owner = c->gameObject();
@@ -359,15 +369,23 @@ void Engine::Quit() {
 Event<bool>& Engine::onApplicationPause() { return impl_->pauseEvent; }
 Event<>& Engine::onApplicationQuit() { return impl_->quitEvent; }
 
-void Engine::Register(Component* c) { impl_->components.push_back(c); }
+void Engine::Register(Component* c) { impl_->live.insert(c); }
 
 void Engine::Unregister(Component* c) {
-    for (auto& p : impl_->components)
-        if (p == c) {
-            p = nullptr;
-            impl_->compactNeeded = true;
-            return;
-        }
+    if (!impl_->live.erase(c)) return;
+    if (size_t i = c->updateIndex_; i < impl_->updatables.size() && impl_->updatables[i] == c) {
+        impl_->updatables[i] = nullptr;
+        impl_->compactNeeded = true;
+    }
+    if (size_t i = c->startIndex_; i < impl_->pendingStarts.size() && impl_->pendingStarts[i] == c)
+        impl_->pendingStarts[i] = nullptr;
+    c->updateIndex_ = c->startIndex_ = kNoIndex;
+}
+
+void Engine::QueueStart(Component* c) {
+    if (c->started_ || c->startIndex_ != kNoIndex || !impl_->live.count(c)) return;
+    c->startIndex_ = impl_->pendingStarts.size();
+    impl_->pendingStarts.push_back(c);
 }
 
 RoutineId Engine::StartRoutine(Component* owner, Routine routine) {

@@ -56,6 +56,8 @@ public:
     // Called by components and objects; not for game code.
     void Register(Component* c);
     void Unregister(Component* c);
+    // The component was enabled on an active object and waits for its Start.
+    void QueueStart(Component* c);
     RoutineId StartRoutine(Component* owner, Routine routine);
     void StopRoutine(RoutineId id);
     void StopRoutinesOf(const Component* owner);

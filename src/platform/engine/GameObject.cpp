@@ -12,6 +12,13 @@
 namespace engine {
 
 namespace {
+
+void CallOnEnable(Component* c) {
+    detail::CallGuarded(c, "OnEnable", &Component::OnEnable);
+    if (!c->started())
+        if (Engine* e = Engine::Current()) e->QueueStart(c);
+}
+
 std::unordered_set<const GameObject*>& LiveObjects() {
     static std::unordered_set<const GameObject*> live;
     return live;
@@ -80,7 +87,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
         detail::CallGuarded(c, "Awake", &Component::Awake);
         if (c->enabled_ && !c->destroyed_ && activeInHierarchy_) {
             c->enabledCalled_ = true;
-            detail::CallGuarded(c, "OnEnable", &Component::OnEnable);
+            CallOnEnable(c);
         }
     }
 }
@@ -114,7 +121,7 @@ void GameObject::ActivateComponents() {
         }
         if (c->enabled_ && !c->enabledCalled_ && activeInHierarchy_) {
             c->enabledCalled_ = true;
-            detail::CallGuarded(c, "OnEnable", &Component::OnEnable);
+            CallOnEnable(c);
         }
     }
 }
@@ -389,7 +396,7 @@ void Component::SetEnabled(bool enabled) {
     if (!gameObject_ || !gameObject_->activeInHierarchy() || destroyed_) return;
     if (enabled && !enabledCalled_) {
         enabledCalled_ = true;
-        detail::CallGuarded(this, "OnEnable", &Component::OnEnable);
+        CallOnEnable(this);
     } else if (!enabled && enabledCalled_) {
         enabledCalled_ = false;
         detail::CallGuarded(this, "OnDisable", &Component::OnDisable);
