@@ -101,6 +101,24 @@ TEST_F(LifecycleTest, InactiveObjectsWaitForActivationAndGetNoUpdate) {
     EXPECT_TRUE(child->activeSelf());
 }
 
+TEST_F(LifecycleTest, StartRunsOnceWhenTheComponentFirstRunsEnabledOnAnActiveObject) {
+    GameObject* go = GameObject::Create("A");
+    go->SetActive(false);
+    go->AddComponent<Recorder>("");
+    Frames(2);
+    go->SetActive(true);
+    go->SetActive(false);  // disabled again before the frame: no Start yet
+    Frames(1);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "Start"), 0);
+    go->SetActive(true);
+    Frames(3);
+    go->SetActive(false);
+    go->SetActive(true);
+    Frames(1);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "Start"), 1);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "Update"), 4);
+}
+
 TEST_F(LifecycleTest, DisabledComponentGetsNoUpdateButStaysAwake) {
     GameObject* go = GameObject::Create("A");
     auto* counter = go->AddComponent<Counter>();
