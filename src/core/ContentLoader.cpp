@@ -301,7 +301,7 @@ void ReadUpgradeFields(const Json& entry, UpgradeData& upgrade, const Where& whe
     upgrade.description = Text(entry, "description", where);
     upgrade.upgradeValue = NumberMember(entry, "upgradeValue", 0.001, 100.0, where);
     upgrade.currancyDigits = Digits(entry, where);
-    upgrade.currancyMultiplayer = NumberMember(entry, "currancyMultiplayer", 0.001, 1000.0, where);
+    upgrade.currancyMultiplayer = NumberMember(entry, "currancyMultiplayer", 0.001, 1000000.0, where);
     if (entry.contains("largeIconSprite")) {
         upgrade.largeIconSprite = ContentLoader::IconSprite(Text(entry, "largeIconSprite", where));
     }
