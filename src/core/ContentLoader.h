@@ -20,6 +20,9 @@
 //   "currancyDigits": "THOUSAND", "currancyMultiplayer": 5, "upgradeCostValueIncrement": 0.6}, ... ]}
 // A chain has one to five levels of one part (a level may name its own "largeIconSprite"; by default
 // it shows the part's icon); each part has at most one chain and each repeatable type appears once.
+// Prices are "currancyDigits" (ONE .. OCTILLION) times "currancyMultiplayer" (0.001 .. 1,000,000; whole
+// numbers are exact). Repeatable upgrades name no part, so their two flag keys use the first
+// enumeration name ("Upgrade_STOMACH_0_isUsed"), which no chain can use.
 #include <filesystem>
 #include <memory>
 #include <string_view>
