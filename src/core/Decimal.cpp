@@ -31,8 +31,18 @@ struct PowerTable {
 constexpr PowerTable<39> kPow10(10);  // 10^0 .. 10^38
 constexpr PowerTable<29> kPow5(5);    // 5^0 .. 5^28
 
+// The largest coefficients that can still be scaled up by 10^n: (2^96 - 1) / 10^n, n = 0..28.
+struct ScalableLimits {
+    uint128 values[29];
+    constexpr ScalableLimits() : values{} {
+        for (int n = 0; n < 29; ++n) values[n] = Decimal::kMaxCoefficient / kPow10[n];
+    }
+    constexpr uint128 operator[](int n) const { return values[n]; }
+};
+constexpr ScalableLimits kScalableLimit;
+
 constexpr uint64_t Pow10u64(int n) {
-    return static_cast<uint64_t>(kPow10[n]);
+    return detail::kPowersOfTen[n];
 }  // n <= 19
 
 // q = (hi:lo) / d and the remainder, for hi < d (the quotient fits in 64 bits).
@@ -242,9 +252,10 @@ public:
         const int bitLength = 64 - std::countl_zero(m) + e;  // value in [2^(bitLength-1), 2^bitLength)
         int k = std::min(digits - 1 - FloorLog10Pow2(bitLength - 1), Decimal::kMaxScale);
         uint128 rounded = RoundedScaledBinary(m, e, k);
-        if (rounded >= kPow10[digits])
+        if (rounded >= kPow10[digits]) {
             rounded = RoundedScaledBinary(m, e, --k);  // the estimate was a digit short
-        uint64_t q = static_cast<uint64_t>(rounded);   // at most 16 digits
+        }
+        uint64_t q = static_cast<uint64_t>(rounded);  // at most 16 digits
         if (q == 0) return Decimal();
         if (k < 0) {
             const uint128 whole = static_cast<uint128>(q) * kPow10[-k];
@@ -254,14 +265,13 @@ public:
         return Make(q, StripTrailingZeros(q, k), negative);
     }
 
-    // Removes up to `scale` trailing zeros from a non-zero coefficient of at most 16 digits (8 in a
-    // 32-bit one); answers the new scale. Halving steps keep the chain of divisions short.
-    template <class Unsigned>
-    static int StripTrailingZeros(Unsigned& q, int scale) {
-        constexpr int kFirstStep = sizeof(Unsigned) > 4 ? 8 : 4;  // 16 digits, or 8 in 32 bits
-        for (int step = kFirstStep; step > 0; step /= 2) {
-            const auto power = static_cast<Unsigned>(Pow10u64(step));
-            if (scale >= step && q % power == 0) {
+    // Removes up to `scale` trailing zeros from a 64-bit coefficient; answers the new scale. Halving
+    // steps keep the chain of divisions short; a zero loses every decimal.
+    static int StripTrailingZeros(uint64_t& q, int scale) {
+        if (q == 0) return 0;
+        for (int step = 16; step > 0; step /= 2) {
+            const uint64_t power = Pow10u64(step);
+            while (scale >= step && q % power == 0) {
                 q /= power;
                 scale -= step;
             }
@@ -301,16 +311,18 @@ public:
     // The largest power c <= min(9, 28 - scale) for which q * 10^c still fits in 96 bits.
     static int RoomToScaleUp(uint128 q, int scale) {
         int c = std::min(9, Decimal::kMaxScale - scale);
-        while (c > 0 && q > Decimal::kMaxCoefficient / kPow10[c]) --c;
+        while (c > 0 && q > kScalableLimit[c]) --c;
         return c;
     }
 };
 
 Decimal Decimal::FromParts(uint128 coefficient, int scale, bool negative) {
-    if (coefficient > kMaxCoefficient)
+    if (coefficient > kMaxCoefficient) {
         throw engine::ArgumentException("The decimal coefficient needs more than 96 bits.");
-    if (scale < 0 || scale > kMaxScale)
+    }
+    if (scale < 0 || scale > kMaxScale) {
         throw engine::ArgumentException("Decimal's scale value must be between 0 and 28.");
+    }
     return Decimal(coefficient, scale, negative, Raw{});
 }
 
@@ -396,11 +408,11 @@ Decimal Decimal::Divide(Decimal a, Decimal b) {
     const bool negative = a.IsNegative() != b.IsNegative();
     int scale = a.Scale() - b.Scale();
     uint128 q = a.Coefficient() / divisor;
-    uint128 remainder = a.Coefficient() % divisor;
+    uint128 remainder = a.Coefficient() - q * divisor;
     if (remainder == 0) {
         // An exact quotient keeps its natural scale (1.00 / 2 = 0.50).
         if (scale < 0) {
-            if (q > kMaxCoefficient / kPow10[-scale]) ThrowOverflow();
+            if (q > kScalableLimit[-scale]) ThrowOverflow();
             q *= kPow10[-scale];
             scale = 0;
         }
@@ -412,7 +424,7 @@ Decimal Decimal::Divide(Decimal a, Decimal b) {
         if (remainder == 0) {
             if (scale >= 0) break;
             const int c = std::min(9, -scale);
-            if (q > kMaxCoefficient / kPow10[c]) ThrowOverflow();
+            if (q > kScalableLimit[c]) ThrowOverflow();
             q *= kPow10[c];
             scale += c;
             continue;
@@ -429,17 +441,23 @@ Decimal Decimal::Divide(Decimal a, Decimal b) {
         if (c < 9 && scale + c < 0) ThrowOverflow();
         const uint128 power = kPow10[c];
         const uint128 widened = remainder * power;  // < 2^126
-        q = q * power + widened / divisor;
-        remainder = widened % divisor;
+        const uint128 digits = widened / divisor;
+        q = q * power + digits;
+        remainder = widened - digits * divisor;
         scale += c;
         if (q > kMaxCoefficient) {
             q = DecimalMath::DropOneDigit(q, scale, remainder != 0);
             break;
         }
     }
-    while (scale > 0 && q % 10 == 0) {
+    while (scale > 0 && (q >> 64) != 0 && (q & 1) == 0 && q % 10 == 0) {
         q /= 10;
         --scale;
+    }
+    if ((q >> 64) == 0) {
+        uint64_t small = static_cast<uint64_t>(q);
+        scale = DecimalMath::StripTrailingZeros(small, scale);
+        q = small;
     }
     return Decimal(q, scale, negative, Raw{});
 }

@@ -3,10 +3,12 @@
 // (value = ±coefficient / 10^scale). Every arithmetic result is rounded to nearest, ties to even,
 // using every discarded digit, and keeps at most 28 decimals; a result beyond 2^96 - 1 throws
 // engine::OverflowException and leaves nothing half-changed. The scale is part of the text form:
-// 1.50 and 1.5 compare equal but print differently. 16 bytes, trivially copyable, never allocates.
+// 1.50 and 1.5 compare equal but print differently. 16 bytes, trivially copyable; the arithmetic
+// never allocates.
 #include <array>
 #include <bit>
 #include <compare>
+#include <concepts>
 #include <cstdint>
 #include <iosfwd>
 #include <string>
@@ -31,6 +33,10 @@ inline constexpr auto kPowersOfTen = [] {
 }();
 }  // namespace detail
 
+// The integer types a Decimal holds exactly: up to 64 bits, bool excluded.
+template <class T>
+concept ExactInteger = std::is_integral_v<T> && !std::is_same_v<T, bool> && sizeof(T) <= 8;
+
 class Decimal {
 public:
     static constexpr int kMaxScale = 28;
@@ -39,10 +45,10 @@ public:
     // Zero.
     constexpr Decimal() noexcept = default;
 
-    // Every integer of up to 64 bits converts exactly (scale 0).
-    template <class T>
-    requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && sizeof(T) <= 8) constexpr Decimal(
-        T value) noexcept  // NOLINT(google-explicit-constructor): exact, like the runtime's
+    // Every integer of up to 64 bits converts exactly (scale 0); implicit on purpose, as exact as
+    // writing the digits.
+    template <ExactInteger T>
+    constexpr Decimal(T value) noexcept
         : lo_(Magnitude(value)), upper_(value < 0 ? uint64_t{kSignBit} << 32 : 0) {}
 
     // The exact number ±coefficient / 10^scale; engine::ArgumentException when the coefficient needs
@@ -175,7 +181,8 @@ static_assert(std::is_trivially_copyable_v<Decimal>);
 
 std::ostream& operator<<(std::ostream& out, const Decimal& value);
 
-// --- the hot paths, inline: same-scale sums and products that need no rounding ---
+// --- the hot paths, inline: float operands, same-scale sums, products that need no rounding and
+// comparisons that fit in 128 bits ---
 
 inline Decimal Decimal::FromFloat(float value) {
     const uint32_t bits = std::bit_cast<uint32_t>(value);
