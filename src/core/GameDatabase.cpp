@@ -1,0 +1,149 @@
+#include "core/GameDatabase.h"
+
+#include <fmt/format.h>
+
+#include <exception>
+#include <fstream>
+#include <sstream>
+
+#include "core/Constants.h"
+#include "core/ContentError.h"
+#include "core/DataManager.h"
+#include "core/StorageKeys.h"
+#include "platform/clock/Clock.h"
+#include "platform/engine/Exceptions.h"
+#include "platform/engine/Log.h"
+#include "platform/json/JsonRecord.h"
+
+namespace core {
+namespace {
+
+using MyCurrancy::Coin;
+
+// The facts, one a line; empty lines are dropped, and so is the carriage return of a file saved
+// with Windows line ends.
+std::vector<std::string> SplitFacts(const std::string& text) {
+    std::vector<std::string> facts;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (!line.empty()) facts.push_back(std::move(line));
+        start = end + 1;
+    }
+    return facts;
+}
+
+Coin LoadBalance(const char* key) {
+    return Coin(DataManager::GetDecimal(key, Decimal(Constants::DEFAULT_UNITS)));
+}
+
+}  // namespace
+
+std::string GameDatabase::LoadFactsText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw ContentError(fmt::format("{}: the facts text cannot be read", file.string()));
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void GameDatabase::SetAuthoredData(std::string factsData, std::vector<std::shared_ptr<BaseValidation>> parts,
+                                   UpgradeDatabase* upgrades) {
+    m_factsData = std::move(factsData);
+    baseValidations = std::move(parts);
+    upgradeDatabase = upgrades;
+}
+
+void GameDatabase::Init() {
+    std::unordered_map<ElementType, std::shared_ptr<BodyPart>> built;
+    std::vector<std::shared_ptr<BodyPart>> inOrder;
+    for (const auto& definition : baseValidations) {
+        auto bodyPart = std::make_shared<BodyPart>(definition);
+        if (!built.emplace(bodyPart->elementType, bodyPart).second) {
+            throw engine::ArgumentException("An item with the same key has already been added. Key: " +
+                                            ToString(bodyPart->elementType));
+        }
+        inOrder.push_back(std::move(bodyPart));
+    }
+    mapping = std::move(built);
+    bodyParts = std::move(inOrder);
+
+    if (upgradeDatabase) upgradeDatabase->Init();
+    factsAboutHumanBody = CircularArray<std::string>(SplitFacts(m_factsData));
+}
+
+BodyPart& GameDatabase::GetBodyPart(ElementType elementType) const {
+    auto it = mapping.find(elementType);
+    if (it == mapping.end()) throw engine::KeyNotFoundException("Key not found : " + ToString(elementType));
+    return *it->second;
+}
+
+void GameDatabase::SaveGameData() {
+    DataManager::SetObject(StorageKeys::GAME_DATA, gameData);
+}
+
+void GameDatabase::LoadGameData() {
+    // "##" is not JSON: an absent record (or one of another kind) takes the same road as a
+    // damaged one.
+    const std::string text = DataManager::GetString(StorageKeys::GAME_DATA, "##");
+    try {
+        gameData = platform::json::FromJson<GameData>(text);
+    } catch (const std::exception& error) {
+        engine::Debug::Log(std::string("exception ") + error.what());
+        gameData = GameData::NewRecord();
+    }
+}
+
+void GameDatabase::SavePrestige() {
+    DataManager::SetObject(StorageKeys::PRESTIGE, prestigeData);
+}
+
+void GameDatabase::DeletePrestige() {
+    DataManager::DeleteKey(StorageKeys::PRESTIGE);
+}
+
+void GameDatabase::LoadPrestige() {
+    std::optional<PrestigeData> stored;
+    try {
+        stored = DataManager::GetObject<PrestigeData>(StorageKeys::PRESTIGE);
+    } catch (const std::exception& error) {
+        // Unreadable: the multiplier it held is lost either way; start a readable record.
+        engine::Debug::LogWarning(std::string("The prestige record cannot be read, starting a new one: ") +
+                                  error.what());
+    }
+    if (stored) {
+        prestigeData = *stored;
+        return;
+    }
+    prestigeData = PrestigeData{};
+    SavePrestige();
+}
+
+void GameDatabase::SaveUserTotalCells() {
+    DataManager::SetDecimal(StorageKeys::USER_TOTAL_CELL, totalUserCells.Value());
+}
+
+void GameDatabase::LoadUserTotalCells() {
+    totalUserCells = LoadBalance(StorageKeys::USER_TOTAL_CELL);
+}
+
+void GameDatabase::SaveUserLifeTimeCells() {
+    DataManager::SetDecimal(StorageKeys::USER_LIFETIME_CELL, lifetimeUserCells.Value());
+}
+
+void GameDatabase::LoadUserLifeTimeCells() {
+    lifetimeUserCells = LoadBalance(StorageKeys::USER_LIFETIME_CELL);
+}
+
+void GameDatabase::SetGameOfflineTime() {
+    DataManager::SetDate(StorageKeys::OFFLINE_GAME_TIME, platform::Clock::LocalNow());
+}
+
+platform::DateTime GameDatabase::GetGameOfflineTime() const {
+    return DataManager::GetDate(StorageKeys::OFFLINE_GAME_TIME);
+}
+
+}  // namespace core
