@@ -226,6 +226,28 @@ inline Decimal Decimal::Add(Decimal a, Decimal b) {
         // Same scale, opposite signs: a zero difference keeps the left sign, as the runtime's does.
         const uint128 x = a.Coefficient(), y = b.Coefficient();
         return x >= y ? Decimal(x - y, a.Flags()) : Decimal(y - x, b.Flags());
+    } else if (!a.IsZero() && !b.IsZero()) {
+        // Different scales: the operand with fewer decimals is scaled up, in 128 bits when it fits.
+        const bool leftIsLower = a.Scale() < b.Scale();
+        const Decimal& lower = leftIsLower ? a : b;
+        const Decimal& higher = leftIsLower ? b : a;
+        const int digits = higher.Scale() - lower.Scale();
+        if (ScalesWithin128Bits(lower.Coefficient(), digits)) {
+            const uint128 scaled = ScaleUpWithin128Bits(lower.Coefficient(), digits);
+            const uint128 other = higher.Coefficient();
+            const uint32_t higherScale = higher.Flags() & ~kSignBit;
+            uint128 result;
+            uint32_t sign = lower.Flags() & kSignBit;
+            if ((flagDifference & kSignBit) == 0) {
+                result = scaled + other;
+            } else if (scaled >= other) {
+                result = scaled - other;  // a zero difference takes the scaled operand's sign
+            } else {
+                result = other - scaled;
+                sign ^= kSignBit;
+            }
+            if (result <= kMaxCoefficient) return Decimal(result, higherScale | sign);
+        }
     }
     return AddSlow(a, b);
 }
