@@ -11,6 +11,7 @@
 #include "platform/clock/Clock.h"
 #include "platform/desktop/JsonLinesAnalytics.h"
 #include "platform/desktop/SqliteKeyValueStore.h"
+#include "platform/desktop/WindowFrontEnd.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
@@ -70,11 +71,6 @@ int main(int argc, char** argv) {
         std::cout << "gearloft " << GEARLOFT_VERSION << '\n';
         return 0;
     }
-    if (!options.headless) {
-        std::cerr << "gearloft: the window front end is not part of this build yet.\n"
-                     "Play without a window: gearloft --headless --seconds 60\n";
-        return 2;
-    }
 
     std::filesystem::path dataFolder;
     try {
@@ -124,6 +120,17 @@ int main(int argc, char** argv) {
         platform::kAppEventsServiceName, dataFolder, gameUtc));
     services.productAnalytics = platform::Services::Keep(std::make_unique<platform::desktop::JsonLinesAnalytics>(
         platform::kProductAnalyticsServiceName, dataFolder, gameUtc));
+    // The window comes first: the scenes read the device facts and lay text out with its fonts.
+    std::unique_ptr<platform::desktop::WindowFrontEnd> window;
+    if (!options.headless) {
+        try {
+            window = std::make_unique<platform::desktop::WindowFrontEnd>(platform::desktop::WindowOptions{});
+        } catch (const std::exception& e) {
+            std::cerr << "gearloft: " << e.what() << "\nPlay without a window: gearloft --headless --seconds 60\n";
+            return 3;
+        }
+        services.screenCapture = &window->screenCapture();
+    }
     platform::Services::InstallHeadless();
 
     int status = 0;
@@ -131,8 +138,9 @@ int main(int argc, char** argv) {
         harness::Runtime runtime({store.get(), fakeClock.get(), 1.0 / options.fps});
         content::RegisterScenes(content::SceneOptions{options.consent.value_or(false), options.gallery});
         engine::SceneManager::LoadSceneNow(0);
-        status = RunHeadless(options, runtime);
+        status = window ? window->Run(options, runtime) : RunHeadless(options, runtime);
     }
+    window.reset();
     store->Save();
     platform::PlayerPrefs::Install(nullptr);
     platform::Clock::Install(nullptr);

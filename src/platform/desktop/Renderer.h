@@ -1,0 +1,71 @@
+#pragma once
+// Draws the engine's scene as it is, knowing nothing of the game: first every camera's view of
+// the world (meshes with simple lighting, the reveal and progress shaders, particle bursts), then
+// the interface canvases in drawing order (BuildUIDrawList). A frame is drawn into an offscreen
+// frame buffer the size of the canvas area; the window shows it letterboxed, and screenshots read
+// it back, so what a screenshot shows is what the player saw.
+//
+// Needs a current OpenGL ES 3.0 context (see DesktopWindow).
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/desktop/Fonts.h"
+#include "platform/desktop/GlApi.h"
+#include "platform/desktop/SpriteGenerator.h"
+#include "platform/engine/Math.h"
+
+namespace engine {
+struct UIDrawItem;
+class Image;
+class Text;
+class Mesh;
+class Camera;
+class ParticleSystem;
+}  // namespace engine
+
+namespace platform::desktop {
+
+struct RenderStats {
+    int drawCalls = 0;
+    int interfaceItems = 0;
+    int meshes = 0;
+    int triangles = 0;
+    int textTextures = 0;    // cached strings
+    int spriteTextures = 0;  // generated sprites
+    int particles = 0;
+};
+
+class Renderer {
+public:
+    explicit Renderer(FontSet& fonts);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Draws the scene into the frame buffer, `width` x `height` pixels (the canvas area).
+    void RenderFrame(int width, int height);
+    // Shows the last frame in the window's frame buffer (`drawableWidth` x `drawableHeight`),
+    // centred with black bars where the window's shape differs from the canvas.
+    void Present(int drawableWidth, int drawableHeight);
+    // The last frame, rows top to bottom.
+    Bitmap ReadFrame();
+    // Waits until the GPU finished the frame (benchmarks).
+    void Finish();
+
+    const RenderStats& stats() const { return stats_; }
+    int frameWidth() const { return width_; }
+    int frameHeight() const { return height_; }
+
+    struct Impl;
+
+private:
+    std::unique_ptr<Impl> impl_;
+    RenderStats stats_;
+    int width_ = 0;
+    int height_ = 0;
+};
+
+}  // namespace platform::desktop

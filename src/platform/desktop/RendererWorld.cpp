@@ -1,0 +1,497 @@
+// The 3D pass: meshes seen by each camera with simple lighting, the reveal ("_Cutoff") and
+// whole-model progress ("_CutOff") shaders, and particle bursts.
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "platform/desktop/RendererParts.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/ParticleSystem.h"
+#include "platform/world/Camera.h"
+#include "platform/world/Light.h"
+#include "platform/world/Material.h"
+#include "platform/world/MeshRenderer.h"
+
+namespace platform::desktop {
+namespace {
+
+using engine::Color;
+using engine::Matrix4x4;
+using engine::Vector2;
+using engine::Vector3;
+
+constexpr int kMaxLights = 4;
+constexpr long kMeshUnusedFrames = 600;
+
+const char* kMeshVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uModel;
+uniform mat4 uViewProj;
+uniform mat3 uNormalMatrix;
+out vec3 vWorld;
+out vec3 vLocal;
+out vec3 vNormal;
+out vec4 vColor;
+void main() {
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vWorld = world.xyz;
+    vLocal = aPosition;
+    vNormal = uNormalMatrix * aNormal;
+    vColor = aColor;
+    gl_Position = uViewProj * world;
+}
+)";
+
+// Modes: 0 lit, 1 reveal (discard where the noise is below _Cutoff), 2 progress (discard above
+// the _CutOff share of the model's height), 3 unlit.
+const char* kMeshFragment = R"(#version 300 es
+precision highp float;
+uniform int uMode;
+uniform vec4 uColor;
+uniform float uCutoff;
+uniform vec2 uHeightRange;
+uniform float uNoiseScale;
+uniform vec3 uLightDir[4];
+uniform vec3 uLightColor[4];
+uniform int uLightCount;
+uniform vec3 uAmbient;
+uniform vec3 uCameraPos;
+in vec3 vWorld;
+in vec3 vLocal;
+in vec3 vNormal;
+in vec4 vColor;
+out vec4 fragColor;
+
+float hash(vec3 p) {
+    p = fract(p * 0.3183099 + vec3(0.71, 0.113, 0.419));
+    p *= 17.0;
+    return fract(p.x * p.y * p.z * (p.x + p.y + p.z));
+}
+float noise(vec3 x) {
+    vec3 i = floor(x);
+    vec3 f = fract(x);
+    f = f * f * (3.0 - 2.0 * f);
+    return mix(mix(mix(hash(i), hash(i + vec3(1, 0, 0)), f.x), mix(hash(i + vec3(0, 1, 0)), hash(i + vec3(1, 1, 0)), f.x), f.y),
+               mix(mix(hash(i + vec3(0, 0, 1)), hash(i + vec3(1, 0, 1)), f.x), mix(hash(i + vec3(0, 1, 1)), hash(i + vec3(1, 1, 1)), f.x), f.y), f.z);
+}
+
+void main() {
+    vec4 base = uColor * vColor;
+    float edge = 0.0;
+    if (uMode == 1) {
+        vec3 p = vLocal * uNoiseScale;
+        float n = 0.65 * noise(p) + 0.35 * noise(p * 2.7 + 5.0);
+        n = clamp((n - 0.2) / 0.6, 0.0, 1.0);
+        if (n < uCutoff) discard;
+        edge = 1.0 - smoothstep(0.0, 0.05, n - uCutoff);
+    } else if (uMode == 2) {
+        float h = (vWorld.y - uHeightRange.x) / max(uHeightRange.y - uHeightRange.x, 1e-5);
+        h = clamp(h, 0.0, 1.0);
+        if (h > uCutoff) discard;
+        edge = 1.0 - smoothstep(0.0, 0.025, uCutoff - h);
+    }
+    vec3 color = base.rgb;
+    if (uMode != 3) {
+        vec3 n = normalize(vNormal);
+        if (!gl_FrontFacing) n = -n;
+        vec3 view = normalize(uCameraPos - vWorld);
+        vec3 light = uAmbient;
+        vec3 shine = vec3(0.0);
+        for (int i = 0; i < 4; ++i) {
+            if (i >= uLightCount) break;
+            vec3 l = -uLightDir[i];
+            float diffuse = max(dot(n, l), 0.0);
+            light += diffuse * uLightColor[i];
+            vec3 h = normalize(l + view);
+            shine += pow(max(dot(n, h), 0.0), 32.0) * 0.35 * uLightColor[i] * step(0.0, diffuse);
+        }
+        color = base.rgb * light + shine;
+    }
+    if (uMode == 1 || uMode == 2) color = mix(color, vec3(1.0, 0.72, 0.25), edge * 0.85);
+    fragColor = vec4(color, base.a);
+}
+)";
+
+int ModeOf(const engine::Material& m) {
+    if (m.shaderName == "Reveal") return 1;
+    if (m.shaderName == "Progress") return 2;
+    if (m.shaderName == "Unlit") return 3;
+    return 0;
+}
+
+struct DrawItem {
+    const MeshCache::Entry* mesh = nullptr;
+    const engine::Material* material = nullptr;
+    Matrix4x4 model;
+    engine::Bounds worldBounds;
+    int layer = 0;
+    float depth = 0;
+};
+
+// Every mesh renderer of the loaded scenes (interface trees hold none and are skipped).
+void Collect(const engine::GameObject& o, MeshCache& cache, long frame, std::vector<DrawItem>& out) {
+    if (!o.activeInHierarchy() || o.rectTransform()) return;
+    if (auto* renderer = o.GetComponent<engine::MeshRenderer>(); renderer && renderer->enabled()) {
+        auto* filter = o.GetComponent<engine::MeshFilter>();
+        const engine::Material* material = renderer->sharedMaterial();
+        if (filter && filter->sharedMesh && material) {
+            if (const MeshCache::Entry* entry = cache.Get(filter->sharedMesh, frame)) {
+                DrawItem item;
+                item.mesh = entry;
+                item.material = material;
+                item.model = o.transform().localToWorldMatrix();
+                item.worldBounds = filter->sharedMesh->bounds().Transformed(item.model);
+                item.layer = o.layer;
+                out.push_back(item);
+            }
+        }
+    }
+    for (const auto& child : o.children()) Collect(*child, cache, frame, out);
+}
+
+std::vector<DrawItem> CollectScene(MeshCache& cache, long frame) {
+    std::vector<DrawItem> out;
+    for (engine::Scene* s : {engine::SceneManager::GetActiveScene(), engine::SceneManager::persistentScene()})
+        if (s)
+            for (const auto& root : s->rootObjects()) Collect(*root, cache, frame, out);
+    return out;
+}
+
+// The inverse transpose of the upper 3 x 3 (normals stay perpendicular under scaling).
+void NormalMatrix(const Matrix4x4& model, float out[9]) {
+    Matrix4x4 inv = model.Inverse();
+    for (int c = 0; c < 3; ++c)
+        for (int r = 0; r < 3; ++r) out[c * 3 + r] = inv.at(c, r);
+}
+
+engine::Rect CameraPixels(const engine::Camera& camera, int width, int height) {
+    float x0 = std::clamp(camera.rect.xMin(), 0.0f, 1.0f), y0 = std::clamp(camera.rect.yMin(), 0.0f, 1.0f);
+    float x1 = std::clamp(camera.rect.xMax(), 0.0f, 1.0f), y1 = std::clamp(camera.rect.yMax(), 0.0f, 1.0f);
+    float px0 = std::round(x0 * width), py0 = std::round(y0 * height);
+    return {px0, py0, std::round(x1 * width) - px0, std::round(y1 * height) - py0};
+}
+
+Matrix4x4 Projection(const engine::Camera& camera, float aspect) {
+    return camera.orthographic
+               ? engine::Camera::Orthographic(camera.orthographicSize, aspect, camera.nearClipPlane, camera.farClipPlane)
+               : engine::Camera::Perspective(camera.fieldOfView, aspect, camera.nearClipPlane, camera.farClipPlane);
+}
+
+// 0..1 pseudo-random numbers from integers (particles look the same every run).
+float Hash01(std::uint64_t a, std::uint64_t b, std::uint64_t c) {
+    std::uint64_t x = a * 0x9E3779B97F4A7C15ull ^ (b + 0x632BE59BD9B4E019ull) * 0xBF58476D1CE4E5B9ull ^ c * 0x94D049BB133111EBull;
+    x ^= x >> 31;
+    x *= 0xD6E8FEB86659FD93ull;
+    x ^= x >> 29;
+    return static_cast<float>(x >> 40) / static_cast<float>(1ull << 24);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- MeshCache
+
+MeshCache::~MeshCache() {
+    const GlApi& g = gl();
+    if (!g.DeleteBuffers) return;
+    for (auto& [key, e] : entries_) {
+        g.DeleteBuffers(1, &e.vbo);
+        g.DeleteBuffers(1, &e.ibo);
+        g.DeleteVertexArrays(1, &e.vao);
+    }
+}
+
+void MeshCache::Upload(const engine::Mesh& mesh, Entry& e) {
+    const GlApi& g = gl();
+    engine::Mesh withNormals;
+    const engine::Mesh* source = &mesh;
+    if (mesh.normals.size() != mesh.vertices.size()) {
+        withNormals = mesh;
+        withNormals.RecalculateNormals();
+        source = &withNormals;
+    }
+    std::vector<float> data;
+    data.reserve(source->vertices.size() * 10);
+    for (size_t i = 0; i < source->vertices.size(); ++i) {
+        const Vector3& p = source->vertices[i];
+        const Vector3& n = source->normals[i];
+        Color c = i < source->colors.size() ? source->colors[i] : Color::white();
+        data.insert(data.end(), {p.x, p.y, p.z, n.x, n.y, n.z, c.r, c.g, c.b, c.a});
+    }
+    std::vector<GLuint> indices(source->triangles.begin(), source->triangles.end());
+    if (!e.vao) {
+        g.GenVertexArrays(1, &e.vao);
+        g.GenBuffers(1, &e.vbo);
+        g.GenBuffers(1, &e.ibo);
+    }
+    g.BindVertexArray(e.vao);
+    g.BindBuffer(GL_ARRAY_BUFFER, e.vbo);
+    g.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), GL_STATIC_DRAW);
+    g.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, e.ibo);
+    g.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLuint)), indices.data(),
+                 GL_STATIC_DRAW);
+    const GLsizei stride = 10 * sizeof(float);
+    g.EnableVertexAttribArray(0);
+    g.VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(0));
+    g.EnableVertexAttribArray(1);
+    g.VertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(3 * sizeof(float)));
+    g.EnableVertexAttribArray(2);
+    g.VertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(6 * sizeof(float)));
+    g.BindVertexArray(0);
+    e.indexCount = static_cast<GLsizei>(indices.size());
+    e.verticesData = mesh.vertices.data();
+    e.vertexCount = mesh.vertices.size();
+    e.indexTotal = mesh.triangles.size();
+    Vector3 size = mesh.bounds().size();
+    float largest = std::max({size.x, size.y, size.z, 1e-4f});
+    e.noiseScale = 3.5f / largest;
+}
+
+const MeshCache::Entry* MeshCache::Get(const std::shared_ptr<engine::Mesh>& mesh, long frame) {
+    auto it = entries_.find(mesh.get());
+    // A freed mesh whose address came back is a new mesh.
+    if (it != entries_.end() && it->second.owner.lock() != mesh) {
+        Entry& stale = it->second;
+        stale.owner.reset();
+        stale.verticesData = nullptr;
+    }
+    if (it == entries_.end()) {
+        if (!mesh->IsValid() || mesh->triangles.empty()) return nullptr;
+        it = entries_.emplace(mesh.get(), Entry{}).first;
+    }
+    Entry& e = it->second;
+    bool changed = e.verticesData != mesh->vertices.data() || e.vertexCount != mesh->vertices.size() ||
+                   e.indexTotal != mesh->triangles.size();
+    if (changed) {
+        if (!mesh->IsValid() || mesh->triangles.empty()) return nullptr;
+        Upload(*mesh, e);
+        e.owner = mesh;
+    }
+    e.lastUsed = frame;
+    return &e;
+}
+
+void MeshCache::EndFrame(long frame) {
+    const GlApi& g = gl();
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        Entry& e = it->second;
+        if (e.owner.expired() || frame - e.lastUsed > kMeshUnusedFrames) {
+            g.DeleteBuffers(1, &e.vbo);
+            g.DeleteBuffers(1, &e.ibo);
+            g.DeleteVertexArrays(1, &e.vao);
+            it = entries_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+// ---------------------------------------------------------------- WorldPass
+
+void WorldPass::Init() {
+    const GlApi& g = gl();
+    program_ = BuildProgram(kMeshVertex, kMeshFragment, "mesh");
+    auto at = [&](const char* name) { return g.GetUniformLocation(program_, name); };
+    u_ = {at("uModel"),     at("uViewProj"),   at("uNormalMatrix"), at("uMode"),      at("uColor"),
+          at("uCutoff"),    at("uHeightRange"), at("uNoiseScale"),  at("uLightDir"),  at("uLightColor"),
+          at("uLightCount"), at("uAmbient"),    at("uCameraPos")};
+}
+
+void WorldPass::Destroy() {
+    if (program_) gl().DeleteProgram(program_);
+    program_ = 0;
+}
+
+void WorldPass::Draw(int width, int height, long frame, RenderStats& stats) {
+    const GlApi& g = gl();
+    std::vector<engine::Camera*> cameras = engine::Camera::allCameras();
+    if (cameras.empty()) return;
+    std::vector<DrawItem> items = CollectScene(meshes_, frame);
+
+    // Whole-model progress: the height range of every piece sharing one progress material.
+    std::map<const engine::Material*, engine::Bounds> modelBounds;
+    for (const DrawItem& item : items) {
+        if (ModeOf(*item.material) != 2) continue;
+        auto [it, fresh] = modelBounds.emplace(item.material, item.worldBounds);
+        if (!fresh) {
+            it->second.Encapsulate(item.worldBounds.min());
+            it->second.Encapsulate(item.worldBounds.max());
+        }
+    }
+
+    float lightDir[kMaxLights * 3] = {}, lightColor[kMaxLights * 3] = {};
+    int lightCount = 0;
+    for (const engine::Light* light : engine::Light::activeLights()) {
+        if (lightCount == kMaxLights) break;
+        Vector3 d = light->direction();
+        lightDir[lightCount * 3 + 0] = d.x;
+        lightDir[lightCount * 3 + 1] = d.y;
+        lightDir[lightCount * 3 + 2] = d.z;
+        lightColor[lightCount * 3 + 0] = light->color.r * light->intensity;
+        lightColor[lightCount * 3 + 1] = light->color.g * light->intensity;
+        lightColor[lightCount * 3 + 2] = light->color.b * light->intensity;
+        ++lightCount;
+    }
+    if (lightCount == 0) {  // an unlit scene still shows its shapes: a soft light from above the viewer
+        Vector3 d = Vector3{-0.3f, -0.8f, 0.5f}.normalized();
+        lightDir[0] = d.x;
+        lightDir[1] = d.y;
+        lightDir[2] = d.z;
+        lightColor[0] = lightColor[1] = lightColor[2] = 0.8f;
+        lightCount = 1;
+    }
+    const float ambient[3] = {0.32f, 0.34f, 0.40f};
+
+    g.Enable(GL_SCISSOR_TEST);
+    for (engine::Camera* camera : cameras) {
+        engine::Rect px = CameraPixels(*camera, width, height);
+        if (px.width <= 0 || px.height <= 0) continue;
+        GLint x = static_cast<GLint>(px.x), y = static_cast<GLint>(px.y);
+        GLsizei w = static_cast<GLsizei>(px.width), h = static_cast<GLsizei>(px.height);
+        g.Viewport(x, y, w, h);
+        g.Scissor(x, y, w, h);
+        if (camera->clearFlags == engine::CameraClearFlags::SolidColor) {
+            Color c = camera->backgroundColor;
+            g.ClearColor(c.r, c.g, c.b, 1);
+            g.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        } else if (camera->clearFlags == engine::CameraClearFlags::Depth) {
+            g.Clear(GL_DEPTH_BUFFER_BIT);
+        }
+        Matrix4x4 view = camera->worldToCameraMatrix();
+        Matrix4x4 viewProj = Projection(*camera, px.width / px.height) * view;
+        Vector3 eye = camera->transform()->position();
+
+        struct Ordered {
+            const DrawItem* item;
+            float distance;
+        };
+        std::vector<Ordered> opaque, transparent;
+        for (const DrawItem& item : items) {
+            if (!(camera->cullingMask & (1 << (item.layer & 31)))) continue;
+            float distance = (item.worldBounds.center - eye).magnitude();
+            (item.material->color.a < 0.999f ? transparent : opaque).push_back({&item, distance});
+        }
+        std::sort(transparent.begin(), transparent.end(),
+                  [](const Ordered& a, const Ordered& b) { return a.distance > b.distance; });
+
+        g.UseProgram(program_);
+        g.UniformMatrix4fv(u_.viewProj, 1, GL_FALSE, viewProj.m);
+        g.Uniform3fv(u_.lightDir, kMaxLights, lightDir);
+        g.Uniform3fv(u_.lightColor, kMaxLights, lightColor);
+        g.Uniform1i(u_.lightCount, lightCount);
+        g.Uniform3fv(u_.ambient, 1, ambient);
+        g.Uniform3fv(u_.cameraPos, 1, &eye.x);
+        g.Enable(GL_DEPTH_TEST);
+        g.DepthFunc(GL_LEQUAL);
+        // The world is left-handed (x right, y up, z forward) and the view flips z for GL, so a
+        // face whose normal points at the viewer winds clockwise on the screen.
+        g.FrontFace(GL_CW);
+        auto drawAll = [&](const std::vector<Ordered>& list) {
+            for (const Ordered& o : list) {
+                const DrawItem& item = *o.item;
+                const engine::Material& m = *item.material;
+                int mode = ModeOf(m);
+                float normal[9];
+                NormalMatrix(item.model, normal);
+                g.UniformMatrix4fv(u_.model, 1, GL_FALSE, item.model.m);
+                g.UniformMatrix3fv(u_.normalMatrix, 1, GL_FALSE, normal);
+                g.Uniform1i(u_.mode, mode);
+                float color[4] = {m.color.r, m.color.g, m.color.b, std::clamp(m.color.a, 0.0f, 1.0f)};
+                g.Uniform4fv(u_.color, 1, color);
+                g.Uniform1f(u_.cutoff, mode == 2 ? m.GetFloat("_CutOff") : m.GetFloat("_Cutoff"));
+                g.Uniform1f(u_.noiseScale, item.mesh->noiseScale);
+                if (mode == 2) {
+                    const engine::Bounds& b = modelBounds[item.material];
+                    g.Uniform2f(u_.heightRange, b.min().y, b.max().y);
+                }
+                g.BindVertexArray(item.mesh->vao);
+                g.DrawElements(GL_TRIANGLES, item.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
+                ++stats.drawCalls;
+                ++stats.meshes;
+                stats.triangles += item.mesh->indexCount / 3;
+            }
+        };
+        g.Disable(GL_BLEND);
+        g.DepthMask(GL_TRUE);
+        drawAll(opaque);
+        g.Enable(GL_BLEND);
+        g.DepthMask(GL_FALSE);
+        drawAll(transparent);
+        g.DepthMask(GL_TRUE);
+        g.Disable(GL_DEPTH_TEST);
+        g.FrontFace(GL_CCW);
+        g.BindVertexArray(0);
+    }
+    g.Disable(GL_SCISSOR_TEST);
+    g.Viewport(0, 0, width, height);
+}
+
+void WorldPass::AddWorldParticles(UiBatch& batch, GLuint texture, RenderStats& stats) {
+    engine::Camera* camera = engine::Camera::main();
+    if (!camera) return;
+    const float cw = engine::Canvas::kReferenceWidth, ch = engine::Canvas::kReferenceHeight;
+    engine::Rect area{camera->rect.x * cw, camera->rect.y * ch, camera->rect.width * cw, camera->rect.height * ch};
+    if (area.width <= 0 || area.height <= 0) return;
+    Matrix4x4 view = camera->worldToCameraMatrix();
+    Matrix4x4 proj = Projection(*camera, area.width / area.height);
+    Matrix4x4 viewProj = proj * view;
+    Vector3 right = camera->transform()->right(), up = camera->transform()->up();
+    batch.SetClip(&area);
+    for (const engine::ParticleSystem* system : engine::ParticleSystem::enabledSystems()) {
+        const engine::GameObject* o = system->gameObject();
+        if (!o || o->rectTransform() || !system->isActiveAndEnabled() || !system->isPlaying()) continue;
+        Vector3 origin = o->transform().position();
+        for (const ParticleSprite& p : ParticlesOf(*system)) {
+            Vector3 world = origin + right * p.offset.x + up * p.offset.y;
+            float clip[4];
+            for (int r = 0; r < 4; ++r)
+                clip[r] = viewProj.at(r, 0) * world.x + viewProj.at(r, 1) * world.y + viewProj.at(r, 2) * world.z +
+                          viewProj.at(r, 3);
+            if (clip[3] <= 1e-4f) continue;  // behind the camera
+            Vector2 centre{area.x + (clip[0] / clip[3] * 0.5f + 0.5f) * area.width,
+                           area.y + (clip[1] / clip[3] * 0.5f + 0.5f) * area.height};
+            float half = camera->orthographic ? p.size * 0.5f * area.height / (2 * camera->orthographicSize)
+                                              : p.size * 0.5f * proj.at(1, 1) * area.height / (2 * clip[3]);
+            batch.Quad(texture, centre + Vector2{-half, -half}, centre + Vector2{-half, half},
+                       centre + Vector2{half, half}, centre + Vector2{half, -half}, {0, 0, 1, 1}, p.color);
+            ++stats.particles;
+        }
+    }
+    batch.SetClip(nullptr);
+}
+
+// ---------------------------------------------------------------- particles
+
+std::vector<ParticleSprite> ParticlesOf(const engine::ParticleSystem& s) {
+    std::vector<ParticleSprite> out;
+    if (!s.isPlaying() || s.burstCount <= 0 || s.startLifetime <= 0) return out;
+    float t = s.time();
+    float period = std::max(s.duration, 0.05f);
+    // A looping effect bursts once per duration; earlier bursts fly on until their lifetime ends.
+    int latest = s.loop ? static_cast<int>(std::floor(t / period)) : 0;
+    int earliest = s.loop ? std::max(0, static_cast<int>(std::floor((t - s.startLifetime) / period))) : 0;
+    std::uint64_t seed = s.gameObject() ? s.gameObject()->instanceId() : 1;
+    for (int burst = earliest; burst <= latest; ++burst) {
+        float age = t - burst * period;
+        if (age < 0 || age >= s.startLifetime) continue;
+        float life = age / s.startLifetime;
+        for (int i = 0; i < s.burstCount; ++i) {
+            float angle = (static_cast<float>(i) + Hash01(seed, burst, i) * 0.8f) / s.burstCount * 2 * engine::kPi;
+            float speed = s.startSpeed * (0.45f + 0.55f * Hash01(seed, burst, i + 7919));
+            // Fast at first, slowing down: distance grows as the particle ages.
+            float distance = speed * s.startLifetime * (life - 0.5f * life * life);
+            ParticleSprite p;
+            p.offset = {std::cos(angle) * distance, std::sin(angle) * distance};
+            p.size = s.startSize * (0.6f + 0.6f * Hash01(seed, burst, i + 104729)) * (1.0f - 0.55f * life);
+            p.color = s.startColor;
+            p.color.a *= 1.0f - life * life;
+            out.push_back(p);
+        }
+    }
+    return out;
+}
+
+}  // namespace platform::desktop

@@ -1,0 +1,168 @@
+#include "platform/desktop/WindowFrontEnd.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <iostream>
+#include <memory>
+
+#include <fmt/format.h>
+
+#include "platform/engine/Application.h"
+#include "platform/engine/Log.h"
+#include "platform/harness/Driver.h"
+#include "platform/harness/ScriptRunner.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Text.h"
+
+namespace platform::desktop {
+namespace {
+
+constexpr double kLongestFrame = 0.25;      // a stall (a dragged window) counts as this much time
+constexpr double kFramePeriod = 1.0 / 60;  // when there is no vsync to pace the loop
+constexpr int kBackgroundWaitMs = 100;
+
+double Seconds() {
+    return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+void ApplyDeviceFacts(FontSet& fonts) {
+    DeviceFacts facts = ReadDeviceFacts();
+    // The game's screen is the reference canvas: touches arrive in canvas units, and cameras
+    // and screen fractions must agree with them, whatever the monitor's size.
+    engine::SystemInfo::Set(facts.memoryMb > 0 ? facts.memoryMb : engine::SystemInfo::systemMemorySize(),
+                            static_cast<int>(engine::Canvas::kReferenceWidth),
+                            static_cast<int>(engine::Canvas::kReferenceHeight));
+    engine::SystemLanguage language = engine::Application::LanguageFromLocale(facts.locale);
+    if (!facts.locale.empty()) engine::Application::SetSystemLanguage(language);
+    fonts.hanLanguage = engine::Application::systemLanguage();
+    engine::Debug::Log(fmt::format("device: {} MB memory, locale '{}', display {} x {}", facts.memoryMb,
+                                   facts.locale, facts.displayWidth, facts.displayHeight));
+}
+
+}  // namespace
+
+WindowFrontEnd::WindowFrontEnd(const WindowOptions& options) {
+    window_ = std::make_unique<DesktopWindow>(options);
+    fonts_ = std::make_unique<FontSet>();
+    ApplyDeviceFacts(*fonts_);
+    renderer_ = std::make_unique<Renderer>(*fonts_);
+    engine::Text::SetMeasurer(std::make_shared<TtfTextMeasurer>(*fonts_));
+    engine::Debug::Log(fmt::format("window: {} video driver, {} renderer{}", window_->videoDriver(),
+                                   window_->glRenderer(), window_->vsync() ? ", vsync" : ""));
+}
+
+WindowFrontEnd::~WindowFrontEnd() {
+    Detach();
+    capture_.WaitForWrites();
+    engine::Text::SetMeasurer(nullptr);
+    renderer_.reset();
+    fonts_.reset();
+    window_.reset();
+}
+
+void WindowFrontEnd::DrawFrame() {
+    int width = 0, height = 0;
+    window_->CanvasPixels(width, height);
+    renderer_->RenderFrame(width, height);
+    if (capture_.wanted()) capture_.FrameDrawn(renderer_->ReadFrame());
+    int dw = 0, dh = 0;
+    window_->DrawableSize(dw, dh);
+    renderer_->Present(dw, dh);
+    window_->Swap();
+}
+
+void WindowFrontEnd::Attach(harness::Runtime& runtime) {
+    engine_ = &runtime.engine();
+    // Drawn in the render phase; the window's events are gathered right after, so what the
+    // player did while this frame was shown is what the next frame reads.
+    renderSystem_ = engine_->AddSystem(engine::FramePhase::Render, "window", [this] {
+        DrawFrame();
+        WindowEvents e = window_->Pump();
+        events_.quit |= e.quit;
+        if (e.background) events_.background = true, events_.foreground = false;
+        if (e.foreground) events_.foreground = true, events_.background = false;
+    });
+}
+
+void WindowFrontEnd::Detach() {
+    if (engine_ && engine::Engine::Current() == engine_) engine_->RemoveSystem(renderSystem_);
+    engine_ = nullptr;
+}
+
+int WindowFrontEnd::TakeScreenshot(const std::string& path, harness::Runtime& runtime) {
+    auto state = std::make_shared<int>(0);  // 0 waiting, 1 written, 2 failed
+    capture_.CaptureNextFrame(path, [state](bool written) { *state = written ? 1 : 2; });
+    for (int i = 0; i < 30 && *state == 0; ++i) runtime.Frame();
+    if (*state != 1) {
+        std::cerr << "gearloft: the screenshot " << path << " could not be written\n";
+        return 1;
+    }
+    return 0;
+}
+
+int WindowFrontEnd::RunInteractive(harness::Runtime& runtime) {
+    bool background = false;
+    double last = Seconds();
+    while (!engine::Application::quitRequested()) {
+        if (events_.quit) break;
+        if (events_.background && !background) {
+            background = true;
+            runtime.Pause();
+        }
+        if (events_.foreground && background) {
+            background = false;
+            runtime.Resume();
+            last = Seconds();  // the time away is the clocks' business, not one long frame's
+        }
+        events_.background = events_.foreground = false;
+        if (background) {
+            WindowEvents e = window_->Pump(kBackgroundWaitMs);
+            events_.quit |= e.quit;
+            events_.foreground = e.foreground;
+            continue;
+        }
+        double now = Seconds();
+        double dt = std::clamp(now - last, 0.0, kLongestFrame);
+        last = now;
+        runtime.Frame(dt);
+        if (!window_->vsync()) {
+            double spent = Seconds() - now;
+            if (spent < kFramePeriod) SDL_Delay(static_cast<Uint32>((kFramePeriod - spent) * 1000));
+        }
+    }
+    return 0;
+}
+
+int WindowFrontEnd::Run(const harness::CommandLine& options, harness::Runtime& runtime) {
+    Attach(runtime);
+    int status = 0;
+    bool quit = false;
+    if (options.script) {
+        harness::Driver driver(runtime);
+        harness::ScriptRunner runner(driver);
+        harness::ScriptResult result = runner.RunFile(*options.script);
+        for (const auto& line : result.printed) std::cout << line << '\n';
+        if (!result.ok) {
+            std::cerr << result.failure << '\n';
+            status = 1;
+            quit = true;
+        }
+        quit |= result.quit;
+    }
+    if (status == 0 && options.screenshot) {
+        status = TakeScreenshot(*options.screenshot, runtime);
+        quit = true;
+    }
+    if (!quit) status = RunInteractive(runtime);
+    runtime.Quit();
+    capture_.WaitForWrites();
+    Detach();
+    return status;
+}
+
+int RunWindowed(const harness::CommandLine& options, harness::Runtime& runtime, WindowFrontEnd& window) {
+    return window.Run(options, runtime);
+}
+
+}  // namespace platform::desktop

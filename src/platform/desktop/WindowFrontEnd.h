@@ -1,0 +1,60 @@
+#pragma once
+// The game in a window: opens the window, finds the fonts, installs the text measurer, the screen
+// capture and the device facts, and runs the frame loop (harness::Runtime::Frame with the measured
+// real time; vsync paces it). Focus lost or minimised pauses the application, coming back resumes
+// it, closing the window quits it (so the game saves).
+//
+//   platform::desktop::WindowFrontEnd window({});            // before the scenes are built
+//   services.screenCapture = &window.screenCapture();
+//   ... create the Runtime, load scene 0 ...
+//   return window.Run(options, runtime);
+#include <memory>
+
+#include "platform/desktop/DesktopWindow.h"
+#include "platform/desktop/Fonts.h"
+#include "platform/desktop/Renderer.h"
+#include "platform/desktop/WindowScreenCapture.h"
+#include "platform/harness/CommandLine.h"
+#include "platform/harness/Runtime.h"
+
+namespace platform::desktop {
+
+class WindowFrontEnd {
+public:
+    // Throws NoGraphicsError (no window or GL) or FontMissingError (a font package is missing).
+    explicit WindowFrontEnd(const WindowOptions& options);
+    ~WindowFrontEnd();
+    WindowFrontEnd(const WindowFrontEnd&) = delete;
+    WindowFrontEnd& operator=(const WindowFrontEnd&) = delete;
+
+    WindowScreenCapture& screenCapture() { return capture_; }
+    Renderer& renderer() { return *renderer_; }
+    DesktopWindow& window() { return *window_; }
+    FontSet& fonts() { return *fonts_; }
+
+    // Draws the scene as it is now and shows it (the engine's render phase calls this).
+    void DrawFrame();
+
+    // Runs the game: the script (if any), the screenshot (if asked, then quits), else the
+    // interactive loop until the window closes or the game quits. Returns the exit status.
+    int Run(const harness::CommandLine& options, harness::Runtime& runtime);
+
+private:
+    void Attach(harness::Runtime& runtime);
+    void Detach();
+    int RunInteractive(harness::Runtime& runtime);
+    int TakeScreenshot(const std::string& path, harness::Runtime& runtime);
+
+    std::unique_ptr<DesktopWindow> window_;
+    std::unique_ptr<FontSet> fonts_;
+    std::unique_ptr<Renderer> renderer_;
+    WindowScreenCapture capture_;
+    WindowEvents events_;  // gathered at the end of each frame, acted on between frames
+    engine::Engine* engine_ = nullptr;
+    unsigned long long renderSystem_ = 0;
+};
+
+// The window loop in one call, for programs that set up everything else themselves.
+int RunWindowed(const harness::CommandLine& options, harness::Runtime& runtime, WindowFrontEnd& window);
+
+}  // namespace platform::desktop
