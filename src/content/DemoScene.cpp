@@ -1,4 +1,5 @@
 #include "content/DemoScene.h"
+#include "content/GalleryScene.h"
 #include "content/Scenes.h"
 
 #include <string>
@@ -78,6 +79,12 @@ void BuildDemoScene(engine::Scene&) {
     loop->loopEvent.AddListener([controller] { controller->ShowClock(); });
 }
 
-void RegisterScenes(const SceneOptions&) { engine::SceneManager::RegisterScene(0, "Demo", BuildDemoScene); }
+void RegisterScenes(const SceneOptions& options) {
+    if (options.gallery) {
+        engine::SceneManager::RegisterScene(0, "Gallery", BuildGalleryScene);
+        return;
+    }
+    engine::SceneManager::RegisterScene(0, "Demo", BuildDemoScene);
+}
 
 }  // namespace content
