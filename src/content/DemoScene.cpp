@@ -1,6 +1,4 @@
 #include "content/DemoScene.h"
-#include "content/GalleryScene.h"
-#include "content/Scenes.h"
 
 #include <string>
 
@@ -77,14 +75,6 @@ void BuildDemoScene(engine::Scene&) {
     auto* loop = canvasObject->AddComponent<BaseBehaviour>();
     loop->repeatRate = 1;
     loop->loopEvent.AddListener([controller] { controller->ShowClock(); });
-}
-
-void RegisterScenes(const SceneOptions& options) {
-    if (options.gallery) {
-        engine::SceneManager::RegisterScene(0, "Gallery", BuildGalleryScene);
-        return;
-    }
-    engine::SceneManager::RegisterScene(0, "Demo", BuildDemoScene);
 }
 
 }  // namespace content

@@ -492,10 +492,10 @@ void BuildModels(GameObject* canvas) {
     float half = (720 - 2 * kMargin - 12) / 2;
     Rect left = ViewportOf(kMargin, kModelsTop, half, kModelsHeight);
     Rect right = ViewportOf(kMargin + half + 12, kModelsTop, half, kModelsHeight);
-    ViewCamera("revealCamera", {2.5f, 1.7f, 2.7f}, {0, 0.6f, 0}, left, kRevealLayer);
-    engine::Camera* ortho = ViewCamera("progressCamera", {23.2f, 2.2f, 3.4f}, {20, 0.6f, 0}, right, kProgressLayer);
+    ViewCamera("revealCamera", {2.2f, 1.5f, 2.4f}, {0, 0.5f, 0}, left, kRevealLayer);
+    engine::Camera* ortho = ViewCamera("progressCamera", {23.2f, 2.2f, 3.4f}, {20, 0.75f, 0}, right, kProgressLayer);
     ortho->orthographic = true;
-    ortho->orthographicSize = 0.8f;
+    ortho->orthographicSize = 0.9f;
 
     // Frames and captions over the two views.
     for (int i = 0; i < 2; ++i) {
@@ -505,11 +505,19 @@ void BuildModels(GameObject* canvas) {
         Label(Node("caption", frame, 16, 6, half - 32, 32), i == 0 ? "Pieces  _Cutoff" : "Whole model  _CutOff",
               theme::type::caption, palette::textMuted);
     }
-    GameObject* sliderRow = Node("revealRow", canvas, kMargin, kModelsTop + kModelsHeight + 12, 720 - 2 * kMargin, 40);
-    Label(Node("label", sliderRow, 0, 0, 120, 40), "Reveal", theme::type::body, palette::text);
-    engine::Slider* slider = MakeSlider("revealSlider", sliderRow, 120, 0, 720 - 2 * kMargin - 120, 0.7f);
+    GameObject* sliderRow = Node("revealRow", canvas, kMargin, kModelsTop + kModelsHeight + 10, 720 - 2 * kMargin, 44);
+    Label(Node("label", sliderRow, 0, 0, 100, 44), "Reveal", theme::type::body, palette::text);
+    engine::Slider* slider = MakeSlider("revealSlider", sliderRow, 114, 2, 348, 0.7f);
     slider->onValueChanged.AddListener([models](float v) { models->Show(v); });
     models->Show(slider->value());
+    // Both ends at one tap (scripts use them too).
+    engine::Button* none = MakeButton("revealNoneButton", sliderRow, 492, 0, 88, 44, "None", palette::surfaceRaised,
+                                      palette::surface, palette::text, true);
+    engine::Button* all = MakeButton("revealAllButton", sliderRow, 592, 0, 88, 44, "All", palette::surfaceRaised,
+                                     palette::surface, palette::text, true);
+    for (auto* b : {none, all}) b->GetComponentInChildren<Text>(true)->fontSize = theme::type::caption;
+    none->onClick.AddListener([slider] { slider->SetValue(0); });
+    all->onClick.AddListener([slider] { slider->SetValue(1); });
 }
 
 void BuildHeader(GameObject* canvas) {

@@ -1,9 +1,12 @@
 #pragma once
 // Registers the game's scenes with the scene manager.
+#include <optional>
+
 namespace content {
 
 struct SceneOptions {
-    bool consent = false;  // the first-run consent answer for unattended runs
+    // The consent answer of an unattended run; without one the first start asks the player.
+    std::optional<bool> unattendedConsent;
     bool gallery = false;  // open the widget gallery instead of the game
 };
 

@@ -9,6 +9,7 @@
 
 #include "content/Scenes.h"
 #include "platform/clock/Clock.h"
+#include "platform/desktop/HttpRemoteConfig.h"
 #include "platform/desktop/JsonLinesAnalytics.h"
 #include "platform/desktop/SqliteKeyValueStore.h"
 #include "platform/desktop/WindowFrontEnd.h"
@@ -120,6 +121,9 @@ int main(int argc, char** argv) {
         platform::kAppEventsServiceName, dataFolder, gameUtc));
     services.productAnalytics = platform::Services::Keep(std::make_unique<platform::desktop::JsonLinesAnalytics>(
         platform::kProductAnalyticsServiceName, dataFolder, gameUtc));
+    services.remoteConfig = platform::Services::Keep(std::make_unique<platform::desktop::HttpRemoteConfig>(
+        platform::Settings::Current().Get(platform::settings_keys::kRemoteConfigUrl),
+        platform::desktop::HttpLimits{}, gameUtc));
     // The window comes first: the scenes read the device facts and lay text out with its fonts.
     std::unique_ptr<platform::desktop::WindowFrontEnd> window;
     if (!options.headless) {
@@ -136,6 +140,7 @@ int main(int argc, char** argv) {
     int status = 0;
     {
         harness::Runtime runtime({store.get(), fakeClock.get(), 1.0 / options.fps});
+        // Unattended runs answer the first-run consent from --consent (default no) and never wait.
         content::RegisterScenes(content::SceneOptions{options.consent.value_or(false), options.gallery});
         engine::SceneManager::LoadSceneNow(0);
         status = window ? window->Run(options, runtime) : RunHeadless(options, runtime);

@@ -59,8 +59,9 @@ TEST_F(ProgramTest, HeadlessRunExitsCleanlyAndLeavesAReadableStore) {
 
 TEST_F(ProgramTest, ScriptsPrintAndAFailedExpectationExitsWithOne) {
     fs::create_directories(dir);
-    std::ofstream(dir / "good.txt") << "tap tapButton\nexpect counterText text \"Taps: 1\"\nprint counterText\nquit\n";
-    std::ofstream(dir / "bad.txt") << "frames 1\nexpect counterText text \"Taps: 5\"\n";
+    // The loading scene hands over to the game scene after a few seconds.
+    std::ofstream(dir / "good.txt") << "wait 4\ntap tapButton\nexpect counterText text \"Taps: 1\"\nprint counterText\nquit\n";
+    std::ofstream(dir / "bad.txt") << "wait 4\nexpect counterText text \"Taps: 5\"\n";
     ProgramRun good = RunGame("--headless --data-dir '" + dir.string() + "' --script '" + (dir / "good.txt").string() + "'");
     EXPECT_EQ(good.status, 0) << good.output;
     EXPECT_NE(good.output.find("counterText\tTaps: 1"), std::string::npos) << good.output;

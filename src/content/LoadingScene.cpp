@@ -1,0 +1,75 @@
+#include "content/LoadingScene.h"
+
+#include "app/ConsentView.h"
+#include "app/RemoteConfigManager.h"
+#include "content/Widgets.h"
+#include "platform/ui/Button.h"
+
+namespace content {
+namespace {
+
+using engine::GameObject;
+using namespace theme;
+
+// One yes/no line of the consent panel: a check box (the toggle) and its explanation.
+engine::Toggle* ConsentRow(const std::string& name, GameObject* parent, float y, const std::string& title,
+                           const std::string& detail) {
+    GameObject* row = UIObject(name, parent, {{0, y}, {540, 120}});
+    MakeLabel("title", row, {{40, 26}, {440, 44}}, title, type::body, palette::text, engine::TextAnchor::MiddleLeft);
+    MakeLabel("detail", row, {{40, -22}, {440, 60}}, detail, type::caption, palette::textMuted,
+              engine::TextAnchor::UpperLeft)
+        ->resizeTextForBestFit = true;
+    engine::Image* box = MakeImage("box", row, {{-230, 10}, {64, 64}}, Rounded(14), palette::surfaceRaised);
+    engine::Image* check = MakeImage("check", box->gameObject(), {{0, 0}, {44, 44}}, IconSprite("check", 44),
+                                     palette::primary);
+    check->raycastTarget = false;
+    auto* toggle = box->gameObject()->AddComponent<engine::Toggle>();
+    toggle->graphic = check;
+    toggle->SetIsOnWithoutNotify(true);
+    return toggle;
+}
+
+void BuildConsentPanel(GameObject* canvas, ConsentView* consent) {
+    GameObject* panel = UIObject("consentPanel", canvas, {{0, 0}, {0, 0}});
+    Stretch(panel);
+    Stretch(MakeImage("scrim", panel, {}, nullptr, palette::scrim)->gameObject());
+    GameObject* card = MakePanel("card", panel, {{0, -40}, {640, 720}})->gameObject();
+    MakeLabel("title", card, {{0, 290}, {560, 60}}, "Before we start", type::title);
+    MakeLabel("body", card, {{0, 200}, {560, 110}},
+              "Gearloft can send anonymous statistics about how the game is played, and show ads that fit "
+              "your interests. You can choose here.",
+              type::caption, palette::textMuted);
+    consent->analyticsToggle = ConsentRow("analyticsRow", card, 60, "Usage statistics",
+                                          "Which screens are used and which videos are watched.");
+    consent->adsToggle = ConsentRow("adsRow", card, -80, "Personalised ads",
+                                    "Video offers that match what you like, instead of random ones.");
+    consent->acceptAllButton = MakeButton("acceptAllButton", card, {{0, -210}, {540, 96}}, "Accept all");
+    consent->continueButton =
+        MakeButton("continueButton", card, {{0, -310}, {540, 80}}, "Continue with my choice", ButtonStyle::Quiet);
+    consent->panel = panel;
+    panel->SetActive(false);
+}
+
+}  // namespace
+
+void BuildLoadingScene(engine::Scene&) {
+    GameObject* canvas = MakeCanvas("LoadingCanvas", 0);
+    Stretch(MakeImage("background", canvas, {}, VerticalGradient(palette::backgroundTop, palette::background))
+                ->gameObject());
+    MakeImage("glow", canvas, {{0, 260}, {520, 520}}, Glow(), palette::primary.WithAlpha(0.35f))->raycastTarget = false;
+    MakeImage("badge", canvas, {{0, 260}, {220, 220}}, CircleGradient(palette::primary, palette::primaryDark));
+    MakeImage("logo", canvas, {{0, 260}, {130, 130}}, IconSprite("gear", 130), palette::textOnPrimary);
+    MakeLabel("titleText", canvas, {{0, 60}, {620, 100}}, "Gearloft", type::display);
+    MakeLabel("taglineText", canvas, {{0, -10}, {620, 50}}, "Build six vehicles, part by part", type::body,
+              palette::textMuted);
+    MakeLabel("loadingText", canvas, {{0, -380}, {520, 44}}, "Loading your garage", type::caption, palette::textMuted);
+    engine::Image* progress = MakeProgressBar("progressBar", canvas, {{0, -430}, {520, 28}});
+
+    auto* manager = canvas->AddComponent<RemoteConfigManager>();
+    manager->progressSlider = progress;
+    auto* consent = canvas->AddComponent<ConsentView>();
+    BuildConsentPanel(canvas, consent);
+    consent->ready.AddListener([manager] { manager->GameStart(); });
+}
+
+}  // namespace content

@@ -1,0 +1,22 @@
+#include "content/Scenes.h"
+
+#include "app/ConsentView.h"
+#include "content/DemoScene.h"
+#include "content/GalleryScene.h"
+#include "content/LoadingScene.h"
+#include "platform/engine/Scene.h"
+
+namespace content {
+
+void RegisterScenes(const SceneOptions& options) {
+    ConsentView::unattendedAnswer = options.unattendedConsent;
+    if (options.gallery) {
+        engine::SceneManager::RegisterScene(0, "Gallery", BuildGalleryScene);
+        return;
+    }
+    engine::SceneManager::RegisterScene(0, "Loading", BuildLoadingScene);
+    // The counter scene stands in for the game scene until the gameplay screens are built.
+    engine::SceneManager::RegisterScene(1, "Demo", BuildDemoScene);
+}
+
+}  // namespace content

@@ -1,0 +1,88 @@
+#include "content/Widgets.h"
+
+#include "platform/ui/Canvas.h"
+
+namespace content {
+
+using engine::GameObject;
+
+GameObject* UIObject(const std::string& name, GameObject* parent, Box box) {
+    GameObject* o = GameObject::CreateUI(name, parent);
+    o->rectTransform()->anchoredPosition = box.position;
+    o->rectTransform()->sizeDelta = box.size;
+    return o;
+}
+
+GameObject* MakeCanvas(const std::string& name, int sortingOrder) {
+    GameObject* o = GameObject::CreateUI(name, nullptr);
+    o->AddComponent<engine::Canvas>()->sortingOrder = sortingOrder;
+    return o;
+}
+
+void Stretch(GameObject* object) { object->rectTransform()->Stretch(); }
+
+engine::Image* MakeImage(const std::string& name, GameObject* parent, Box box, engine::SpritePtr sprite,
+                         engine::Color color) {
+    GameObject* o = UIObject(name, parent, box);
+    auto* image = o->AddComponent<engine::Image>();
+    image->sprite = std::move(sprite);
+    image->color = color;
+    if (image->sprite && (image->sprite->border.left > 0 || image->sprite->border.right > 0))
+        image->type = engine::ImageType::Sliced;
+    return image;
+}
+
+engine::Image* MakePanel(const std::string& name, GameObject* parent, Box box, engine::Color color) {
+    return MakeImage(name, parent, box, theme::Rounded(), color);
+}
+
+engine::Text* MakeLabel(const std::string& name, GameObject* parent, Box box, const std::string& text, int size,
+                        engine::Color color, engine::TextAnchor alignment) {
+    GameObject* o = UIObject(name, parent, box);
+    auto* label = o->AddComponent<engine::Text>();
+    label->text = text;
+    label->fontSize = size;
+    label->color = color;
+    label->alignment = alignment;
+    label->raycastTarget = false;
+    label->resizeTextForBestFit = true;
+    label->resizeTextMaxSize = size;
+    label->resizeTextMinSize = std::max(12, size / 2);
+    return label;
+}
+
+engine::Button* MakeButton(const std::string& name, GameObject* parent, Box box, const std::string& text,
+                           ButtonStyle style) {
+    using namespace theme::palette;
+    engine::Image* background = nullptr;
+    engine::Color textColor = theme::palette::text;
+    switch (style) {
+        case ButtonStyle::Primary:
+            background = MakeImage(name, parent, box, theme::RoundedGradient(primary, primaryDark));
+            textColor = textOnPrimary;
+            break;
+        case ButtonStyle::Secondary:
+            background = MakeImage(name, parent, box, theme::RoundedGradient(secondary, secondaryDark));
+            break;
+        case ButtonStyle::Quiet:
+            background = MakeImage(name, parent, box, theme::Rounded(), surfaceRaised);
+            break;
+    }
+    auto* button = background->gameObject()->AddComponent<engine::Button>();
+    engine::Vector2 inner{box.size.x - 2 * theme::kSpacing, box.size.y - theme::kSpacing};
+    MakeLabel("label", background->gameObject(), {{0, 0}, inner}, text, theme::type::button, textColor);
+    return button;
+}
+
+engine::Image* MakeProgressBar(const std::string& name, GameObject* parent, Box box, engine::Color fillColor) {
+    engine::Image* track = MakeImage(name, parent, box, theme::Rounded(box.size.y / 2), theme::palette::surfaceRaised);
+    engine::Image* fill = MakeImage("fill", track->gameObject(), {{0, 0}, {0, 0}}, theme::Rounded(box.size.y / 2),
+                                    fillColor);
+    Stretch(fill->gameObject());
+    fill->type = engine::ImageType::Filled;
+    fill->fillMethod = engine::FillMethod::Horizontal;
+    fill->SetFillAmount(0);
+    return fill;
+}
+
+}  // namespace content
