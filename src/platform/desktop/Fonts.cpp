@@ -167,6 +167,11 @@ std::vector<TextSegment> SplitByFace(std::string_view utf8, std::string_view fon
     return out;
 }
 
+namespace {
+// Fontconfig's state is released when the last font set goes (it keeps caches until FcFini).
+int g_liveFontSets = 0;
+}  // namespace
+
 FontSet::FontSet() {
     if (!FcInit()) throw FontMissingError("fontconfig could not start (is the package fontconfig installed?)");
     for (int f = 0; f < kFaceCount; ++f) {
@@ -192,12 +197,14 @@ FontSet::FontSet() {
             }
     }
     if (TTF_Init() != 0) throw std::runtime_error(std::string("SDL2_ttf could not start: ") + TTF_GetError());
+    ++g_liveFontSets;
 }
 
 FontSet::~FontSet() {
     for (auto& [key, open] : open_) TTF_CloseFont(open.font);
     open_.clear();
     TTF_Quit();
+    if (--g_liveFontSets == 0) FcFini();
 }
 
 const FaceFile& FontSet::file(Face face, bool bold, bool italic) const {

@@ -1,5 +1,6 @@
 #include "platform/desktop/WindowScreenCapture.h"
 
+#include <stb_image.h>
 #include <stb_image_write.h>
 
 #include <filesystem>
@@ -27,6 +28,17 @@ bool WritePngFile(const std::string& path, const Bitmap& picture) {
     std::filesystem::rename(aside, target, error);
     if (error) std::filesystem::remove(aside, error);
     return !error;
+}
+
+bool ReadPngFile(const std::string& path, Bitmap& picture) {
+    int w = 0, h = 0, channels = 0;
+    unsigned char* data = stbi_load(path.c_str(), &w, &h, &channels, 4);
+    if (!data) return false;
+    picture.width = w;
+    picture.height = h;
+    picture.rgba.assign(data, data + static_cast<size_t>(w) * h * 4);
+    stbi_image_free(data);
+    return true;
 }
 
 WindowScreenCapture::~WindowScreenCapture() { WaitForWrites(); }

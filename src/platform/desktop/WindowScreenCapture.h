@@ -16,6 +16,8 @@ namespace platform::desktop {
 
 // Writes rows top to bottom RGBA as a PNG; the file appears complete or not at all.
 bool WritePngFile(const std::string& path, const Bitmap& picture);
+// Reads a PNG into rows top to bottom RGBA (tests and tools). False when it cannot be read.
+bool ReadPngFile(const std::string& path, Bitmap& picture);
 
 class WindowScreenCapture : public IScreenCapture {
 public:

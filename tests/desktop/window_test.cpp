@@ -1,0 +1,174 @@
+// The real program in a window with no X server (SDL_VIDEODRIVER=offscreen): screenshots of the
+// gallery carry the palette where it was put, text where the sentences are, and the 3D models
+// reveal and hide with their shaders. The program runs as a child process with leak checks off,
+// because Mesa's drivers keep allocations until exit.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <sys/wait.h>
+
+#include "content/GalleryScene.h"
+#include "platform/desktop/WindowScreenCapture.h"
+#include "platform/ui/Theme.h"
+
+namespace fs = std::filesystem;
+using platform::desktop::Bitmap;
+
+namespace {
+
+constexpr int kNoGraphicsStatus = 3;  // the program's exit status when no window or GL context could be had
+
+struct ProgramRun {
+    int status = -1;
+    std::string output;
+};
+
+ProgramRun RunWindowed(const std::string& arguments, const std::string& environment = "") {
+    std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 LP_NUM_THREADS=2 " +
+                          environment + " '" + GEARLOFT_GAME_BINARY + "' " + arguments + " 2>&1";
+    ProgramRun r;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return r;
+    std::array<char, 4096> buffer{};
+    size_t n;
+    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) r.output.append(buffer.data(), n);
+    int raw = pclose(pipe);
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return r;
+}
+
+struct Rgb {
+    int r, g, b;
+};
+
+Rgb PixelAt(const Bitmap& b, int x, int y) {
+    const std::uint8_t* p = &b.rgba[(static_cast<size_t>(y) * b.width + x) * 4];
+    return {p[0], p[1], p[2]};
+}
+
+// The pixel under a canvas point (lower-left origin) in a screenshot of the whole canvas.
+Rgb CanvasPixel(const Bitmap& shot, engine::Vector2 canvas) {
+    float scale = shot.height / 1280.0f;
+    int x = static_cast<int>(canvas.x * scale);
+    int y = static_cast<int>((1280.0f - canvas.y) * scale);
+    return PixelAt(shot, std::clamp(x, 0, shot.width - 1), std::clamp(y, 0, shot.height - 1));
+}
+
+bool Near(Rgb p, engine::Color c, int tolerance) {
+    auto byte = [](float v) { return static_cast<int>(v * 255.0f + 0.5f); };
+    return std::abs(p.r - byte(c.r)) <= tolerance && std::abs(p.g - byte(c.g)) <= tolerance &&
+           std::abs(p.b - byte(c.b)) <= tolerance;
+}
+
+std::string Describe(Rgb p) { return "(" + std::to_string(p.r) + ", " + std::to_string(p.g) + ", " + std::to_string(p.b) + ")"; }
+
+// Pixels inside a canvas rectangle whose colour is far from `background`.
+int PixelsUnlike(const Bitmap& shot, engine::Rect area, engine::Color background) {
+    float scale = shot.height / 1280.0f;
+    int x0 = static_cast<int>(area.xMin() * scale), x1 = static_cast<int>(area.xMax() * scale);
+    int y0 = static_cast<int>((1280.0f - area.yMax()) * scale), y1 = static_cast<int>((1280.0f - area.yMin()) * scale);
+    int count = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) count += !Near(PixelAt(shot, x, y), background, 24);
+    return count;
+}
+
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("gearloft-window-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    // Runs the program; skips the test (with the reason) when no GL context exists at all.
+    ProgramRun RunOrSkip(const std::string& arguments, const std::string& environment = "") {
+        ProgramRun r = RunWindowed("--data-dir '" + dir.string() + "' " + arguments, environment);
+        if (r.status == kNoGraphicsStatus) skipped = r.output;
+        return r;
+    }
+    Bitmap Load(const fs::path& file) {
+        Bitmap b;
+        EXPECT_TRUE(platform::desktop::ReadPngFile(file.string(), b)) << file;
+        return b;
+    }
+    fs::path dir;
+    std::string skipped;
+};
+
+#define SKIP_WITHOUT_GL(run)                                                             \
+    if (!skipped.empty()) GTEST_SKIP() << "no OpenGL context can be created here: " << skipped; \
+    ASSERT_EQ((run).status, 0) << (run).output
+
+TEST_F(WindowTest, GalleryScreenshotShowsThePaletteTextAndModels) {
+    fs::path shot = dir / "gallery.png";
+    ProgramRun r = RunOrSkip("--gallery --screenshot '" + shot.string() + "'");
+    SKIP_WITHOUT_GL(r);
+    Bitmap b = Load(shot);
+    ASSERT_EQ(b.width, 720);
+    ASSERT_EQ(b.height, 1280);
+
+    // Not blank: the frame has many colours.
+    std::array<bool, 4096> seen{};
+    int distinct = 0;
+    for (size_t i = 0; i < b.rgba.size(); i += 4) {
+        int key = (b.rgba[i] >> 4) << 8 | (b.rgba[i + 1] >> 4) << 4 | (b.rgba[i + 2] >> 4);
+        distinct += !seen[key];
+        seen[key] = true;
+    }
+    EXPECT_GT(distinct, 100);
+
+    // Every palette swatch is where the gallery put it, in its exact colour.
+    for (int i = 0; i < static_cast<int>(theme::kSwatches.size()); ++i) {
+        Rgb p = CanvasPixel(b, content::GallerySwatchCentre(i));
+        EXPECT_TRUE(Near(p, theme::kSwatches[i], 2)) << "swatch " << i << " is " << Describe(p);
+    }
+
+    // The Japanese sentence is drawn: ink unlike the card behind it, in a good share of the row.
+    int ink = PixelsUnlike(b, content::GalleryJapaneseLabelRect(), theme::palette::surface);
+    EXPECT_GT(ink, 1500) << "the Japanese sample shows almost nothing";
+}
+
+TEST_F(WindowTest, RevealShadersHideAndShowTheModels) {
+    fs::path none = dir / "none.png", all = dir / "all.png";
+    fs::path script = dir / "reveal.txt";
+    std::ofstream(script) << "tap revealNoneButton\nframes 2\nshot " << none.string() << "\n"
+                          << "tap revealAllButton\nframes 2\nshot " << all.string() << "\nquit\n";
+    ProgramRun r = RunOrSkip("--gallery --script '" + script.string() + "'");
+    SKIP_WITHOUT_GL(r);
+    Bitmap hidden = Load(none), shown = Load(all);
+    ASSERT_EQ(hidden.width, 720);
+    // The middle of each 3D view (away from its frame and caption).
+    engine::Rect revealView{70, 70, 240, 80}, progressView{420, 70, 240, 80};
+    for (auto [name, view] : {std::pair{"pieces (_Cutoff 1.01 -> -0.01)", revealView},
+                              std::pair{"whole model (_CutOff -0.01 -> 1.01)", progressView}}) {
+        int before = PixelsUnlike(hidden, view, theme::palette::background);
+        int after = PixelsUnlike(shown, view, theme::palette::background);
+        EXPECT_LT(before, 50) << name << ": the hidden model still shows";
+        EXPECT_GT(after, 3000) << name << ": the revealed model does not show";
+    }
+    EXPECT_TRUE(fs::exists(dir / "prefs.sqlite")) << "a windowed run that quits saves";
+}
+
+TEST_F(WindowTest, ASmallerWindowLetterboxesTheCanvasAtItsScale) {
+    fs::path shot = dir / "small.png";
+    // A window wider than 9:16: the canvas is 640 pixels high and keeps its proportions.
+    ProgramRun r = RunOrSkip("--gallery --screenshot '" + shot.string() + "'", "GEARLOFT_WINDOW_SIZE=500x640");
+    SKIP_WITHOUT_GL(r);
+    Bitmap b = Load(shot);
+    EXPECT_EQ(b.width, 360);
+    EXPECT_EQ(b.height, 640);
+    for (int i : {4, 6, 8, 12}) {
+        Rgb p = CanvasPixel(b, content::GallerySwatchCentre(i));
+        EXPECT_TRUE(Near(p, theme::kSwatches[i], 2)) << "swatch " << i << " is " << Describe(p);
+    }
+}
+
+}  // namespace
