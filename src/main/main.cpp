@@ -129,9 +129,12 @@ int main(int argc, char** argv) {
     if (!options.headless) {
         try {
             window = std::make_unique<platform::desktop::WindowFrontEnd>(platform::desktop::WindowOptions{});
-        } catch (const std::exception& e) {
+        } catch (const platform::desktop::NoGraphicsError& e) {
             std::cerr << "gearloft: " << e.what() << "\nPlay without a window: gearloft --headless --seconds 60\n";
             return 3;
+        } catch (const std::exception& e) {
+            std::cerr << "gearloft: " << e.what() << '\n';
+            return 1;
         }
         services.screenCapture = &window->screenCapture();
     }

@@ -171,4 +171,18 @@ TEST_F(WindowTest, ASmallerWindowLetterboxesTheCanvasAtItsScale) {
     }
 }
 
+TEST_F(WindowTest, AMissingFontStopsTheStartWithThePackageToInstall) {
+    // A fontconfig that knows no fonts at all stands for a machine without the font packages.
+    fs::path config = dir / "fonts.conf";
+    std::ofstream(config) << "<?xml version=\"1.0\"?>\n<fontconfig><cachedir>" << (dir / "cache").string()
+                          << "</cachedir></fontconfig>\n";
+    ProgramRun r = RunOrSkip("--gallery --screenshot '" + (dir / "never.png").string() + "'",
+                             "FONTCONFIG_FILE='" + config.string() + "'");
+    if (!skipped.empty()) GTEST_SKIP() << "no OpenGL context can be created here: " << skipped;
+    EXPECT_EQ(r.status, 1) << r.output;
+    EXPECT_NE(r.output.find("Noto Sans"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("fonts-noto-core"), std::string::npos) << r.output;
+    EXPECT_FALSE(fs::exists(dir / "never.png"));
+}
+
 }  // namespace

@@ -256,8 +256,8 @@ void Renderer::Impl::DrawText(const engine::Text& text, const engine::UIDrawItem
             float unitsPerPixel = size / static_cast<float>(pixels);
             float x = piece.position.x;
             for (const TextSegment& seg : SplitByFace(piece.run.text, text.font, fonts.hanLanguage)) {
-                float advance = fonts.Width(seg.face, seg.text, size, piece.run.bold, piece.run.italic);
                 const TextTexture& t = textures.Text(seg.face, seg.text, pixels, piece.run.bold, piece.run.italic);
+                float advance = t.advancePerUnit * size;
                 if (t.texture) {
                     float top = piece.position.y - (lineAscent - fonts.Ascent(seg.face, size));
                     Rect quad{x, top - t.height * unitsPerPixel, t.width * unitsPerPixel, t.height * unitsPerPixel};

@@ -26,6 +26,7 @@ GLuint UploadTexture(const Bitmap& bitmap);
 struct TextTexture {
     GLuint texture = 0;
     int width = 0, height = 0;  // pixels
+    float advancePerUnit = 0;   // shaped advance width in canvas units at size 1
     long lastUsed = 0;
 };
 

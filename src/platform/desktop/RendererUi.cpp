@@ -123,6 +123,7 @@ const TextTexture& TextureCache::Text(Face face, const std::string& text, int pi
     auto it = text_.find(key);
     if (it == text_.end()) {
         TextTexture t;
+        t.advancePerUnit = fonts_.Width(face, text, 1.0f, bold, italic);
         Bitmap b = fonts_.Render(face, text, pixelSize, bold, italic);
         if (b.width > 0 && b.height > 0) {
             t.texture = UploadTexture(b);
