@@ -87,26 +87,10 @@ int SampleCountFor(const Track& track, double length) {
 
 }  // namespace
 
-std::vector<Partial> SoftPartials() {
-    return {{1.0, 1.0}, {2.0, 0.22}, {3.0, 0.06}};
-}
-
 Track::Track(int sampleRate, int sampleCount, bool circular)
     : sampleRate_(std::max(1, sampleRate)),
       circular_(circular),
       data_(static_cast<size_t>(std::max(0, sampleCount))) {}
-
-void Track::Add(long i, double value) {
-    const long n = static_cast<long>(data_.size());
-    if (n == 0) return;
-    if (circular_) {
-        i %= n;
-        if (i < 0) i += n;
-    } else if (i < 0 || i >= n) {
-        return;
-    }
-    data_[static_cast<size_t>(i)] += value;
-}
 
 void Track::Mix(long first, const std::vector<double>& sound) {
     const long n = static_cast<long>(data_.size());
@@ -241,7 +225,10 @@ std::vector<std::int16_t> Finish(const Track& track, double peak) {
     std::vector<double> x = track.data();
     if (x.empty()) return {};
     double mean = 0;
-    for (double v : x) mean += v;
+    for (double& v : x) {
+        if (!std::isfinite(v)) v = 0;  // a curve that strays outside its domain must not blast the speaker
+        mean += v;
+    }
     mean /= static_cast<double>(x.size());
     double loudest = 0;
     for (double& v : x) {

@@ -16,9 +16,6 @@ struct Partial {
     double gain;
 };
 
-// The partials of a soft plucked or sung note: the fundamental and a little of two harmonics.
-std::vector<Partial> SoftPartials();
-
 class Track {
 public:
     // `circular`: sound running past the end wraps to the start, so a loop joins without a seam.
@@ -29,12 +26,10 @@ public:
     bool circular() const { return circular_; }
     double seconds() const { return static_cast<double>(data_.size()) / sampleRate_; }
 
-    // Adds value at sample index i (wrapping when circular, dropped past the end otherwise).
-    void Add(long i, double value);
-    // Adds `sound` starting at sample `first`, the same way.
+    // Adds `sound` starting at sample `first`; past the end it wraps to the start when circular
+    // and is dropped otherwise.
     void Mix(long first, const std::vector<double>& sound);
     const std::vector<double>& data() const { return data_; }
-    std::vector<double>& data() { return data_; }
 
 private:
     int sampleRate_;

@@ -69,15 +69,29 @@ TEST(SoundClips, OnlyTheMusicLoopsAndItLastsEightToSixteenSeconds) {
     }
 }
 
-TEST(SoundClips, SharedClipKnowsItsLengthBeforeItsSamplesAreMade) {
+TEST(SoundClips, OneSharedClipPerSoundWithTheCataloguedLength) {
     engine::AudioClipPtr clip = SoundClips::Get("CarParts");
     ASSERT_NE(clip, nullptr);
     EXPECT_EQ(clip, SoundClips::Get("CarParts"));
     EXPECT_FLOAT_EQ(clip->length(), SoundClips::Find("CarParts")->lengthSeconds);
-    EXPECT_FALSE(clip->samplesMade());
     EXPECT_EQ(static_cast<int>(clip->samples().size()), clip->sampleCount());
-    EXPECT_TRUE(clip->samplesMade());
     EXPECT_EQ(clip->samples(), SoundClips::Synthesize("CarParts"));  // the same recipe every time
+}
+
+TEST(AudioClip, ARecipeRunsOnceAndOnlyWhenTheSamplesAreAskedFor) {
+    int runs = 0;
+    engine::AudioClip clip("short", 1000, 0.5f, [&] {
+        ++runs;
+        return std::vector<std::int16_t>(300, 7);  // too few: padded with silence to the length
+    });
+    EXPECT_EQ(clip.sampleCount(), 500);
+    EXPECT_FALSE(clip.samplesMade());
+    EXPECT_EQ(runs, 0);
+    ASSERT_EQ(clip.samples().size(), 500u);
+    EXPECT_EQ(clip.samples()[299], 7);
+    EXPECT_EQ(clip.samples()[300], 0);
+    EXPECT_TRUE(clip.samplesMade());
+    EXPECT_EQ(runs, 1);
 }
 
 TEST(SoundClips, EveryClipIsAudibleCentredAndQuietAtItsEdges) {
