@@ -6,6 +6,7 @@
 #include "platform/engine/Log.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/Button.h"
+#include "services/SoundController.h"
 
 using platform::PlayerPrefs;
 
@@ -25,12 +26,14 @@ void ConsentView::Start() {
     if (panel) panel->SetActive(true);
     if (continueButton)
         continueButton->onClick.AddListener([this] {
+            SoundController::PlaySound(SoundController::ButtonClick);
             EffectsUtil::ButtonClickEffect(continueButton->gameObject(), [this] {
                 Answer(analyticsToggle && analyticsToggle->isOn(), adsToggle && adsToggle->isOn());
             });
         });
     if (acceptAllButton)
         acceptAllButton->onClick.AddListener([this] {
+            SoundController::PlaySound(SoundController::ButtonClick);
             EffectsUtil::ButtonClickEffect(acceptAllButton->gameObject(), [this] { Answer(true, true); });
         });
 }

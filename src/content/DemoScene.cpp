@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "services/SoundController.h"
+#include "services/SoundSetup.h"
 #include "app/BaseBehaviour.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
@@ -47,6 +49,7 @@ public:
     int taps = 0;
 
     void OnTap() {
+        SoundController::PlaySound(SoundController::CarPartButton);
         ++taps;
         counterText->text = "Taps: " + std::to_string(taps);
     }
@@ -57,6 +60,7 @@ public:
 }  // namespace
 
 void BuildDemoScene(engine::Scene&) {
+    services::BuildSoundController(nullptr);
     GameObject* canvasObject = GameObject::CreateUI("Canvas", nullptr);
     canvasObject->AddComponent<engine::Canvas>();
     GameObject* background = Panel("background", canvasObject, {0, 0}, {0, 0}, Color::Rgb(0x1d2a3a));

@@ -1,5 +1,6 @@
 #include "content/LoadingScene.h"
 
+#include "services/SoundSetup.h"
 #include "app/ConsentView.h"
 #include "app/RemoteConfigManager.h"
 #include "content/Widgets.h"
@@ -53,6 +54,7 @@ void BuildConsentPanel(GameObject* canvas, ConsentView* consent) {
 }  // namespace
 
 void BuildLoadingScene(engine::Scene&) {
+    services::BuildSoundController(nullptr);
     GameObject* canvas = MakeCanvas("LoadingCanvas", 0);
     Stretch(MakeImage("background", canvas, {}, VerticalGradient(palette::backgroundTop, palette::background))
                 ->gameObject());

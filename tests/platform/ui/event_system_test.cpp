@@ -152,6 +152,8 @@ struct ClickCase {
     std::function<void(GameObject* button, GameObject* panel, EventSystem* events)> arrange;
     const char* reason;  // empty: the click goes through
 };
+// Names the case in test output instead of dumping its bytes.
+void PrintTo(const ClickCase& c, std::ostream* os) { *os << c.name; }
 
 class ClickTest : public UiFixture, public ::testing::WithParamInterface<ClickCase> {};
 
