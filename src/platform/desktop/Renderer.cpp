@@ -51,10 +51,11 @@ struct Renderer::Impl {
     void DrawInterface(RenderStats& stats);
     void DrawItem(const engine::UIDrawItem& item, RenderStats& stats);
     void DrawImage(const engine::Image& image, const engine::UIDrawItem& item);
-    void DrawSliced(GLuint texture, const engine::Sprite& sprite, const Rect& r, const engine::UIDrawItem& item, Color c);
+    void DrawSliced(const Region& texture, const engine::Sprite& sprite, const Rect& r, const engine::UIDrawItem& item,
+                    Color c);
     void DrawText(const engine::Text& text, const engine::UIDrawItem& item);
     void DrawParticles(const engine::ParticleSystem& system, const engine::UIDrawItem& item, RenderStats& stats);
-    void LocalQuad(GLuint texture, const engine::UIDrawItem& item, const Rect& r, const Rect& uv, Color c) {
+    void LocalQuad(const Region& texture, const engine::UIDrawItem& item, const Rect& r, const Rect& uv, Color c) {
         const auto& m = item.localToWorld;
         batch.Quad(texture, Apply(m, {r.xMin(), r.yMin()}), Apply(m, {r.xMin(), r.yMax()}),
                    Apply(m, {r.xMax(), r.yMax()}), Apply(m, {r.xMax(), r.yMin()}), uv, c);
@@ -120,7 +121,7 @@ void Renderer::RenderFrame(int width, int height) {
 
     g.Disable(GL_DEPTH_TEST);
     g.Enable(GL_BLEND);
-    d.batch.Begin({});
+    d.batch.Begin();
     d.world.AddWorldParticles(d.batch, d.textures.particle(), stats_);
     d.DrawInterface(stats_);
     stats_.drawCalls +=
@@ -196,7 +197,7 @@ void Renderer::Impl::DrawImage(const engine::Image& image, const engine::UIDrawI
     if (c.a <= 0) return;
     Rect r = image.DrawRect(item.rect);
     if (r.width <= 0 || r.height <= 0) return;
-    GLuint texture = image.sprite ? textures.Sprite(*image.sprite) : textures.white();
+    const Region& texture = image.sprite ? textures.Sprite(*image.sprite) : textures.white();
     if (image.type == engine::ImageType::Filled) {
         std::vector<Vector2> fan =
             engine::FilledArea(r, image.fillMethod, image.fillOrigin, image.fillClockwise, image.fillAmount());
@@ -217,7 +218,7 @@ void Renderer::Impl::DrawImage(const engine::Image& image, const engine::UIDrawI
 }
 
 // Nine pieces: the corners keep their size, the edges stretch one way, the middle both ways.
-void Renderer::Impl::DrawSliced(GLuint texture, const engine::Sprite& sprite, const Rect& r,
+void Renderer::Impl::DrawSliced(const Region& texture, const engine::Sprite& sprite, const Rect& r,
                                 const engine::UIDrawItem& item, Color c) {
     engine::SpriteBorder b = sprite.border;
     float sw = std::max(sprite.size.x, 1.0f), sh = std::max(sprite.size.y, 1.0f);
@@ -258,10 +259,10 @@ void Renderer::Impl::DrawText(const engine::Text& text, const engine::UIDrawItem
             for (const TextSegment& seg : SplitByFace(piece.run.text, text.font, fonts.hanLanguage)) {
                 const TextTexture& t = textures.Text(seg.face, seg.text, pixels, piece.run.bold, piece.run.italic);
                 float advance = t.advancePerUnit * size;
-                if (t.texture) {
+                if (t.region.texture) {
                     float top = piece.position.y - (lineAscent - fonts.Ascent(seg.face, size));
                     Rect quad{x, top - t.height * unitsPerPixel, t.width * unitsPerPixel, t.height * unitsPerPixel};
-                    LocalQuad(t.texture, item, quad, {0, 0, 1, 1}, c);
+                    LocalQuad(t.region, item, quad, {0, 0, 1, 1}, c);
                 }
                 x += advance;
             }

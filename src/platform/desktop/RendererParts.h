@@ -23,70 +23,102 @@ namespace platform::desktop {
 
 GLuint UploadTexture(const Bitmap& bitmap);
 
-struct TextTexture {
+// A picture's place in a texture: the texture and the texture coordinates of its corners
+// (u0, v0 the top-left; rows run down the texture).
+struct Region {
     GLuint texture = 0;
+    float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+    // Texture coordinates of a point given 0..1 across the picture.
+    engine::Vector2 Map(engine::Vector2 uv) const { return {u0 + (u1 - u0) * uv.x, v0 + (v1 - v0) * uv.y}; }
+};
+
+// One texture page filled shelf by shelf; pictures keep a transparent gutter so filtering never
+// reaches a neighbour.
+class AtlasPage {
+public:
+    static constexpr int kSide = 2048;
+    AtlasPage();
+    ~AtlasPage();
+    AtlasPage(const AtlasPage&) = delete;
+    AtlasPage& operator=(const AtlasPage&) = delete;
+    // Copies the picture in; false when it does not fit any more.
+    bool Add(const Bitmap& picture, Region& out);
+    GLuint texture() const { return texture_; }
+
+private:
+    GLuint texture_ = 0;
+    int shelfX_ = 0, shelfY_ = 0, shelfHeight_ = 0;
+};
+
+struct TextTexture {
+    Region region;
     int width = 0, height = 0;  // pixels
     float advancePerUnit = 0;   // shaped advance width in canvas units at size 1
     long lastUsed = 0;
 };
 
-// Generated sprites and rasterised strings, kept while they are used.
+// Generated sprites and rasterised strings share atlas pages, so most of the interface draws from
+// one texture in one call. When too many pages fill up (strings come and go), everything is let
+// go at the end of a frame and made again as it is drawn.
 class TextureCache {
 public:
-    TextureCache(FontSet& fonts) : fonts_(fonts), generator_(fonts) {}
+    explicit TextureCache(FontSet& fonts) : fonts_(fonts), generator_(fonts) {}
     ~TextureCache();
     void Init();
 
-    GLuint white() const { return white_; }
-    GLuint particle() const { return particle_; }
-    GLuint Sprite(const engine::Sprite& sprite);
+    const Region& white() const { return white_; }
+    const Region& particle() const { return particle_; }
+    const Region& Sprite(const engine::Sprite& sprite);
     const TextTexture& Text(Face face, const std::string& text, int pixelSize, bool bold, bool italic);
-    // Drops strings not drawn for a while once there are many.
+    // Lets strings go once their pages are over the limit (never during a frame).
     void EndFrame(long frame);
 
     int textCount() const { return static_cast<int>(text_.size()); }
     int spriteCount() const { return static_cast<int>(sprites_.size()); }
+    int pageCount() const { return static_cast<int>(pages_.size()); }
 
 private:
+    Region Place(const Bitmap& picture);
+    void PlaceBasics();
     FontSet& fonts_;
     SpriteGenerator generator_;
-    GLuint white_ = 0, particle_ = 0;
-    std::unordered_map<std::string, GLuint> sprites_;
+    Region white_, particle_;
+    std::vector<std::unique_ptr<AtlasPage>> pages_;
+    std::vector<GLuint> own_;  // pictures too large for a page
+    std::unordered_map<std::string, Region> sprites_;
     std::unordered_map<std::string, TextTexture> text_;
     long frame_ = 0;
 };
 
-// One interface vertex: canvas position, texture coordinate, colour, clip rectangle, texture slot.
+// One interface vertex: canvas position, texture coordinate, colour, clip rectangle.
 struct UiVertex {
     float x, y, u, v;
     std::uint8_t r, g, b, a;
     float clipX0, clipY0, clipX1, clipY1;
-    float slot;
 };
 
-// Triangles of the interface in drawing order, in as few draw calls as the texture slots allow.
+// Triangles of the interface in drawing order; one draw call per run of one texture.
 class UiBatch {
 public:
-    static constexpr int kSlots = 8;
     void Init();
     void Destroy();
-    void Begin(engine::Rect clip);
+    void Begin();
     void SetClip(const engine::Rect* clip);
-    // A triangle fan (convex polygon) with one texture and colour.
-    void Fan(GLuint texture, const engine::Vector2* points, const engine::Vector2* uvs, int count, engine::Color color);
-    void Quad(GLuint texture, engine::Vector2 p0, engine::Vector2 p1, engine::Vector2 p2, engine::Vector2 p3,
+    // A triangle fan (convex polygon); `uvs` are 0..1 across the picture of `region`.
+    void Fan(const Region& region, const engine::Vector2* points, const engine::Vector2* uvs, int count,
+             engine::Color color);
+    // p0 lower-left, p1 upper-left, p2 upper-right, p3 lower-right; `uv` a part of the picture
+    // (y down, as the picture's rows run).
+    void Quad(const Region& region, engine::Vector2 p0, engine::Vector2 p1, engine::Vector2 p2, engine::Vector2 p3,
               engine::Rect uv, engine::Color color);
     // Draws what was added; `canvasSize` maps canvas units to the frame.
     int Flush(engine::Vector2 canvasSize);
-    size_t vertexCount() const { return vertices_.size(); }
 
 private:
     struct Call {
         size_t first = 0, count = 0;
-        GLuint textures[kSlots] = {};
-        int used = 0;
+        GLuint texture = 0;
     };
-    float SlotFor(GLuint texture);
     std::vector<UiVertex> vertices_;
     std::vector<Call> calls_;
     float clip_[4] = {};
@@ -124,16 +156,18 @@ public:
     // Draws all cameras into the frame (`width` x `height` pixels). Adds to `stats`.
     void Draw(int width, int height, long frame, RenderStats& stats);
     // Particles of effects outside canvases, seen by the main camera, as interface triangles.
-    void AddWorldParticles(UiBatch& batch, GLuint texture, RenderStats& stats);
+    void AddWorldParticles(UiBatch& batch, const Region& texture, RenderStats& stats);
     void EndFrame(long frame) { meshes_.EndFrame(frame); }
 
 private:
-    GLuint program_ = 0;
-    MeshCache meshes_;
+    static constexpr int kModes = 4;  // lit, reveal, progress, unlit
     struct Uniforms {
-        GLint model, viewProj, normalMatrix, mode, color, cutoff, heightRange, noiseScale, lightDir, lightColor,
-            lightCount, ambient, cameraPos;
-    } u_{};
+        GLint model, viewProj, normalMatrix, color, cutoff, heightRange, noiseScale, lightDir, lightColor, lightCount,
+            ambient, cameraPos;
+    };
+    GLuint programs_[kModes] = {};
+    Uniforms u_[kModes] = {};
+    MeshCache meshes_;
 };
 
 // Particles of one effect at its current time, as discs in the effect's own plane.

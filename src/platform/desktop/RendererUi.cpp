@@ -8,8 +8,9 @@
 namespace platform::desktop {
 namespace {
 
-constexpr size_t kMaxTextTextures = 1500;  // beyond this, strings unused for a while go
-constexpr long kTextUnusedFrames = 120;
+constexpr size_t kMaxPages = 4;  // beyond this many pages, everything goes and comes back as drawn
+constexpr int kGutter = 2;          // transparent texels around each picture in a page
+constexpr int kLargestInPage = 1024;
 constexpr float kNoClip = 1e7f;
 
 const char* kUiVertex = R"(#version 300 es
@@ -17,46 +18,33 @@ layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec4 aClip;
-layout(location = 4) in float aSlot;
 uniform vec2 uCanvasSize;
 out vec2 vUv;
 out vec4 vColor;
 out vec4 vClip;
 out vec2 vPosition;
-flat out int vSlot;
 void main() {
     vUv = aUv;
     vColor = aColor;
     vClip = aClip;
     vPosition = aPosition;
-    vSlot = int(aSlot + 0.5);
     gl_Position = vec4(aPosition / uCanvasSize * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
 
 const char* kUiFragment = R"(#version 300 es
 precision mediump float;
-uniform sampler2D uTexture[8];
+uniform sampler2D uTexture;
 in vec2 vUv;
 in vec4 vColor;
 in vec4 vClip;
 in vec2 vPosition;
-flat in int vSlot;
 out vec4 fragColor;
 void main() {
     if (vPosition.x < vClip.x || vPosition.y < vClip.y || vPosition.x > vClip.z || vPosition.y > vClip.w) discard;
-    vec4 t;
-    // Sampler arrays take constant indices only in ES 3.0.
-    if (vSlot == 0) t = texture(uTexture[0], vUv);
-    else if (vSlot == 1) t = texture(uTexture[1], vUv);
-    else if (vSlot == 2) t = texture(uTexture[2], vUv);
-    else if (vSlot == 3) t = texture(uTexture[3], vUv);
-    else if (vSlot == 4) t = texture(uTexture[4], vUv);
-    else if (vSlot == 5) t = texture(uTexture[5], vUv);
-    else if (vSlot == 6) t = texture(uTexture[6], vUv);
-    else t = texture(uTexture[7], vUv);
+    vec4 t = texture(uTexture, vUv);
     fragColor = t * vColor;
-    if (fragColor.a <= 0.002) discard;
+
 }
 )";
 
@@ -79,26 +67,80 @@ GLuint UploadTexture(const Bitmap& bitmap) {
     return texture;
 }
 
+// ---------------------------------------------------------------- AtlasPage
+
+AtlasPage::AtlasPage() {
+    Bitmap clear;
+    clear.width = clear.height = kSide;
+    clear.rgba.assign(static_cast<size_t>(kSide) * kSide * 4, 0);
+    // Transparent white, so filtering at a picture's edge never darkens it.
+    for (size_t i = 0; i < clear.rgba.size(); i += 4) clear.rgba[i] = clear.rgba[i + 1] = clear.rgba[i + 2] = 255;
+    texture_ = UploadTexture(clear);
+}
+
+AtlasPage::~AtlasPage() {
+    if (texture_ && gl().DeleteTextures) gl().DeleteTextures(1, &texture_);
+}
+
+bool AtlasPage::Add(const Bitmap& picture, Region& out) {
+    int w = picture.width + 2 * kGutter, h = picture.height + 2 * kGutter;
+    if (w > kSide || h > kSide) return false;
+    if (shelfX_ + w > kSide) {  // next shelf
+        shelfY_ += shelfHeight_;
+        shelfX_ = 0;
+        shelfHeight_ = 0;
+    }
+    if (shelfY_ + h > kSide) return false;
+    int x = shelfX_ + kGutter, y = shelfY_ + kGutter;
+    const GlApi& g = gl();
+    g.BindTexture(GL_TEXTURE_2D, texture_);
+    g.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    g.TexSubImage2D(GL_TEXTURE_2D, 0, x, y, picture.width, picture.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    picture.rgba.data());
+    shelfX_ += w;
+    shelfHeight_ = std::max(shelfHeight_, h);
+    // Half a texel in from the edge: the outermost texels are sampled whole, never mixed with the gutter.
+    const float side = static_cast<float>(kSide);
+    out.texture = texture_;
+    out.u0 = (x + 0.5f) / side;
+    out.v0 = (y + 0.5f) / side;
+    out.u1 = (x + picture.width - 0.5f) / side;
+    out.v1 = (y + picture.height - 0.5f) / side;
+    return true;
+}
+
 // ---------------------------------------------------------------- TextureCache
 
-void TextureCache::Init() {
+void TextureCache::Init() { PlaceBasics(); }
+
+void TextureCache::PlaceBasics() {
     Bitmap white;
-    white.width = white.height = 2;
-    white.rgba.assign(16, 255);
-    white_ = UploadTexture(white);
-    particle_ = UploadTexture(generator_.Generate(*engine::Sprite::Create("circle", {32, 32})));
+    white.width = white.height = 4;
+    white.rgba.assign(64, 255);
+    white_ = Place(white);
+    particle_ = Place(generator_.Generate(*engine::Sprite::Create("circle", {32, 32})));
 }
 
 TextureCache::~TextureCache() {
     const GlApi& g = gl();
     if (!g.DeleteTextures) return;
-    for (auto& [key, t] : sprites_) g.DeleteTextures(1, &t);
-    for (auto& [key, t] : text_) g.DeleteTextures(1, &t.texture);
-    if (white_) g.DeleteTextures(1, &white_);
-    if (particle_) g.DeleteTextures(1, &particle_);
+    for (GLuint t : own_) g.DeleteTextures(1, &t);
 }
 
-GLuint TextureCache::Sprite(const engine::Sprite& sprite) {
+Region TextureCache::Place(const Bitmap& picture) {
+    Region r;
+    if (picture.width > kLargestInPage || picture.height > kLargestInPage) {
+        r.texture = UploadTexture(picture);
+        own_.push_back(r.texture);
+        return r;
+    }
+    if (!pages_.empty() && pages_.back()->Add(picture, r)) return r;
+    pages_.push_back(std::make_unique<AtlasPage>());
+    pages_.back()->Add(picture, r);
+    return r;
+}
+
+const Region& TextureCache::Sprite(const engine::Sprite& sprite) {
     int w = 0, h = 0;
     SpriteGenerator::TextureSize(sprite.size, w, h);
     std::string key = sprite.name;
@@ -107,9 +149,8 @@ GLuint TextureCache::Sprite(const engine::Sprite& sprite) {
     key += 'x';
     key += std::to_string(h);
     if (auto it = sprites_.find(key); it != sprites_.end()) return it->second;
-    GLuint texture = UploadTexture(generator_.Generate(sprite));
-    sprites_.emplace(std::move(key), texture);
-    return texture;
+    Region region = Place(generator_.Generate(sprite));
+    return sprites_.emplace(std::move(key), region).first->second;
 }
 
 const TextTexture& TextureCache::Text(Face face, const std::string& text, int pixelSize, bool bold, bool italic) {
@@ -126,7 +167,7 @@ const TextTexture& TextureCache::Text(Face face, const std::string& text, int pi
         t.advancePerUnit = fonts_.Width(face, text, 1.0f, bold, italic);
         Bitmap b = fonts_.Render(face, text, pixelSize, bold, italic);
         if (b.width > 0 && b.height > 0) {
-            t.texture = UploadTexture(b);
+            t.region = Place(b);
             t.width = b.width;
             t.height = b.height;
         }
@@ -138,16 +179,15 @@ const TextTexture& TextureCache::Text(Face face, const std::string& text, int pi
 
 void TextureCache::EndFrame(long frame) {
     frame_ = frame + 1;
-    if (text_.size() <= kMaxTextTextures) return;
+    if (pages_.size() <= kMaxPages) return;
+    // Too many strings came and went: start afresh; what is still shown is made again next frame.
     const GlApi& g = gl();
-    for (auto it = text_.begin(); it != text_.end();) {
-        if (frame - it->second.lastUsed > kTextUnusedFrames) {
-            if (it->second.texture) g.DeleteTextures(1, &it->second.texture);
-            it = text_.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    for (GLuint t : own_) g.DeleteTextures(1, &t);
+    own_.clear();
+    text_.clear();
+    sprites_.clear();
+    pages_.clear();
+    PlaceBasics();
 }
 
 // ---------------------------------------------------------------- UiBatch
@@ -156,9 +196,7 @@ void UiBatch::Init() {
     const GlApi& g = gl();
     program_ = BuildProgram(kUiVertex, kUiFragment, "interface");
     g.UseProgram(program_);
-    GLint units[kSlots];
-    for (int i = 0; i < kSlots; ++i) units[i] = i;
-    g.Uniform1iv(g.GetUniformLocation(program_, "uTexture"), kSlots, units);
+    g.Uniform1i(g.GetUniformLocation(program_, "uTexture"), 0);
     canvasSizeLocation_ = g.GetUniformLocation(program_, "uCanvasSize");
     g.GenVertexArrays(1, &vao_);
     g.GenBuffers(1, &vbo_);
@@ -172,7 +210,6 @@ void UiBatch::Init() {
     attribute(1, 2, GL_FLOAT, GL_FALSE, offsetof(UiVertex, u));
     attribute(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(UiVertex, r));
     attribute(3, 4, GL_FLOAT, GL_FALSE, offsetof(UiVertex, clipX0));
-    attribute(4, 1, GL_FLOAT, GL_FALSE, offsetof(UiVertex, slot));
     g.BindVertexArray(0);
 }
 
@@ -184,7 +221,7 @@ void UiBatch::Destroy() {
     vbo_ = vao_ = program_ = 0;
 }
 
-void UiBatch::Begin(engine::Rect) {
+void UiBatch::Begin() {
     vertices_.clear();
     calls_.clear();
     SetClip(nullptr);
@@ -202,23 +239,10 @@ void UiBatch::SetClip(const engine::Rect* clip) {
     }
 }
 
-float UiBatch::SlotFor(GLuint texture) {
-    if (calls_.empty()) calls_.push_back({vertices_.size(), 0, {}, 0});
-    Call* call = &calls_.back();
-    for (int i = 0; i < call->used; ++i)
-        if (call->textures[i] == texture) return static_cast<float>(i);
-    if (call->used == kSlots) {
-        calls_.push_back({vertices_.size(), 0, {}, 0});
-        call = &calls_.back();
-    }
-    call->textures[call->used] = texture;
-    return static_cast<float>(call->used++);
-}
-
-void UiBatch::Fan(GLuint texture, const engine::Vector2* points, const engine::Vector2* uvs, int count,
+void UiBatch::Fan(const Region& region, const engine::Vector2* points, const engine::Vector2* uvs, int count,
                   engine::Color color) {
-    if (count < 3 || color.a <= 0) return;
-    float slot = SlotFor(texture);
+    if (count < 3 || color.a <= 0 || !region.texture) return;
+    if (calls_.empty() || calls_.back().texture != region.texture) calls_.push_back({vertices_.size(), 0, region.texture});
     UiVertex base{};
     base.r = ToByte(color.r);
     base.g = ToByte(color.g);
@@ -228,13 +252,13 @@ void UiBatch::Fan(GLuint texture, const engine::Vector2* points, const engine::V
     base.clipY0 = clip_[1];
     base.clipX1 = clip_[2];
     base.clipY1 = clip_[3];
-    base.slot = slot;
     auto put = [&](int i) {
         UiVertex v = base;
         v.x = points[i].x;
         v.y = points[i].y;
-        v.u = uvs[i].x;
-        v.v = uvs[i].y;
+        engine::Vector2 t = region.Map(uvs[i]);
+        v.u = t.x;
+        v.v = t.y;
         vertices_.push_back(v);
     };
     for (int i = 1; i + 1 < count; ++i) {
@@ -245,13 +269,12 @@ void UiBatch::Fan(GLuint texture, const engine::Vector2* points, const engine::V
     calls_.back().count = vertices_.size() - calls_.back().first;
 }
 
-void UiBatch::Quad(GLuint texture, engine::Vector2 p0, engine::Vector2 p1, engine::Vector2 p2, engine::Vector2 p3,
+void UiBatch::Quad(const Region& region, engine::Vector2 p0, engine::Vector2 p1, engine::Vector2 p2, engine::Vector2 p3,
                    engine::Rect uv, engine::Color color) {
-    // p0 lower-left, p1 upper-left, p2 upper-right, p3 lower-right; uv y runs down the texture.
     engine::Vector2 points[4] = {p0, p1, p2, p3};
     engine::Vector2 uvs[4] = {{uv.xMin(), uv.yMax()}, {uv.xMin(), uv.yMin()}, {uv.xMax(), uv.yMin()},
                               {uv.xMax(), uv.yMax()}};
-    Fan(texture, points, uvs, 4, color);
+    Fan(region, points, uvs, 4, color);
 }
 
 int UiBatch::Flush(engine::Vector2 canvasSize) {
@@ -262,22 +285,18 @@ int UiBatch::Flush(engine::Vector2 canvasSize) {
     g.BindVertexArray(vao_);
     g.BindBuffer(GL_ARRAY_BUFFER, vbo_);
     size_t bytes = vertices_.size() * sizeof(UiVertex);
-    if (bytes > capacity_) {
-        capacity_ = std::max(bytes, capacity_ * 2);
-        g.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity_), nullptr, GL_STREAM_DRAW);
-    }
+    if (bytes > capacity_) capacity_ = std::max(bytes, capacity_ * 2);
+    // A fresh store each frame, so the driver never waits for the previous frame's draws.
+    g.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity_), nullptr, GL_STREAM_DRAW);
     g.BufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices_.data());
+    g.ActiveTexture(GL_TEXTURE0);
     int draws = 0;
     for (const Call& call : calls_) {
         if (call.count == 0) continue;
-        for (int i = 0; i < call.used; ++i) {
-            g.ActiveTexture(GL_TEXTURE0 + i);
-            g.BindTexture(GL_TEXTURE_2D, call.textures[i]);
-        }
+        g.BindTexture(GL_TEXTURE_2D, call.texture);
         g.DrawArrays(GL_TRIANGLES, static_cast<GLint>(call.first), static_cast<GLsizei>(call.count));
         ++draws;
     }
-    g.ActiveTexture(GL_TEXTURE0);
     g.BindVertexArray(0);
     vertices_.clear();
     calls_.clear();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <string>
 
 #include "platform/desktop/RendererParts.h"
 #include "platform/engine/GameObject.h"
@@ -25,6 +26,8 @@ using engine::Vector3;
 constexpr int kMaxLights = 4;
 constexpr long kMeshUnusedFrames = 600;
 
+// Lighting is worked out per vertex (a software rasteriser pays per pixel for every
+// instruction), for both sides of the surface; the fragment picks the side it shows.
 const char* kMeshVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -32,40 +35,64 @@ layout(location = 2) in vec4 aColor;
 uniform mat4 uModel;
 uniform mat4 uViewProj;
 uniform mat3 uNormalMatrix;
-out vec3 vWorld;
-out vec3 vLocal;
-out vec3 vNormal;
-out vec4 vColor;
-void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
-    vWorld = world.xyz;
-    vLocal = aPosition;
-    vNormal = uNormalMatrix * aNormal;
-    vColor = aColor;
-    gl_Position = uViewProj * world;
-}
-)";
-
-// Modes: 0 lit, 1 reveal (discard where the noise is below _Cutoff), 2 progress (discard above
-// the _CutOff share of the model's height), 3 unlit.
-const char* kMeshFragment = R"(#version 300 es
-precision highp float;
-uniform int uMode;
-uniform vec4 uColor;
-uniform float uCutoff;
-uniform vec2 uHeightRange;
-uniform float uNoiseScale;
 uniform vec3 uLightDir[4];
 uniform vec3 uLightColor[4];
 uniform int uLightCount;
 uniform vec3 uAmbient;
 uniform vec3 uCameraPos;
+out vec3 vWorld;
+out vec3 vLocal;
+out vec4 vColor;
+out vec3 vFrontLight;
+out vec3 vBackLight;
+out vec3 vFrontShine;
+out vec3 vBackShine;
+
+void Light(vec3 n, vec3 view, out vec3 light, out vec3 shine) {
+    light = uAmbient;
+    shine = vec3(0.0);
+    for (int i = 0; i < 4; ++i) {
+        if (i >= uLightCount) break;
+        vec3 l = -uLightDir[i];
+        float diffuse = max(dot(n, l), 0.0);
+        light += diffuse * uLightColor[i];
+        vec3 h = normalize(l + view);
+        shine += pow(max(dot(n, h), 0.0), 32.0) * 0.35 * uLightColor[i] * step(0.0001, diffuse);
+    }
+}
+
+void main() {
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vWorld = world.xyz;
+    vLocal = aPosition;
+    vColor = aColor;
+    vec3 n = normalize(uNormalMatrix * aNormal);
+    vec3 view = normalize(uCameraPos - world.xyz);
+    Light(n, view, vFrontLight, vFrontShine);
+    Light(-n, view, vBackLight, vBackShine);
+    gl_Position = uViewProj * world;
+}
+)";
+
+// One program per mode (MODE is defined in front of the source), since a software rasteriser
+// runs every branch of a shader: 0 lit, 1 reveal (discard where the noise is below _Cutoff),
+// 2 progress (discard above the _CutOff share of the model's height), 3 unlit.
+const char* kMeshFragment = R"(
+precision highp float;
+uniform vec4 uColor;
+uniform float uCutoff;
+uniform vec2 uHeightRange;
+uniform float uNoiseScale;
 in vec3 vWorld;
 in vec3 vLocal;
-in vec3 vNormal;
 in vec4 vColor;
+in vec3 vFrontLight;
+in vec3 vBackLight;
+in vec3 vFrontShine;
+in vec3 vBackShine;
 out vec4 fragColor;
 
+#if MODE == 1
 float hash(vec3 p) {
     p = fract(p * 0.3183099 + vec3(0.71, 0.113, 0.419));
     p *= 17.0;
@@ -78,40 +105,30 @@ float noise(vec3 x) {
     return mix(mix(mix(hash(i), hash(i + vec3(1, 0, 0)), f.x), mix(hash(i + vec3(0, 1, 0)), hash(i + vec3(1, 1, 0)), f.x), f.y),
                mix(mix(hash(i + vec3(0, 0, 1)), hash(i + vec3(1, 0, 1)), f.x), mix(hash(i + vec3(0, 1, 1)), hash(i + vec3(1, 1, 1)), f.x), f.y), f.z);
 }
+#endif
 
 void main() {
     vec4 base = uColor * vColor;
     float edge = 0.0;
-    if (uMode == 1) {
-        vec3 p = vLocal * uNoiseScale;
-        float n = 0.65 * noise(p) + 0.35 * noise(p * 2.7 + 5.0);
-        n = clamp((n - 0.2) / 0.6, 0.0, 1.0);
-        if (n < uCutoff) discard;
-        edge = 1.0 - smoothstep(0.0, 0.05, n - uCutoff);
-    } else if (uMode == 2) {
-        float h = (vWorld.y - uHeightRange.x) / max(uHeightRange.y - uHeightRange.x, 1e-5);
-        h = clamp(h, 0.0, 1.0);
-        if (h > uCutoff) discard;
-        edge = 1.0 - smoothstep(0.0, 0.025, uCutoff - h);
-    }
+#if MODE == 1
+    float n = clamp((noise(vLocal * uNoiseScale) - 0.15) / 0.7, 0.0, 1.0);
+    if (n < uCutoff) discard;
+    edge = 1.0 - smoothstep(0.0, 0.05, n - uCutoff);
+#elif MODE == 2
+    float h = clamp((vWorld.y - uHeightRange.x) / max(uHeightRange.y - uHeightRange.x, 1e-5), 0.0, 1.0);
+    if (h > uCutoff) discard;
+    edge = 1.0 - smoothstep(0.0, 0.025, uCutoff - h);
+#endif
+#if MODE == 3
     vec3 color = base.rgb;
-    if (uMode != 3) {
-        vec3 n = normalize(vNormal);
-        if (!gl_FrontFacing) n = -n;
-        vec3 view = normalize(uCameraPos - vWorld);
-        vec3 light = uAmbient;
-        vec3 shine = vec3(0.0);
-        for (int i = 0; i < 4; ++i) {
-            if (i >= uLightCount) break;
-            vec3 l = -uLightDir[i];
-            float diffuse = max(dot(n, l), 0.0);
-            light += diffuse * uLightColor[i];
-            vec3 h = normalize(l + view);
-            shine += pow(max(dot(n, h), 0.0), 32.0) * 0.35 * uLightColor[i] * step(0.0, diffuse);
-        }
-        color = base.rgb * light + shine;
-    }
-    if (uMode == 1 || uMode == 2) color = mix(color, vec3(1.0, 0.72, 0.25), edge * 0.85);
+#else
+    vec3 light = gl_FrontFacing ? vFrontLight : vBackLight;
+    vec3 shine = gl_FrontFacing ? vFrontShine : vBackShine;
+    vec3 color = base.rgb * light + shine;
+#endif
+#if MODE == 1 || MODE == 2
+    color = mix(color, vec3(1.0, 0.72, 0.25), edge * 0.85);
+#endif
     fragColor = vec4(color, base.a);
 }
 )";
@@ -293,16 +310,23 @@ void MeshCache::EndFrame(long frame) {
 
 void WorldPass::Init() {
     const GlApi& g = gl();
-    program_ = BuildProgram(kMeshVertex, kMeshFragment, "mesh");
-    auto at = [&](const char* name) { return g.GetUniformLocation(program_, name); };
-    u_ = {at("uModel"),     at("uViewProj"),   at("uNormalMatrix"), at("uMode"),      at("uColor"),
-          at("uCutoff"),    at("uHeightRange"), at("uNoiseScale"),  at("uLightDir"),  at("uLightColor"),
-          at("uLightCount"), at("uAmbient"),    at("uCameraPos")};
+    static const char* kNames[kModes] = {"lit", "reveal", "progress", "unlit"};
+    for (int mode = 0; mode < kModes; ++mode) {
+        std::string source = "#version 300 es\n#define MODE " + std::to_string(mode) + "\n" + kMeshFragment;
+        GLuint program = BuildProgram(kMeshVertex, source.c_str(), kNames[mode]);
+        auto at = [&](const char* name) { return g.GetUniformLocation(program, name); };
+        programs_[mode] = program;
+        u_[mode] = {at("uModel"),      at("uViewProj"),   at("uNormalMatrix"), at("uColor"),
+                    at("uCutoff"),     at("uHeightRange"), at("uNoiseScale"),  at("uLightDir"),
+                    at("uLightColor"), at("uLightCount"), at("uAmbient"),     at("uCameraPos")};
+    }
 }
 
 void WorldPass::Destroy() {
-    if (program_) gl().DeleteProgram(program_);
-    program_ = 0;
+    for (GLuint& program : programs_) {
+        if (program) gl().DeleteProgram(program);
+        program = 0;
+    }
 }
 
 void WorldPass::Draw(int width, int height, long frame, RenderStats& stats) {
@@ -377,18 +401,22 @@ void WorldPass::Draw(int width, int height, long frame, RenderStats& stats) {
         std::sort(transparent.begin(), transparent.end(),
                   [](const Ordered& a, const Ordered& b) { return a.distance > b.distance; });
 
-        g.UseProgram(program_);
-        g.UniformMatrix4fv(u_.viewProj, 1, GL_FALSE, viewProj.m);
-        g.Uniform3fv(u_.lightDir, kMaxLights, lightDir);
-        g.Uniform3fv(u_.lightColor, kMaxLights, lightColor);
-        g.Uniform1i(u_.lightCount, lightCount);
-        g.Uniform3fv(u_.ambient, 1, ambient);
-        g.Uniform3fv(u_.cameraPos, 1, &eye.x);
+        for (int mode = 0; mode < kModes; ++mode) {
+            const Uniforms& u = u_[mode];
+            g.UseProgram(programs_[mode]);
+            g.UniformMatrix4fv(u.viewProj, 1, GL_FALSE, viewProj.m);
+            g.Uniform3fv(u.lightDir, kMaxLights, lightDir);
+            g.Uniform3fv(u.lightColor, kMaxLights, lightColor);
+            g.Uniform1i(u.lightCount, lightCount);
+            g.Uniform3fv(u.ambient, 1, ambient);
+            g.Uniform3fv(u.cameraPos, 1, &eye.x);
+        }
         g.Enable(GL_DEPTH_TEST);
         g.DepthFunc(GL_LEQUAL);
         // The world is left-handed (x right, y up, z forward) and the view flips z for GL, so a
         // face whose normal points at the viewer winds clockwise on the screen.
         g.FrontFace(GL_CW);
+        g.CullFace(GL_BACK);
         auto drawAll = [&](const std::vector<Ordered>& list) {
             for (const Ordered& o : list) {
                 const DrawItem& item = *o.item;
@@ -396,16 +424,21 @@ void WorldPass::Draw(int width, int height, long frame, RenderStats& stats) {
                 int mode = ModeOf(m);
                 float normal[9];
                 NormalMatrix(item.model, normal);
-                g.UniformMatrix4fv(u_.model, 1, GL_FALSE, item.model.m);
-                g.UniformMatrix3fv(u_.normalMatrix, 1, GL_FALSE, normal);
-                g.Uniform1i(u_.mode, mode);
+                const Uniforms& u = u_[mode];
+                g.UseProgram(programs_[mode]);
+                // Closed opaque pieces show their front only; cut-away ones (reveal, progress)
+                // show their inside through the cut.
+                if (mode == 1 || mode == 2) g.Disable(GL_CULL_FACE);
+                else g.Enable(GL_CULL_FACE);
+                g.UniformMatrix4fv(u.model, 1, GL_FALSE, item.model.m);
+                g.UniformMatrix3fv(u.normalMatrix, 1, GL_FALSE, normal);
                 float color[4] = {m.color.r, m.color.g, m.color.b, std::clamp(m.color.a, 0.0f, 1.0f)};
-                g.Uniform4fv(u_.color, 1, color);
-                g.Uniform1f(u_.cutoff, mode == 2 ? m.GetFloat("_CutOff") : m.GetFloat("_Cutoff"));
-                g.Uniform1f(u_.noiseScale, item.mesh->noiseScale);
+                g.Uniform4fv(u.color, 1, color);
+                g.Uniform1f(u.cutoff, mode == 2 ? m.GetFloat("_CutOff") : m.GetFloat("_Cutoff"));
+                g.Uniform1f(u.noiseScale, item.mesh->noiseScale);
                 if (mode == 2) {
                     const engine::Bounds& b = modelBounds[item.material];
-                    g.Uniform2f(u_.heightRange, b.min().y, b.max().y);
+                    g.Uniform2f(u.heightRange, b.min().y, b.max().y);
                 }
                 g.BindVertexArray(item.mesh->vao);
                 g.DrawElements(GL_TRIANGLES, item.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
@@ -422,6 +455,7 @@ void WorldPass::Draw(int width, int height, long frame, RenderStats& stats) {
         drawAll(transparent);
         g.DepthMask(GL_TRUE);
         g.Disable(GL_DEPTH_TEST);
+        g.Disable(GL_CULL_FACE);
         g.FrontFace(GL_CCW);
         g.BindVertexArray(0);
     }
@@ -429,7 +463,7 @@ void WorldPass::Draw(int width, int height, long frame, RenderStats& stats) {
     g.Viewport(0, 0, width, height);
 }
 
-void WorldPass::AddWorldParticles(UiBatch& batch, GLuint texture, RenderStats& stats) {
+void WorldPass::AddWorldParticles(UiBatch& batch, const Region& texture, RenderStats& stats) {
     engine::Camera* camera = engine::Camera::main();
     if (!camera) return;
     const float cw = engine::Canvas::kReferenceWidth, ch = engine::Canvas::kReferenceHeight;

@@ -1,0 +1,180 @@
+// The window renderer's frame: about 300 interface objects (sliced cards, labels, icons, fills)
+// over a 20,000-triangle model with the reveal shader, on whatever GL the machine has
+// (llvmpipe here). Without a display the offscreen driver is used; llvmpipe gets 2 threads unless
+// LP_NUM_THREADS says otherwise. Real time includes the GPU's work (glFinish); the CPU column is
+// the whole process (llvmpipe's threads included).
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+
+#include "platform/desktop/WindowFrontEnd.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/harness/Runtime.h"
+#include "platform/storage/KeyValueStore.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Theme.h"
+#include "platform/world/Camera.h"
+#include "platform/world/Light.h"
+#include "platform/world/Material.h"
+#include "platform/world/MeshRenderer.h"
+
+namespace {
+
+using engine::GameObject;
+
+// A sphere of rings x segments x 2 triangles.
+std::shared_ptr<engine::Mesh> Sphere(int rings, int segments) {
+    auto mesh = std::make_shared<engine::Mesh>();
+    for (int r = 0; r <= rings; ++r) {
+        float v = static_cast<float>(r) / rings * engine::kPi;
+        for (int s = 0; s <= segments; ++s) {
+            float u = static_cast<float>(s) / segments * 2 * engine::kPi;
+            engine::Vector3 p{std::sin(v) * std::cos(u), std::cos(v), std::sin(v) * std::sin(u)};
+            mesh->vertices.push_back(p);
+            mesh->normals.push_back(p);
+        }
+    }
+    for (int r = 0; r < rings; ++r)
+        for (int s = 0; s < segments; ++s) {
+            int a = r * (segments + 1) + s, b = a + segments + 1;
+            mesh->triangles.insert(mesh->triangles.end(), {a, b, a + 1, a + 1, b, b + 1});
+        }
+    mesh->RecalculateBounds();
+    return mesh;
+}
+
+struct Scene {
+    platform::MemoryKeyValueStore store;
+    std::unique_ptr<platform::desktop::WindowFrontEnd> window;
+    std::unique_ptr<harness::Runtime> runtime;
+
+    Scene(bool interface, bool model) {
+        setenv("LP_NUM_THREADS", "2", 0);
+        if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        engine::Debug::SetStderrEnabled(false);
+        platform::desktop::WindowOptions options;
+        options.width = 720;
+        options.height = 1280;
+        options.hidden = true;
+        options.vsync = false;
+        window = std::make_unique<platform::desktop::WindowFrontEnd>(options);
+        runtime = std::make_unique<harness::Runtime>(harness::Runtime::Options{&store, nullptr, 1.0 / 60});
+        if (interface) BuildInterface();
+        if (model) BuildModel();
+        runtime->Frame();  // lifecycle starts; the first frame below makes the textures
+        window->renderer().RenderFrame(720, 1280);
+        window->renderer().Finish();
+    }
+    ~Scene() {
+        runtime.reset();
+        window.reset();
+        platform::PlayerPrefs::Install(nullptr);
+    }
+
+    // 100 cards, each a sliced card, a label and an icon or a fill: 300 interface objects.
+    void BuildInterface() {
+        GameObject* canvas = GameObject::CreateUI("Canvas", nullptr);
+        canvas->AddComponent<engine::Canvas>();
+        for (int i = 0; i < 100; ++i) {
+            GameObject* card = GameObject::CreateUI(fmt::format("card{}", i), canvas);
+            auto* rt = card->rectTransform();
+            rt->anchorMin = rt->anchorMax = {0, 0};
+            rt->pivot = {0, 0};
+            rt->anchoredPosition = {10.0f + (i % 4) * 176, 10.0f + (i / 4) * 50};
+            rt->sizeDelta = {170, 46};
+            auto* image = card->AddComponent<engine::Image>();
+            image->sprite = theme::Rounded(12);
+            image->type = engine::ImageType::Sliced;
+            image->color = theme::palette::surface;
+            GameObject* label = GameObject::CreateUI("label", card);
+            label->rectTransform()->Stretch();
+            auto* text = label->AddComponent<engine::Text>();
+            text->text = fmt::format("Part {}: {} cells", i, 1000 + i * 37);
+            text->fontSize = theme::type::caption;
+            text->alignment = engine::TextAnchor::MiddleCenter;
+            GameObject* extra = GameObject::CreateUI("extra", card);
+            extra->rectTransform()->sizeDelta = {30, 30};
+            auto* icon = extra->AddComponent<engine::Image>();
+            if (i % 2) {
+                icon->sprite = theme::IconSprite(i % 4 == 1 ? "gear" : "diamond", 30);
+            } else {
+                icon->sprite = theme::Circle(30);
+                icon->type = engine::ImageType::Filled;
+                icon->SetFillAmount(static_cast<float>(i % 10) / 10);
+            }
+        }
+    }
+
+    void BuildModel() {
+        GameObject* camera = GameObject::Create("camera");
+        camera->transform().SetLocalPosition({0, 0, -3});
+        camera->AddComponent<engine::Camera>();
+        GameObject* light = GameObject::Create("light");
+        light->transform().SetLocalEulerAngles({40, 20, 0});
+        light->AddComponent<engine::Light>();
+        GameObject* ball = GameObject::Create("model");
+        ball->AddComponent<engine::MeshFilter>()->sharedMesh = Sphere(100, 100);  // 20,000 triangles
+        auto* renderer = ball->AddComponent<engine::MeshRenderer>();
+        renderer->SetSharedMaterial(std::make_shared<engine::Material>("piece", std::getenv("BENCH_SHADER") ? std::getenv("BENCH_SHADER") : "Reveal", theme::palette::primary));
+        renderer->material()->SetFloat("_Cutoff", 0.3f);
+    }
+
+    void Frame(benchmark::State& state) {
+        auto& r = window->renderer();
+        r.RenderFrame(720, 1280);
+        r.Finish();
+        state.counters["draws"] = r.stats().drawCalls;
+        state.counters["items"] = r.stats().interfaceItems;
+        state.counters["triangles"] = r.stats().triangles;
+    }
+};
+
+void RunScene(benchmark::State& state, bool interface, bool model) {
+    std::unique_ptr<Scene> scene;
+    try {
+        scene = std::make_unique<Scene>(interface, model);
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what());
+        return;
+    }
+    for (auto _ : state) scene->Frame(state);
+}
+
+// Only the main thread's part: walking the scene, batching, issuing the draws (llvmpipe's
+// rasterising threads and the wait for them are left out).
+void BM_RenderSubmitInterfaceAndModel(benchmark::State& state) {
+    std::unique_ptr<Scene> scene;
+    try {
+        scene = std::make_unique<Scene>(true, true);
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what());
+        return;
+    }
+    auto& r = scene->window->renderer();
+    for (auto _ : state) {
+        r.RenderFrame(720, 1280);
+        state.PauseTiming();
+        r.Finish();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_RenderSubmitInterfaceAndModel)->Unit(benchmark::kMillisecond);
+
+void BM_RenderInterfaceAndModel(benchmark::State& state) { RunScene(state, true, true); }
+void BM_RenderInterface300(benchmark::State& state) { RunScene(state, true, false); }
+void BM_RenderModel20kTriangles(benchmark::State& state) { RunScene(state, false, true); }
+void BM_RenderEmptyFrame(benchmark::State& state) { RunScene(state, false, false); }
+
+BENCHMARK(BM_RenderInterfaceAndModel)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(BM_RenderInterface300)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(BM_RenderModel20kTriangles)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(BM_RenderEmptyFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+
+}  // namespace
