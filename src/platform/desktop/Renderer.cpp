@@ -125,7 +125,7 @@ void Renderer::RenderFrame(int width, int height) {
     d.world.AddWorldParticles(d.batch, d.textures.particle(), stats_);
     d.DrawInterface(stats_);
     stats_.drawCalls +=
-        d.batch.Flush({engine::Canvas::kReferenceWidth, engine::Canvas::kReferenceHeight});
+        d.batch.Flush({engine::Canvas::kReferenceWidth, engine::Canvas::kReferenceHeight}, width, height);
     stats_.textTextures = d.textures.textCount();
     stats_.spriteTextures = d.textures.spriteCount();
     d.textures.EndFrame(d.frame);

@@ -90,14 +90,14 @@ private:
     long frame_ = 0;
 };
 
-// One interface vertex: canvas position, texture coordinate, colour, clip rectangle.
+// One interface vertex: canvas position, texture coordinate, colour.
 struct UiVertex {
     float x, y, u, v;
     std::uint8_t r, g, b, a;
-    float clipX0, clipY0, clipX1, clipY1;
 };
 
-// Triangles of the interface in drawing order; one draw call per run of one texture.
+// Triangles of the interface in drawing order; one draw call per run of one texture and one
+// clip rectangle.
 class UiBatch {
 public:
     void Init();
@@ -111,17 +111,21 @@ public:
     // (y down, as the picture's rows run).
     void Quad(const Region& region, engine::Vector2 p0, engine::Vector2 p1, engine::Vector2 p2, engine::Vector2 p3,
               engine::Rect uv, engine::Color color);
-    // Draws what was added; `canvasSize` maps canvas units to the frame.
-    int Flush(engine::Vector2 canvasSize);
+    // Draws what was added; `canvasSize` (canvas units) covers the frame of `pixelWidth` x
+    // `pixelHeight`.
+    int Flush(engine::Vector2 canvasSize, int pixelWidth, int pixelHeight);
 
 private:
     struct Call {
         size_t first = 0, count = 0;
         GLuint texture = 0;
+        bool clipped = false;
+        engine::Rect clip;
     };
     std::vector<UiVertex> vertices_;
     std::vector<Call> calls_;
-    float clip_[4] = {};
+    bool clipped_ = false;
+    engine::Rect clip_;
     GLuint program_ = 0, vao_ = 0, vbo_ = 0;
     GLint canvasSizeLocation_ = -1;
     size_t capacity_ = 0;

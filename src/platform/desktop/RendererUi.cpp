@@ -11,40 +11,30 @@ namespace {
 constexpr size_t kMaxPages = 4;  // beyond this many pages, everything goes and comes back as drawn
 constexpr int kGutter = 2;          // transparent texels around each picture in a page
 constexpr int kLargestInPage = 1024;
-constexpr float kNoClip = 1e7f;
 
 const char* kUiVertex = R"(#version 300 es
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
-layout(location = 3) in vec4 aClip;
 uniform vec2 uCanvasSize;
 out vec2 vUv;
 out vec4 vColor;
-out vec4 vClip;
-out vec2 vPosition;
 void main() {
     vUv = aUv;
     vColor = aColor;
-    vClip = aClip;
-    vPosition = aPosition;
     gl_Position = vec4(aPosition / uCanvasSize * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
 
+// Masks clip with the scissor rectangle, so the fragment does no more than sample and tint.
 const char* kUiFragment = R"(#version 300 es
 precision mediump float;
 uniform sampler2D uTexture;
 in vec2 vUv;
 in vec4 vColor;
-in vec4 vClip;
-in vec2 vPosition;
 out vec4 fragColor;
 void main() {
-    if (vPosition.x < vClip.x || vPosition.y < vClip.y || vPosition.x > vClip.z || vPosition.y > vClip.w) discard;
-    vec4 t = texture(uTexture, vUv);
-    fragColor = t * vColor;
-
+    fragColor = texture(uTexture, vUv) * vColor;
 }
 )";
 
@@ -209,7 +199,6 @@ void UiBatch::Init() {
     attribute(0, 2, GL_FLOAT, GL_FALSE, offsetof(UiVertex, x));
     attribute(1, 2, GL_FLOAT, GL_FALSE, offsetof(UiVertex, u));
     attribute(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(UiVertex, r));
-    attribute(3, 4, GL_FLOAT, GL_FALSE, offsetof(UiVertex, clipX0));
     g.BindVertexArray(0);
 }
 
@@ -228,30 +217,21 @@ void UiBatch::Begin() {
 }
 
 void UiBatch::SetClip(const engine::Rect* clip) {
-    if (clip) {
-        clip_[0] = clip->xMin();
-        clip_[1] = clip->yMin();
-        clip_[2] = clip->xMax();
-        clip_[3] = clip->yMax();
-    } else {
-        clip_[0] = clip_[1] = -kNoClip;
-        clip_[2] = clip_[3] = kNoClip;
-    }
+    clipped_ = clip != nullptr;
+    if (clip) clip_ = *clip;
 }
 
 void UiBatch::Fan(const Region& region, const engine::Vector2* points, const engine::Vector2* uvs, int count,
                   engine::Color color) {
     if (count < 3 || color.a <= 0 || !region.texture) return;
-    if (calls_.empty() || calls_.back().texture != region.texture) calls_.push_back({vertices_.size(), 0, region.texture});
+    if (calls_.empty() || calls_.back().texture != region.texture || calls_.back().clipped != clipped_ ||
+        (clipped_ && !(calls_.back().clip == clip_)))
+        calls_.push_back({vertices_.size(), 0, region.texture, clipped_, clip_});
     UiVertex base{};
     base.r = ToByte(color.r);
     base.g = ToByte(color.g);
     base.b = ToByte(color.b);
     base.a = ToByte(color.a);
-    base.clipX0 = clip_[0];
-    base.clipY0 = clip_[1];
-    base.clipX1 = clip_[2];
-    base.clipY1 = clip_[3];
     auto put = [&](int i) {
         UiVertex v = base;
         v.x = points[i].x;
@@ -277,7 +257,7 @@ void UiBatch::Quad(const Region& region, engine::Vector2 p0, engine::Vector2 p1,
     Fan(region, points, uvs, 4, color);
 }
 
-int UiBatch::Flush(engine::Vector2 canvasSize) {
+int UiBatch::Flush(engine::Vector2 canvasSize, int pixelWidth, int pixelHeight) {
     if (vertices_.empty()) return 0;
     const GlApi& g = gl();
     g.UseProgram(program_);
@@ -291,12 +271,24 @@ int UiBatch::Flush(engine::Vector2 canvasSize) {
     g.BufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices_.data());
     g.ActiveTexture(GL_TEXTURE0);
     int draws = 0;
+    const float sx = pixelWidth / canvasSize.x, sy = pixelHeight / canvasSize.y;
     for (const Call& call : calls_) {
         if (call.count == 0) continue;
+        if (call.clipped) {
+            GLint x0 = static_cast<GLint>(std::floor(call.clip.xMin() * sx));
+            GLint y0 = static_cast<GLint>(std::floor(call.clip.yMin() * sy));
+            GLint x1 = static_cast<GLint>(std::ceil(call.clip.xMax() * sx));
+            GLint y1 = static_cast<GLint>(std::ceil(call.clip.yMax() * sy));
+            g.Enable(GL_SCISSOR_TEST);
+            g.Scissor(x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
+        } else {
+            g.Disable(GL_SCISSOR_TEST);
+        }
         g.BindTexture(GL_TEXTURE_2D, call.texture);
         g.DrawArrays(GL_TRIANGLES, static_cast<GLint>(call.first), static_cast<GLsizei>(call.count));
         ++draws;
     }
+    g.Disable(GL_SCISSOR_TEST);
     g.BindVertexArray(0);
     vertices_.clear();
     calls_.clear();

@@ -27,8 +27,9 @@ constexpr int kMaxLights = 4;
 constexpr long kMeshUnusedFrames = 600;
 
 // Lighting is worked out per vertex (a software rasteriser pays per pixel for every
-// instruction), for both sides of the surface; the fragment picks the side it shows.
-const char* kMeshVertex = R"(#version 300 es
+// instruction), for both sides of the surface; the fragment picks the side it shows. MODE is
+// defined in front of the source, as for the fragment shader below.
+const char* kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
@@ -48,28 +49,28 @@ out vec3 vBackLight;
 out vec3 vFrontShine;
 out vec3 vBackShine;
 
-void Light(vec3 n, vec3 view, out vec3 light, out vec3 shine) {
-    light = uAmbient;
-    shine = vec3(0.0);
-    for (int i = 0; i < 4; ++i) {
-        if (i >= uLightCount) break;
-        vec3 l = -uLightDir[i];
-        float diffuse = max(dot(n, l), 0.0);
-        light += diffuse * uLightColor[i];
-        vec3 h = normalize(l + view);
-        shine += pow(max(dot(n, h), 0.0), 32.0) * 0.35 * uLightColor[i] * step(0.0001, diffuse);
-    }
-}
-
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
     vLocal = aPosition;
     vColor = aColor;
+    vFrontLight = vBackLight = uAmbient;
+    vFrontShine = vBackShine = vec3(0.0);
+#if MODE != 3
     vec3 n = normalize(uNormalMatrix * aNormal);
     vec3 view = normalize(uCameraPos - world.xyz);
-    Light(n, view, vFrontLight, vFrontShine);
-    Light(-n, view, vBackLight, vBackShine);
+    for (int i = 0; i < 4; ++i) {
+        if (i >= uLightCount) break;
+        vec3 l = -uLightDir[i];
+        float d = dot(n, l);
+        float s = pow(abs(dot(n, normalize(l + view))), 32.0) * 0.35;
+        // The back of the surface (seen through a cut) is lit as the other side.
+        vFrontLight += max(d, 0.0) * uLightColor[i];
+        vBackLight += max(-d, 0.0) * uLightColor[i];
+        vFrontShine += s * step(0.0001, d) * uLightColor[i];
+        vBackShine += s * step(0.0001, -d) * uLightColor[i];
+    }
+#endif
     gl_Position = uViewProj * world;
 }
 )";
@@ -312,8 +313,9 @@ void WorldPass::Init() {
     const GlApi& g = gl();
     static const char* kNames[kModes] = {"lit", "reveal", "progress", "unlit"};
     for (int mode = 0; mode < kModes; ++mode) {
-        std::string source = "#version 300 es\n#define MODE " + std::to_string(mode) + "\n" + kMeshFragment;
-        GLuint program = BuildProgram(kMeshVertex, source.c_str(), kNames[mode]);
+        std::string prefix = "#version 300 es\n#define MODE " + std::to_string(mode) + "\n";
+        std::string vertex = prefix + kMeshVertex, fragment = prefix + kMeshFragment;
+        GLuint program = BuildProgram(vertex.c_str(), fragment.c_str(), kNames[mode]);
         auto at = [&](const char* name) { return g.GetUniformLocation(program, name); };
         programs_[mode] = program;
         u_[mode] = {at("uModel"),      at("uViewProj"),   at("uNormalMatrix"), at("uColor"),
