@@ -122,7 +122,9 @@ struct Scene {
         GameObject* ball = GameObject::Create("model");
         ball->AddComponent<engine::MeshFilter>()->sharedMesh = Sphere(100, 100);  // 20,000 triangles
         auto* renderer = ball->AddComponent<engine::MeshRenderer>();
-        renderer->SetSharedMaterial(std::make_shared<engine::Material>("piece", std::getenv("BENCH_SHADER") ? std::getenv("BENCH_SHADER") : "Reveal", theme::palette::primary));
+        renderer->SetSharedMaterial(std::make_shared<engine::Material>(
+            "piece", std::getenv("BENCH_SHADER") ? std::getenv("BENCH_SHADER") : "Reveal",
+            theme::palette::primary));
         renderer->material()->SetFloat("_Cutoff", 0.3f);
     }
 
@@ -167,10 +169,18 @@ void BM_RenderSubmitInterfaceAndModel(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderSubmitInterfaceAndModel)->Unit(benchmark::kMillisecond);
 
-void BM_RenderInterfaceAndModel(benchmark::State& state) { RunScene(state, true, true); }
-void BM_RenderInterface300(benchmark::State& state) { RunScene(state, true, false); }
-void BM_RenderModel20kTriangles(benchmark::State& state) { RunScene(state, false, true); }
-void BM_RenderEmptyFrame(benchmark::State& state) { RunScene(state, false, false); }
+void BM_RenderInterfaceAndModel(benchmark::State& state) {
+    RunScene(state, true, true);
+}
+void BM_RenderInterface300(benchmark::State& state) {
+    RunScene(state, true, false);
+}
+void BM_RenderModel20kTriangles(benchmark::State& state) {
+    RunScene(state, false, true);
+}
+void BM_RenderEmptyFrame(benchmark::State& state) {
+    RunScene(state, false, false);
+}
 
 BENCHMARK(BM_RenderInterfaceAndModel)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 BENCHMARK(BM_RenderInterface300)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();

@@ -90,7 +90,8 @@ GameObject* Stretched(const std::string& name, GameObject* parent) {
     return o;
 }
 
-Image* Picture(GameObject* o, engine::SpritePtr sprite, Color color, engine::ImageType type = engine::ImageType::Sliced) {
+Image* Picture(GameObject* o, engine::SpritePtr sprite, Color color,
+               engine::ImageType type = engine::ImageType::Sliced) {
     auto* image = o->AddComponent<Image>();
     image->sprite = std::move(sprite);
     image->color = color;
@@ -99,7 +100,8 @@ Image* Picture(GameObject* o, engine::SpritePtr sprite, Color color, engine::Ima
     return image;
 }
 
-Text* Label(GameObject* o, const std::string& text, int size, Color color, TextAnchor alignment = TextAnchor::MiddleLeft) {
+Text* Label(GameObject* o, const std::string& text, int size, Color color,
+            TextAnchor alignment = TextAnchor::MiddleLeft) {
     auto* label = o->AddComponent<Text>();
     label->text = text;
     label->fontSize = size;
@@ -110,8 +112,10 @@ Text* Label(GameObject* o, const std::string& text, int size, Color color, TextA
 }
 
 // A card: a soft shadow, a rounded surface and a small heading.
-GameObject* Card(const std::string& name, GameObject* canvas, float top, float height, const std::string& heading) {
-    GameObject* shadow = Node(name + "Shadow", canvas, kMargin - 14, top - 8, 720 - 2 * kMargin + 28, height + 30);
+GameObject* Card(const std::string& name, GameObject* canvas, float top, float height,
+                 const std::string& heading) {
+    GameObject* shadow =
+        Node(name + "Shadow", canvas, kMargin - 14, top - 8, 720 - 2 * kMargin + 28, height + 30);
     Picture(shadow, theme::Shadow(theme::kCornerRadius, 16), Color::Rgb(0x000000, 0.45f));
     GameObject* card = Node(name, canvas, kMargin, top, 720 - 2 * kMargin, height);
     Picture(card, theme::Rounded(), palette::surface);
@@ -127,7 +131,8 @@ GameObject* Card(const std::string& name, GameObject* canvas, float top, float h
 // ---- widgets ----
 
 engine::Button* MakeButton(const std::string& name, GameObject* parent, float x, float top, float w, float h,
-                           const std::string& text, Color top_, Color bottom, Color textColor, bool interactable) {
+                           const std::string& text, Color top_, Color bottom, Color textColor,
+                           bool interactable) {
     GameObject* o = Node(name, parent, x, top, w, h);
     Image* face = Picture(o, theme::RoundedGradient(top_, bottom), Color::white());
     face->raycastTarget = true;
@@ -136,12 +141,13 @@ engine::Button* MakeButton(const std::string& name, GameObject* parent, float x,
     button->interactable = interactable;
     button->colors.disabledColor = {0.55f, 0.58f, 0.62f, 0.6f};
     GameObject* caption = Stretched("label", o);
-    Label(caption, text, theme::type::button, textColor, TextAnchor::MiddleCenter)->fontStyle = engine::FontStyle::Bold;
+    Label(caption, text, theme::type::button, textColor, TextAnchor::MiddleCenter)->fontStyle =
+        engine::FontStyle::Bold;
     return button;
 }
 
-engine::Toggle* MakeToggle(const std::string& name, GameObject* parent, float x, float top, const std::string& text,
-                           bool on) {
+engine::Toggle* MakeToggle(const std::string& name, GameObject* parent, float x, float top,
+                           const std::string& text, bool on) {
     GameObject* o = Node(name, parent, x, top, 200, 48);
     GameObject* box = Node("box", o, 0, 0, 48, 48);
     Image* boxImage = Picture(box, theme::Rounded(12), palette::surfaceRaised);
@@ -159,7 +165,8 @@ engine::Toggle* MakeToggle(const std::string& name, GameObject* parent, float x,
     return toggle;
 }
 
-engine::Slider* MakeSlider(const std::string& name, GameObject* parent, float x, float top, float w, float value) {
+engine::Slider* MakeSlider(const std::string& name, GameObject* parent, float x, float top, float w,
+                           float value) {
     GameObject* o = Node(name, parent, x, top, w, 40);
     GameObject* track = Node("track", o, 0, 12, w, 16);
     Picture(track, theme::Rounded(8), palette::surfaceRaised)->raycastTarget = true;
@@ -169,8 +176,8 @@ engine::Slider* MakeSlider(const std::string& name, GameObject* parent, float x,
     GameObject* handleArea = Stretched("handleArea", o);
     GameObject* handle = GameObject::CreateUI("handle", handleArea);
     handle->rectTransform()->sizeDelta = {40, 0};
-    Image* knob = Picture(handle, theme::CircleGradient(palette::text, Color::Rgb(0xC9D4E0), 40), Color::white(),
-                          engine::ImageType::Simple);
+    Image* knob = Picture(handle, theme::CircleGradient(palette::text, Color::Rgb(0xC9D4E0), 40),
+                          Color::white(), engine::ImageType::Simple);
     knob->preserveAspect = true;
     knob->raycastTarget = true;
     auto* slider = o->AddComponent<engine::Slider>();
@@ -222,23 +229,25 @@ void BuildWidgets(GameObject* canvas) {
     MakeSlider("volumeSlider", card, 380, 140, 250, 0.62f);
 
     // Fills: horizontal with its share, vertical, radial timers.
-    FilledBar("horizontalFill", card, 24, 206, 300, 28, engine::FillMethod::Horizontal, 0, 0.7f, palette::success,
-              theme::Rounded(14));
+    FilledBar("horizontalFill", card, 24, 206, 300, 28, engine::FillMethod::Horizontal, 0, 0.7f,
+              palette::success, theme::Rounded(14));
     Label(Node("horizontalLabel", card, 24, 204, 300, 32), "70%", theme::type::caption, palette::text,
           TextAnchor::MiddleCenter);
-    FilledBar("verticalFill", card, 340, 196, 28, 110, engine::FillMethod::Vertical, 0, 0.45f, palette::diamond,
-              theme::Rounded(14));
+    FilledBar("verticalFill", card, 340, 196, 28, 110, engine::FillMethod::Vertical, 0, 0.45f,
+              palette::diamond, theme::Rounded(14));
     GameObject* timer = Node("radialTimer", card, 392, 196, 110, 110);
     Picture(timer, theme::Circle(110), palette::surfaceRaised, engine::ImageType::Simple);
-    Image* pie = Picture(Stretched("fill", timer), theme::Circle(110), palette::primary, engine::ImageType::Filled);
+    Image* pie =
+        Picture(Stretched("fill", timer), theme::Circle(110), palette::primary, engine::ImageType::Filled);
     pie->fillMethod = engine::FillMethod::Radial360;
     pie->fillOrigin = static_cast<int>(engine::Origin360::Top);
     pie->SetFillAmount(0.65f);
     GameObject* inner = Node("inner", timer, 14, 14, 82, 82);
     Picture(inner, theme::Circle(82), palette::surface, engine::ImageType::Simple);
-    Picture(Node("icon", inner, 21, 21, 40, 40), theme::IconSprite("clock", 40), palette::text, engine::ImageType::Simple);
-    FilledBar("gauge", card, 520, 224, 110, 50, engine::FillMethod::Radial180, static_cast<int>(engine::Origin180::Bottom),
-              0.4f, palette::danger, theme::Rounded(25));
+    Picture(Node("icon", inner, 21, 21, 40, 40), theme::IconSprite("clock", 40), palette::text,
+            engine::ImageType::Simple);
+    FilledBar("gauge", card, 520, 224, 110, 50, engine::FillMethod::Radial180,
+              static_cast<int>(engine::Origin180::Bottom), 0.4f, palette::danger, theme::Rounded(25));
     FilledBar("corner", card, 24, 250, 56, 56, engine::FillMethod::Radial90, 0, 0.5f, palette::secondary,
               theme::Rounded(12));
 
@@ -259,8 +268,10 @@ void BuildWidgets(GameObject* canvas) {
 
     // Glow and sparks.
     GameObject* glow = Node("glow", card, 520, 276, 110, 80);
-    Picture(glow, theme::Glow(110), palette::warning.WithAlpha(0.8f), engine::ImageType::Simple)->preserveAspect = true;
-    Picture(Node("star", glow, 35, 20, 40, 40), theme::IconSprite("star", 40), palette::text, engine::ImageType::Simple);
+    Picture(glow, theme::Glow(110), palette::warning.WithAlpha(0.8f), engine::ImageType::Simple)
+        ->preserveAspect = true;
+    Picture(Node("star", glow, 35, 20, 40, 40), theme::IconSprite("star", 40), palette::text,
+            engine::ImageType::Simple);
     AddParticles(glow, 50, 35, palette::warning, true);
     (void)w;
 }
@@ -271,10 +282,10 @@ void BuildTexts(GameObject* canvas) {
     GameObject* card = Card("texts", canvas, kTextTop, kTextHeight, "");
     for (int i = 0; i < static_cast<int>(std::size(kSentences)); ++i) {
         const Sentence& s = kSentences[i];
-        GameObject* row = Node(std::string("sentence") + s.tag, card, kSentenceLeft, kSentenceTop + i * kSentenceStep,
-                               kSentenceWidth, kSentenceStep);
-        Text* label = Label(row, std::string("<color=#9FB0C3>") + s.tag + "</color>  " + s.text, theme::type::caption,
-                            palette::text);
+        GameObject* row = Node(std::string("sentence") + s.tag, card, kSentenceLeft,
+                               kSentenceTop + i * kSentenceStep, kSentenceWidth, kSentenceStep);
+        Text* label = Label(row, std::string("<color=#9FB0C3>") + s.tag + "</color>  " + s.text,
+                            theme::type::caption, palette::text);
         label->font = s.font;
         label->resizeTextForBestFit = true;
         label->resizeTextMinSize = 12;
@@ -283,7 +294,8 @@ void BuildTexts(GameObject* canvas) {
     }
     float below = kSentenceTop + std::size(kSentences) * kSentenceStep + 6;
     Label(Node("richText", card, kSentenceLeft, below, kSentenceWidth, 52),
-          "<b>Bold</b>, <i>italic</i>, <color=#F5A623>amber</color>, <size=36>big</size> and <color=green>named</color> "
+          "<b>Bold</b>, <i>italic</i>, <color=#F5A623>amber</color>, <size=36>big</size> and "
+          "<color=green>named</color> "
           "colours",
           theme::type::body, palette::text);
     GameObject* wrapBox = Node("wrapped", card, kSentenceLeft, below + 54, 400, 62);
@@ -292,8 +304,8 @@ void BuildTexts(GameObject* canvas) {
     wrapped->horizontalOverflow = engine::HorizontalWrapMode::Wrap;
     GameObject* fitBox = Node("bestFit", card, 440, below + 58, 200, 54);
     Picture(fitBox, theme::Outline(12, 2), palette::outline);
-    Text* fit = Label(Stretched("label", fitBox), "Best fit shrinks me to fit", theme::type::title, palette::warning,
-                      TextAnchor::MiddleCenter);
+    Text* fit = Label(Stretched("label", fitBox), "Best fit shrinks me to fit", theme::type::title,
+                      palette::warning, TextAnchor::MiddleCenter);
     fit->resizeTextForBestFit = true;
     fit->resizeTextMinSize = 10;
     fit->resizeTextMaxSize = theme::type::title;
@@ -303,11 +315,11 @@ void BuildTexts(GameObject* canvas) {
 
 void BuildIcons(GameObject* canvas) {
     GameObject* card = Card("icons", canvas, kIconsTop, 70, "");
-    const char* names[] = {"gear", "cart", "diamond", "clock", "gift", "car", "motorcycle", "ship",
-                           "helicopter", "trophy", "bolt", "star"};
-    const Color colors[] = {palette::textMuted, palette::text,    palette::diamond, palette::text,
+    const char* names[] = {"gear",       "cart", "diamond",    "clock",  "gift", "car",
+                           "motorcycle", "ship", "helicopter", "trophy", "bolt", "star"};
+    const Color colors[] = {palette::textMuted, palette::text,    palette::diamond,   palette::text,
                             palette::danger,    palette::primary, palette::secondary, palette::diamond,
-                            palette::warning,   palette::cell,    palette::warning, palette::cell};
+                            palette::warning,   palette::cell,    palette::warning,   palette::cell};
     for (int i = 0; i < 12; ++i) {
         GameObject* icon = Node(std::string("icon_") + names[i], card, 16 + i * 54.0f, 11, 48, 48);
         Picture(icon, theme::IconSprite(names[i], 48), colors[i], engine::ImageType::Simple);
@@ -343,7 +355,8 @@ struct MeshBuilder {
         const int segments = 24;
         for (int i = 0; i < segments; ++i) {
             float a0 = 2 * engine::kPi * i / segments, a1 = 2 * engine::kPi * (i + 1) / segments;
-            Vector3 r0{0, std::sin(a0) * radius, std::cos(a0) * radius}, r1{0, std::sin(a1) * radius, std::cos(a1) * radius};
+            Vector3 r0{0, std::sin(a0) * radius, std::cos(a0) * radius},
+                r1{0, std::sin(a1) * radius, std::cos(a1) * radius};
             Vector3 left{-width / 2, 0, 0}, right{width / 2, 0, 0};
             Quad(centre + left + r0, centre + left + r1, centre + right + r1, centre + right + r0, tyre);
             for (float side : {-1.0f, 1.0f}) {
@@ -355,8 +368,10 @@ struct MeshBuilder {
                     mesh.normals.push_back(n);
                     mesh.colors.push_back(hub);
                 }
-                if (side > 0) mesh.triangles.insert(mesh.triangles.end(), {base, base + 2, base + 1});
-                else mesh.triangles.insert(mesh.triangles.end(), {base, base + 1, base + 2});
+                if (side > 0)
+                    mesh.triangles.insert(mesh.triangles.end(), {base, base + 2, base + 1});
+                else
+                    mesh.triangles.insert(mesh.triangles.end(), {base, base + 1, base + 2});
             }
         }
     }
@@ -375,7 +390,8 @@ std::vector<std::pair<std::string, std::shared_ptr<engine::Mesh>>> CarPieces() {
         b.Box({0, 0.42f, 0}, {0.9f, 0.08f, 2.0f}, Color::Rgb(0x3C4654));
         pieces.emplace_back("chassis", b.Finish());
     }
-    const Vector3 wheels[] = {{-0.5f, 0.3f, 0.65f}, {0.5f, 0.3f, 0.65f}, {-0.5f, 0.3f, -0.65f}, {0.5f, 0.3f, -0.65f}};
+    const Vector3 wheels[] = {
+        {-0.5f, 0.3f, 0.65f}, {0.5f, 0.3f, 0.65f}, {-0.5f, 0.3f, -0.65f}, {0.5f, 0.3f, -0.65f}};
     for (int i = 0; i < 4; ++i) {
         MeshBuilder b;
         b.Wheel(wheels[i], 0.3f, 0.2f, tyre, hub);
@@ -426,7 +442,8 @@ public:
     }
 };
 
-GameObject* BuildCar(const std::string& name, Vector3 position, int layer, GalleryModels& models, bool reveal) {
+GameObject* BuildCar(const std::string& name, Vector3 position, int layer, GalleryModels& models,
+                     bool reveal) {
     GameObject* root = GameObject::Create(name);
     root->transform().SetLocalPosition(position);
     root->transform().SetLocalEulerAngles({0, 35, 0});
@@ -447,7 +464,8 @@ GameObject* BuildCar(const std::string& name, Vector3 position, int layer, Galle
     return root;
 }
 
-engine::Camera* ViewCamera(const std::string& name, Vector3 position, Vector3 target, Rect viewport, int layer) {
+engine::Camera* ViewCamera(const std::string& name, Vector3 position, Vector3 target, Rect viewport,
+                           int layer) {
     GameObject* o = GameObject::Create(name);
     o->transform().SetLocalPosition(position);
     o->transform().LookAt(target);
@@ -493,28 +511,31 @@ void BuildModels(GameObject* canvas) {
     Rect left = ViewportOf(kMargin, kModelsTop, half, kModelsHeight);
     Rect right = ViewportOf(kMargin + half + 12, kModelsTop, half, kModelsHeight);
     ViewCamera("revealCamera", {2.2f, 1.5f, 2.4f}, {0, 0.5f, 0}, left, kRevealLayer);
-    engine::Camera* ortho = ViewCamera("progressCamera", {23.2f, 2.2f, 3.4f}, {20, 0.75f, 0}, right, kProgressLayer);
+    engine::Camera* ortho =
+        ViewCamera("progressCamera", {23.2f, 2.2f, 3.4f}, {20, 0.75f, 0}, right, kProgressLayer);
     ortho->orthographic = true;
     ortho->orthographicSize = 0.9f;
 
     // Frames and captions over the two views.
     for (int i = 0; i < 2; ++i) {
         float x = kMargin + i * (half + 12);
-        GameObject* frame = Node(i == 0 ? "revealFrame" : "progressFrame", canvas, x, kModelsTop, half, kModelsHeight);
+        GameObject* frame =
+            Node(i == 0 ? "revealFrame" : "progressFrame", canvas, x, kModelsTop, half, kModelsHeight);
         Picture(frame, theme::Outline(theme::kCornerRadius, 2), palette::outline);
-        Label(Node("caption", frame, 16, 6, half - 32, 32), i == 0 ? "Pieces  _Cutoff" : "Whole model  _CutOff",
-              theme::type::caption, palette::textMuted);
+        Label(Node("caption", frame, 16, 6, half - 32, 32),
+              i == 0 ? "Pieces  _Cutoff" : "Whole model  _CutOff", theme::type::caption, palette::textMuted);
     }
-    GameObject* sliderRow = Node("revealRow", canvas, kMargin, kModelsTop + kModelsHeight + 10, 720 - 2 * kMargin, 44);
+    GameObject* sliderRow =
+        Node("revealRow", canvas, kMargin, kModelsTop + kModelsHeight + 10, 720 - 2 * kMargin, 44);
     Label(Node("label", sliderRow, 0, 0, 100, 44), "Reveal", theme::type::body, palette::text);
     engine::Slider* slider = MakeSlider("revealSlider", sliderRow, 114, 2, 348, 0.7f);
     slider->onValueChanged.AddListener([models](float v) { models->Show(v); });
     models->Show(slider->value());
     // Both ends at one tap (scripts use them too).
-    engine::Button* none = MakeButton("revealNoneButton", sliderRow, 492, 0, 88, 44, "None", palette::surfaceRaised,
-                                      palette::surface, palette::text, true);
-    engine::Button* all = MakeButton("revealAllButton", sliderRow, 592, 0, 88, 44, "All", palette::surfaceRaised,
-                                     palette::surface, palette::text, true);
+    engine::Button* none = MakeButton("revealNoneButton", sliderRow, 492, 0, 88, 44, "None",
+                                      palette::surfaceRaised, palette::surface, palette::text, true);
+    engine::Button* all = MakeButton("revealAllButton", sliderRow, 592, 0, 88, 44, "All",
+                                     palette::surfaceRaised, palette::surface, palette::text, true);
     for (auto* b : {none, all}) b->GetComponentInChildren<Text>(true)->fontSize = theme::type::caption;
     none->onClick.AddListener([slider] { slider->SetValue(0); });
     all->onClick.AddListener([slider] { slider->SetValue(1); });
@@ -526,14 +547,14 @@ void BuildHeader(GameObject* canvas) {
             engine::ImageType::Simple);
     Picture(Node("logo", canvas, kMargin, 18, 52, 52), theme::IconSprite("cogs", 52), palette::primary,
             engine::ImageType::Simple);
-    Text* title = Label(Node("title", canvas, kMargin + 66, 12, 440, 66), "Gearloft gallery", theme::type::title,
-                        palette::text);
+    Text* title = Label(Node("title", canvas, kMargin + 66, 12, 440, 66), "Gearloft gallery",
+                        theme::type::title, palette::text);
     title->fontStyle = engine::FontStyle::Bold;
     Label(Node("subtitle", canvas, 420, 24, 720 - 420 - kMargin, 40), "renderer check", theme::type::caption,
           palette::textMuted, TextAnchor::MiddleRight);
     for (int i = 0; i < static_cast<int>(theme::kSwatches.size()); ++i) {
-        GameObject* swatch = Node("swatch" + std::to_string(i), canvas, kSwatchLeft + i * kSwatchStep, kSwatchTop,
-                                  kGallerySwatchSize, kGallerySwatchSize);
+        GameObject* swatch = Node("swatch" + std::to_string(i), canvas, kSwatchLeft + i * kSwatchStep,
+                                  kSwatchTop, kGallerySwatchSize, kGallerySwatchSize);
         auto* plain = swatch->AddComponent<Image>();  // no sprite: a flat square of exactly the colour
         plain->color = theme::kSwatches[i];
         plain->raycastTarget = false;
@@ -543,7 +564,8 @@ void BuildHeader(GameObject* canvas) {
 }  // namespace
 
 Vector2 GallerySwatchCentre(int index) {
-    return {kSwatchLeft + index * kSwatchStep + kGallerySwatchSize / 2, kReference - kSwatchTop - kGallerySwatchSize / 2};
+    return {kSwatchLeft + index * kSwatchStep + kGallerySwatchSize / 2,
+            kReference - kSwatchTop - kGallerySwatchSize / 2};
 }
 
 Rect GalleryJapaneseLabelRect() {

@@ -42,8 +42,13 @@ TEST(FontChoice, EachScriptGetsItsFace) {
         {"OK 好", "sans:zh-Hant", Lang::English, {{Face::ChineseTraditional, "OK 好"}}},
         {"Level", "sans:ko", Lang::English, {{Face::Korean, "Level"}}},
         // Icons (Font Awesome's private range) and symbols split off.
-        {"\xEF\x80\x93 Settings", "default", Lang::English, {{Face::Icons, "\xEF\x80\x93"}, {Face::Latin, " Settings"}}},
-        {"Fly \xF0\x9F\x9A\x81!", "default", Lang::English,
+        {"\xEF\x80\x93 Settings",
+         "default",
+         Lang::English,
+         {{Face::Icons, "\xEF\x80\x93"}, {Face::Latin, " Settings"}}},
+        {"Fly \xF0\x9F\x9A\x81!",
+         "default",
+         Lang::English,
          {{Face::Latin, "Fly "}, {Face::Symbols, "\xF0\x9F\x9A\x81"}, {Face::Latin, "!"}}},
         {"", "default", Lang::English, {}},
     };
@@ -59,8 +64,8 @@ protected:
 std::unique_ptr<FontSet> FontSetTest::fonts;
 
 TEST_F(FontSetTest, FindsEveryFaceAndTheRightFaceInsideTheCjkCollection) {
-    for (Face f : {Face::Latin, Face::Japanese, Face::Korean, Face::ChineseSimplified, Face::ChineseTraditional,
-                   Face::Icons, Face::Symbols})
+    for (Face f : {Face::Latin, Face::Japanese, Face::Korean, Face::ChineseSimplified,
+                   Face::ChineseTraditional, Face::Icons, Face::Symbols})
         EXPECT_TRUE(std::filesystem::exists(fonts->file(f).path)) << platform::desktop::FaceName(f);
     // NotoSansCJK-Regular.ttc holds Japanese, Korean, Simplified and Traditional Chinese as faces 0..3.
     EXPECT_EQ(fonts->file(Face::Japanese).index, 0);
@@ -71,9 +76,9 @@ TEST_F(FontSetTest, FindsEveryFaceAndTheRightFaceInsideTheCjkCollection) {
     // Bold comes from its own file, not a smeared regular face.
     EXPECT_NE(fonts->file(Face::Latin, true).path, fonts->file(Face::Latin).path);
     EXPECT_FALSE(fonts->file(Face::Latin, true).synthesizedStyle);
-    EXPECT_TRUE(fonts->HasGlyph(Face::Icons, 0xF013));      // gear
-    EXPECT_TRUE(fonts->HasGlyph(Face::Symbols, 0x1F681));   // helicopter
-    EXPECT_FALSE(fonts->HasGlyph(Face::Latin, 0x79C1));     // 私: Noto Sans has no Han
+    EXPECT_TRUE(fonts->HasGlyph(Face::Icons, 0xF013));     // gear
+    EXPECT_TRUE(fonts->HasGlyph(Face::Symbols, 0x1F681));  // helicopter
+    EXPECT_FALSE(fonts->HasGlyph(Face::Latin, 0x79C1));    // 私: Noto Sans has no Han
 }
 
 // The same picture, pixel for pixel.
@@ -111,8 +116,8 @@ TEST_F(FontSetTest, CjkTextDrawsGlyphsNotBoxes) {
         Bitmap a = fonts->Render(s.face, s.a, 48, false, false);
         Bitmap b = fonts->Render(s.face, s.b, 48, false, false);
         EXPECT_GT(InkPixels(a), 40) << platform::desktop::FaceName(s.face);
-        EXPECT_FALSE(SameInk(a, b)) << platform::desktop::FaceName(s.face) << " draws the same shape for " << s.a
-                                    << " and " << s.b;
+        EXPECT_FALSE(SameInk(a, b)) << platform::desktop::FaceName(s.face) << " draws the same shape for "
+                                    << s.a << " and " << s.b;
         EXPECT_FALSE(SameInk(a, boxA)) << platform::desktop::FaceName(s.face) << " draws a box for " << s.a;
     }
     // Simplified and Traditional forms of the same word are different pictures.
@@ -134,7 +139,8 @@ TEST_F(FontSetTest, MeasuredWidthsMatchTheDrawnStrings) {
             EXPECT_NEAR(drawn.width, measured, 2.5f + 0.02f * measured) << s << " at " << size;
         }
     // Bold is wider, and the width grows with the size.
-    EXPECT_GT(measurer.Width("Upgrade", "default", 32, true, false), measurer.Width("Upgrade", "default", 32, false, false));
+    EXPECT_GT(measurer.Width("Upgrade", "default", 32, true, false),
+              measurer.Width("Upgrade", "default", 32, false, false));
     EXPECT_NEAR(measurer.Width("Upgrade", "default", 64, false, false),
                 2 * measurer.Width("Upgrade", "default", 32, false, false), 0.5f);
     // Line height is the face's own: a CJK label is taller than a Latin one.

@@ -81,10 +81,10 @@ TEST_F(SpriteGeneratorTest, ShapesCoverWhatTheirNamesSay) {
     // Two texels per canvas unit.
     Bitmap rounded = Make(theme::Rounded(24));
     ASSERT_EQ(rounded.width, 2 * 52);
-    EXPECT_EQ(rounded.alphaAt(0, 0), 0);                                    // the corner is cut away
-    EXPECT_EQ(rounded.alphaAt(rounded.width / 2, 0), 255);                  // the edge's middle is solid
+    EXPECT_EQ(rounded.alphaAt(0, 0), 0);                    // the corner is cut away
+    EXPECT_EQ(rounded.alphaAt(rounded.width / 2, 0), 255);  // the edge's middle is solid
     EXPECT_EQ(rounded.alphaAt(rounded.width / 2, rounded.height / 2), 255);
-    EXPECT_EQ(Channel(rounded, rounded.width / 2, 0, 0), 255);              // white, for the image's tint
+    EXPECT_EQ(Channel(rounded, rounded.width / 2, 0, 0), 255);  // white, for the image's tint
 
     Bitmap outline = Make(theme::Outline(24, 3));
     EXPECT_EQ(outline.alphaAt(outline.width / 2, outline.height / 2), 0);  // hollow
@@ -110,20 +110,25 @@ TEST_F(SpriteGeneratorTest, ShapesCoverWhatTheirNamesSay) {
 }
 
 TEST_F(SpriteGeneratorTest, GradientsRunFromTheFirstColourToTheSecond) {
-    Bitmap v = Make(theme::VerticalGradient(engine::Color::Rgb(0xFF0000), engine::Color::Rgb(0x0000FF), {8, 64}));
+    Bitmap v =
+        Make(theme::VerticalGradient(engine::Color::Rgb(0xFF0000), engine::Color::Rgb(0x0000FF), {8, 64}));
     EXPECT_EQ(Channel(v, 4, 0, 0), 255);
     EXPECT_EQ(Channel(v, 4, 0, 2), 0);
     EXPECT_EQ(Channel(v, 4, v.height - 1, 0), 0);
     EXPECT_EQ(Channel(v, 4, v.height - 1, 2), 255);
-    Bitmap h = Make(theme::HorizontalGradient(engine::Color::Rgb(0x000000), engine::Color::Rgb(0xFFFFFF), {64, 8}));
+    Bitmap h =
+        Make(theme::HorizontalGradient(engine::Color::Rgb(0x000000), engine::Color::Rgb(0xFFFFFF), {64, 8}));
     EXPECT_LT(Channel(h, 0, 4, 1), Channel(h, h.width / 2, 4, 1));
     EXPECT_LT(Channel(h, h.width / 2, 4, 1), Channel(h, h.width - 1, 4, 1));
-    Bitmap rounded = Make(theme::RoundedGradient(engine::Color::Rgb(0xFFFFFF), engine::Color::Rgb(0x000000), 8));
-    EXPECT_GT(Channel(rounded, rounded.width / 2, 2, 0), Channel(rounded, rounded.width / 2, rounded.height - 3, 0));
+    Bitmap rounded =
+        Make(theme::RoundedGradient(engine::Color::Rgb(0xFFFFFF), engine::Color::Rgb(0x000000), 8));
+    EXPECT_GT(Channel(rounded, rounded.width / 2, 2, 0),
+              Channel(rounded, rounded.width / 2, rounded.height - 3, 0));
 }
 
 TEST_F(SpriteGeneratorTest, IconsAreCentredGlyphsAndUnknownNamesArePlainOnce) {
-    for (const char* name : {"gear", "cart", "diamond", "clock", "gift", "car", "motorcycle", "ship", "helicopter"}) {
+    for (const char* name :
+         {"gear", "cart", "diamond", "clock", "gift", "car", "motorcycle", "ship", "helicopter"}) {
         Bitmap icon = Make(theme::IconSprite(name, 64));
         ASSERT_EQ(icon.width, 128) << name;
         long ink = 0;

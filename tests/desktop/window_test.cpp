@@ -4,13 +4,13 @@
 // because Mesa's drivers keep allocations until exit.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <sys/wait.h>
 
 #include "content/GalleryScene.h"
 #include "platform/desktop/WindowScreenCapture.h"
@@ -29,8 +29,9 @@ struct ProgramRun {
 };
 
 ProgramRun RunWindowed(const std::string& arguments, const std::string& environment = "") {
-    std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 LP_NUM_THREADS=2 " +
-                          environment + " '" + GEARLOFT_GAME_BINARY + "' " + arguments + " 2>&1";
+    std::string command =
+        "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 LP_NUM_THREADS=2 " +
+        environment + " '" + GEARLOFT_GAME_BINARY + "' " + arguments + " 2>&1";
     ProgramRun r;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return r;
@@ -65,13 +66,16 @@ bool Near(Rgb p, engine::Color c, int tolerance) {
            std::abs(p.b - byte(c.b)) <= tolerance;
 }
 
-std::string Describe(Rgb p) { return "(" + std::to_string(p.r) + ", " + std::to_string(p.g) + ", " + std::to_string(p.b) + ")"; }
+std::string Describe(Rgb p) {
+    return "(" + std::to_string(p.r) + ", " + std::to_string(p.g) + ", " + std::to_string(p.b) + ")";
+}
 
 // Pixels inside a canvas rectangle whose colour is far from `background`.
 int PixelsUnlike(const Bitmap& shot, engine::Rect area, engine::Color background) {
     float scale = shot.height / 1280.0f;
     int x0 = static_cast<int>(area.xMin() * scale), x1 = static_cast<int>(area.xMax() * scale);
-    int y0 = static_cast<int>((1280.0f - area.yMax()) * scale), y1 = static_cast<int>((1280.0f - area.yMin()) * scale);
+    int y0 = static_cast<int>((1280.0f - area.yMax()) * scale),
+        y1 = static_cast<int>((1280.0f - area.yMin()) * scale);
     int count = 0;
     for (int y = y0; y < y1; ++y)
         for (int x = x0; x < x1; ++x) count += !Near(PixelAt(shot, x, y), background, 24);
@@ -103,7 +107,7 @@ protected:
     std::string skipped;
 };
 
-#define SKIP_WITHOUT_GL(run)                                                             \
+#define SKIP_WITHOUT_GL(run)                                                                    \
     if (!skipped.empty()) GTEST_SKIP() << "no OpenGL context can be created here: " << skipped; \
     ASSERT_EQ((run).status, 0) << (run).output
 
@@ -160,7 +164,8 @@ TEST_F(WindowTest, RevealShadersHideAndShowTheModels) {
 TEST_F(WindowTest, ASmallerWindowLetterboxesTheCanvasAtItsScale) {
     fs::path shot = dir / "small.png";
     // A window wider than 9:16: the canvas is 640 pixels high and keeps its proportions.
-    ProgramRun r = RunOrSkip("--gallery --screenshot '" + shot.string() + "'", "GEARLOFT_WINDOW_SIZE=500x640");
+    ProgramRun r =
+        RunOrSkip("--gallery --screenshot '" + shot.string() + "'", "GEARLOFT_WINDOW_SIZE=500x640");
     SKIP_WITHOUT_GL(r);
     Bitmap b = Load(shot);
     EXPECT_EQ(b.width, 360);

@@ -19,10 +19,12 @@ namespace {
 using engine::KeyCode;
 
 KeyCode MapKey(SDL_Keycode key) {
-    if (key >= SDLK_a && key <= SDLK_z) return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (key - SDLK_a));
+    if (key >= SDLK_a && key <= SDLK_z)
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (key - SDLK_a));
     if (key >= SDLK_0 && key <= SDLK_9)
         return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (key - SDLK_0));
-    if (key >= SDLK_F1 && key <= SDLK_F12) return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (key - SDLK_F1));
+    if (key >= SDLK_F1 && key <= SDLK_F12)
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (key - SDLK_F1));
     switch (key) {
         case SDLK_ESCAPE:
         case SDLK_AC_BACK:  // the Android back key
@@ -100,7 +102,8 @@ void StartingSize(const WindowOptions& options, const std::string& driver, int& 
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.h <= 0) return;
     // Portrait, as tall as fits with room for the title bar.
-    int h = std::min(static_cast<int>(usable.h * 0.92), static_cast<int>(engine::Canvas::kReferenceHeight * 1.5));
+    int h =
+        std::min(static_cast<int>(usable.h * 0.92), static_cast<int>(engine::Canvas::kReferenceHeight * 1.5));
     int w = h * 9 / 16;
     if (w > usable.w) {
         w = static_cast<int>(usable.w * 0.95);
@@ -132,9 +135,10 @@ DeviceFacts ReadDeviceFacts() {
 
 DesktopWindow::DesktopWindow(const WindowOptions& options) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
-        throw NoGraphicsError(fmt::format("the window cannot open: {} (no display? set DISPLAY, run under "
-                                          "xvfb-run, or use SDL_VIDEODRIVER=offscreen)",
-                                          SDL_GetError()));
+        throw NoGraphicsError(
+            fmt::format("the window cannot open: {} (no display? set DISPLAY, run under "
+                        "xvfb-run, or use SDL_VIDEODRIVER=offscreen)",
+                        SDL_GetError()));
     driver_ = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -148,12 +152,13 @@ DesktopWindow::DesktopWindow(const WindowOptions& options) {
     StartingSize(options, driver_, width, height);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.hidden) flags |= SDL_WINDOW_HIDDEN;
-    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                               flags);
+    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                               height, flags);
     if (!window_) {
         std::string why = SDL_GetError();
         SDL_Quit();
-        throw NoGraphicsError(fmt::format("the window cannot open with OpenGL ({} video driver): {}", driver_, why));
+        throw NoGraphicsError(
+            fmt::format("the window cannot open with OpenGL ({} video driver): {}", driver_, why));
     }
     SDL_SetWindowMinimumSize(window_, 180, 320);
     context_ = SDL_GL_CreateContext(window_);
@@ -182,7 +187,9 @@ DesktopWindow::~DesktopWindow() {
     SDL_Quit();
 }
 
-void DesktopWindow::DrawableSize(int& width, int& height) const { SDL_GL_GetDrawableSize(window_, &width, &height); }
+void DesktopWindow::DrawableSize(int& width, int& height) const {
+    SDL_GL_GetDrawableSize(window_, &width, &height);
+}
 
 void DesktopWindow::CanvasPixels(int& width, int& height) const {
     int dw = 0, dh = 0;
@@ -192,7 +199,9 @@ void DesktopWindow::CanvasPixels(int& width, int& height) const {
     height = std::max(1, static_cast<int>(std::lround(engine::Canvas::kReferenceHeight * fit.scale)));
 }
 
-void DesktopWindow::Swap() { SDL_GL_SwapWindow(window_); }
+void DesktopWindow::Swap() {
+    SDL_GL_SwapWindow(window_);
+}
 
 engine::Vector2 DesktopWindow::ToCanvas(float windowX, float windowY) const {
     int ww = 0, wh = 0, dw = 0, dh = 0;
@@ -218,7 +227,9 @@ int DesktopWindow::FingerSlot(std::int64_t finger, bool create) {
     return slot;
 }
 
-void DesktopWindow::ReleaseFinger(std::int64_t finger) { fingers_.erase(finger); }
+void DesktopWindow::ReleaseFinger(std::int64_t finger) {
+    fingers_.erase(finger);
+}
 
 WindowEvents DesktopWindow::Pump(int waitMs) {
     WindowEvents out;
@@ -233,19 +244,22 @@ WindowEvents DesktopWindow::Pump(int waitMs) {
                 break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_CLOSE) out.quit = true;
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+                    e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
                     out.background = true;
                     out.foreground = false;
                     engine::Input::Reset();  // keys and buttons held while leaving never come up
                 }
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_RESTORED) {
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
+                    e.window.event == SDL_WINDOWEVENT_RESTORED) {
                     out.foreground = true;
                     out.background = false;
                 }
                 break;
             case SDL_MOUSEMOTION:
                 if (e.motion.which != SDL_TOUCH_MOUSEID)
-                    engine::Input::FeedMouseMove(ToCanvas(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+                    engine::Input::FeedMouseMove(
+                        ToCanvas(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
@@ -264,10 +278,11 @@ WindowEvents DesktopWindow::Pump(int waitMs) {
                 bool down = e.type == SDL_FINGERDOWN;
                 int slot = FingerSlot(e.tfinger.fingerId, down);
                 if (slot < 0) break;
-                engine::Vector2 at = ToCanvas(e.tfinger.x * static_cast<float>(ww), e.tfinger.y * static_cast<float>(wh));
-                engine::TouchPhase phase = down                          ? engine::TouchPhase::Began
+                engine::Vector2 at =
+                    ToCanvas(e.tfinger.x * static_cast<float>(ww), e.tfinger.y * static_cast<float>(wh));
+                engine::TouchPhase phase = down                         ? engine::TouchPhase::Began
                                            : e.type == SDL_FINGERMOTION ? engine::TouchPhase::Moved
-                                                                         : engine::TouchPhase::Ended;
+                                                                        : engine::TouchPhase::Ended;
                 engine::Input::FeedTouch(slot, phase, at);
                 if (e.type == SDL_FINGERUP) ReleaseFinger(e.tfinger.fingerId);
                 break;

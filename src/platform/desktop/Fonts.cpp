@@ -25,12 +25,9 @@ struct FaceQuery {
 
 // Families and the Debian packages that ship them, in the order of Face.
 constexpr FaceQuery kQueries[kFaceCount] = {
-    {"Noto Sans", "fonts-noto-core", -1},
-    {"Noto Sans CJK JP", "fonts-noto-cjk", -1},
-    {"Noto Sans CJK KR", "fonts-noto-cjk", -1},
-    {"Noto Sans CJK SC", "fonts-noto-cjk", -1},
-    {"Noto Sans CJK TC", "fonts-noto-cjk", -1},
-    {"FontAwesome", "fonts-font-awesome", -1},
+    {"Noto Sans", "fonts-noto-core", -1},       {"Noto Sans CJK JP", "fonts-noto-cjk", -1},
+    {"Noto Sans CJK KR", "fonts-noto-cjk", -1}, {"Noto Sans CJK SC", "fonts-noto-cjk", -1},
+    {"Noto Sans CJK TC", "fonts-noto-cjk", -1}, {"FontAwesome", "fonts-font-awesome", -1},
     {"Symbola", "fonts-symbola", -1},
 };
 
@@ -79,7 +76,8 @@ char32_t Decode(std::string_view s, size_t& i) {
     int extra = lead >= 0xf0 ? 3 : lead >= 0xe0 ? 2 : lead >= 0xc0 ? 1 : 0;
     char32_t cp = extra == 0 ? lead : extra == 1 ? (lead & 0x1f) : extra == 2 ? (lead & 0x0f) : (lead & 0x07);
     size_t start = i++;
-    for (int k = 0; k < extra && i < s.size() && (byte(i) & 0xc0) == 0x80; ++k) cp = (cp << 6) | (byte(i++) & 0x3f);
+    for (int k = 0; k < extra && i < s.size() && (byte(i) & 0xc0) == 0x80; ++k)
+        cp = (cp << 6) | (byte(i++) & 0x3f);
     if (i - start != static_cast<size_t>(extra) + 1) return 0xFFFD;
     return cp;
 }
@@ -116,11 +114,16 @@ Face FaceForLanguage(engine::SystemLanguage language) {
 
 // The CJK face a font name forces, if any.
 bool ForcedFace(std::string_view fontName, Face& face) {
-    if (fontName == "sans:ja") face = Face::Japanese;
-    else if (fontName == "sans:ko") face = Face::Korean;
-    else if (fontName == "sans:zh-Hans") face = Face::ChineseSimplified;
-    else if (fontName == "sans:zh-Hant") face = Face::ChineseTraditional;
-    else return false;
+    if (fontName == "sans:ja")
+        face = Face::Japanese;
+    else if (fontName == "sans:ko")
+        face = Face::Korean;
+    else if (fontName == "sans:zh-Hans")
+        face = Face::ChineseSimplified;
+    else if (fontName == "sans:zh-Hant")
+        face = Face::ChineseTraditional;
+    else
+        return false;
     return true;
 }
 
@@ -159,10 +162,14 @@ std::vector<TextSegment> SplitByFace(std::string_view utf8, std::string_view fon
 
     std::vector<TextSegment> out;
     for (const Char& c : chars) {
-        Face f = c.script == Script::Icon ? Face::Icons : c.script == Script::Symbol ? Face::Symbols : textFace;
+        Face f = c.script == Script::Icon     ? Face::Icons
+                 : c.script == Script::Symbol ? Face::Symbols
+                                              : textFace;
         std::string_view piece = utf8.substr(c.begin, c.end - c.begin);
-        if (!out.empty() && out.back().face == f) out.back().text += piece;
-        else out.push_back({f, std::string(piece)});
+        if (!out.empty() && out.back().face == f)
+            out.back().text += piece;
+        else
+            out.push_back({f, std::string(piece)});
     }
     return out;
 }
@@ -173,7 +180,8 @@ int g_liveFontSets = 0;
 }  // namespace
 
 FontSet::FontSet() {
-    if (!FcInit()) throw FontMissingError("fontconfig could not start (is the package fontconfig installed?)");
+    if (!FcInit())
+        throw FontMissingError("fontconfig could not start (is the package fontconfig installed?)");
     for (int f = 0; f < kFaceCount; ++f) {
         const FaceQuery& q = kQueries[f];
         FaceFile regular;
@@ -185,7 +193,8 @@ FontSet::FontSet() {
                 slot = regular;
                 slot.synthesizedStyle = bold || italic;
                 FaceFile styledFile;
-                if (styled && (bold || italic) && Lookup(q.family, bold, italic, styledFile)) slot = styledFile;
+                if (styled && (bold || italic) && Lookup(q.family, bold, italic, styledFile))
+                    slot = styledFile;
                 // A bold face with a synthetic slant is better than a regular face with both.
                 if (styled && bold && italic && slot.synthesizedStyle) {
                     FaceFile boldOnly;
@@ -212,8 +221,9 @@ const FaceFile& FontSet::file(Face face, bool bold, bool italic) const {
 }
 
 void FontSet::CloseLeastRecentlyUsed() {
-    auto oldest = std::min_element(open_.begin(), open_.end(),
-                                   [](const auto& a, const auto& b) { return a.second.lastUse < b.second.lastUse; });
+    auto oldest = std::min_element(open_.begin(), open_.end(), [](const auto& a, const auto& b) {
+        return a.second.lastUse < b.second.lastUse;
+    });
     if (oldest == open_.end()) return;
     TTF_CloseFont(oldest->second.font);
     open_.erase(oldest);
@@ -230,7 +240,8 @@ TTF_Font* FontSet::Font(Face face, int pixelSize, bool bold, bool italic) {
     const FaceFile& f = file(face, bold, italic);
     TTF_Font* font = TTF_OpenFontIndex(f.path.c_str(), pixelSize, f.index);
     if (!font)
-        throw std::runtime_error(fmt::format("cannot open the font {} (face {}): {}", f.path, f.index, TTF_GetError()));
+        throw std::runtime_error(
+            fmt::format("cannot open the font {} (face {}): {}", f.path, f.index, TTF_GetError()));
     TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
     TTF_SetFontKerning(font, 1);
     if (f.synthesizedStyle) {
@@ -276,7 +287,8 @@ Bitmap WhiteWithAlpha(SDL_Surface* surface) {
     b.rgba.assign(static_cast<size_t>(b.width) * b.height * 4, 255);
     SDL_LockSurface(argb);
     for (int y = 0; y < b.height; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
         for (int x = 0; x < b.width; ++x)
             b.rgba[(static_cast<size_t>(y) * b.width + x) * 4 + 3] = static_cast<std::uint8_t>(row[x] >> 24);
     }
@@ -302,7 +314,8 @@ Bitmap CropToInk(const Bitmap& b) {
     out.rgba.resize(static_cast<size_t>(out.width) * out.height * 4);
     for (int y = 0; y < out.height; ++y)
         std::memcpy(&out.rgba[static_cast<size_t>(y) * out.width * 4],
-                    &b.rgba[(static_cast<size_t>(y + y0) * b.width + x0) * 4], static_cast<size_t>(out.width) * 4);
+                    &b.rgba[(static_cast<size_t>(y + y0) * b.width + x0) * 4],
+                    static_cast<size_t>(out.width) * 4);
     return out;
 }
 
@@ -317,8 +330,8 @@ Bitmap FontSet::Render(Face face, std::string_view text, int pixelSize, bool bol
 
 Bitmap FontSet::RenderGlyph(Face face, char32_t codePoint, int pixelSize) {
     SDL_Color white{255, 255, 255, 255};
-    return CropToInk(WhiteWithAlpha(
-        TTF_RenderGlyph32_Blended(Font(face, pixelSize, false, false), static_cast<Uint32>(codePoint), white)));
+    return CropToInk(WhiteWithAlpha(TTF_RenderGlyph32_Blended(Font(face, pixelSize, false, false),
+                                                              static_cast<Uint32>(codePoint), white)));
 }
 
 bool FontSet::HasGlyph(Face face, char32_t codePoint) {

@@ -26,7 +26,8 @@ GLuint CompileShader(GLenum kind, const char* source, const char* name) {
         std::vector<char> log(static_cast<size_t>(std::max(length, 1)));
         g.GetShaderInfoLog(shader, length, nullptr, log.data());
         g.DeleteShader(shader);
-        throw std::runtime_error(std::string("shader ") + name + (kind == GL_VERTEX_SHADER ? " (vertex)" : " (fragment)") +
+        throw std::runtime_error(std::string("shader ") + name +
+                                 (kind == GL_VERTEX_SHADER ? " (vertex)" : " (fragment)") +
                                  " does not compile: " + log.data());
     }
     return shader;
@@ -36,18 +37,20 @@ GLuint CompileShader(GLenum kind, const char* source, const char* name) {
 
 bool LoadGl(std::string& missing) {
     GlApi& api = Table();
-#define GEARLOFT_GL_LOAD(type, name)                                                      \
-    api.name = reinterpret_cast<type>(SDL_GL_GetProcAddress("gl" #name));                \
-    if (!api.name) {                                                                      \
-        missing = "gl" #name;                                                             \
-        return false;                                                                     \
+#define GEARLOFT_GL_LOAD(type, name)                                      \
+    api.name = reinterpret_cast<type>(SDL_GL_GetProcAddress("gl" #name)); \
+    if (!api.name) {                                                      \
+        missing = "gl" #name;                                             \
+        return false;                                                     \
     }
     GEARLOFT_GL_FUNCTIONS(GEARLOFT_GL_LOAD)
 #undef GEARLOFT_GL_LOAD
     return true;
 }
 
-const GlApi& gl() { return Table(); }
+const GlApi& gl() {
+    return Table();
+}
 
 GLuint BuildProgram(const char* vertexSource, const char* fragmentSource, const char* name) {
     const GlApi& g = gl();

@@ -25,7 +25,9 @@ Vector2 Apply(const engine::Matrix4x4& m, Vector2 p) {
     return {w.x, w.y};
 }
 
-Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+Color Multiply(Color a, Color b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
 
 // What an item's graphic colour becomes once the widget tint and the canvas groups apply.
 Color FinalColor(Color color, const engine::UIDrawItem& item) {
@@ -51,11 +53,13 @@ struct Renderer::Impl {
     void DrawInterface(RenderStats& stats);
     void DrawItem(const engine::UIDrawItem& item, RenderStats& stats);
     void DrawImage(const engine::Image& image, const engine::UIDrawItem& item);
-    void DrawSliced(const Region& texture, const engine::Sprite& sprite, const Rect& r, const engine::UIDrawItem& item,
-                    Color c);
+    void DrawSliced(const Region& texture, const engine::Sprite& sprite, const Rect& r,
+                    const engine::UIDrawItem& item, Color c);
     void DrawText(const engine::Text& text, const engine::UIDrawItem& item);
-    void DrawParticles(const engine::ParticleSystem& system, const engine::UIDrawItem& item, RenderStats& stats);
-    void LocalQuad(const Region& texture, const engine::UIDrawItem& item, const Rect& r, const Rect& uv, Color c) {
+    void DrawParticles(const engine::ParticleSystem& system, const engine::UIDrawItem& item,
+                       RenderStats& stats);
+    void LocalQuad(const Region& texture, const engine::UIDrawItem& item, const Rect& r, const Rect& uv,
+                   Color c) {
         const auto& m = item.localToWorld;
         batch.Quad(texture, Apply(m, {r.xMin(), r.yMin()}), Apply(m, {r.xMin(), r.yMax()}),
                    Apply(m, {r.xMax(), r.yMax()}), Apply(m, {r.xMax(), r.yMin()}), uv, c);
@@ -138,13 +142,15 @@ void Renderer::Present(int drawableWidth, int drawableHeight) {
     const GlApi& g = gl();
     engine::CanvasViewport fit =
         engine::CanvasViewport::Fit(static_cast<float>(drawableWidth), static_cast<float>(drawableHeight));
-    GLint x0 = static_cast<GLint>(std::lround(fit.offset.x)), y0 = static_cast<GLint>(std::lround(fit.offset.y));
+    GLint x0 = static_cast<GLint>(std::lround(fit.offset.x)),
+          y0 = static_cast<GLint>(std::lround(fit.offset.y));
     g.BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     g.BindFramebuffer(GL_READ_FRAMEBUFFER, d.framebuffer);
     g.Viewport(0, 0, drawableWidth, drawableHeight);
     g.ClearColor(0, 0, 0, 1);
     g.Clear(GL_COLOR_BUFFER_BIT);
-    g.BlitFramebuffer(0, 0, d.width, d.height, x0, y0, x0 + d.width, y0 + d.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    g.BlitFramebuffer(0, 0, d.width, d.height, x0, y0, x0 + d.width, y0 + d.height, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
     g.BindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
@@ -163,12 +169,15 @@ Bitmap Renderer::ReadFrame() {
     b.rgba.resize(raw.size());
     size_t row = static_cast<size_t>(d.width) * 4;
     for (int y = 0; y < d.height; ++y)
-        std::copy_n(&raw[static_cast<size_t>(d.height - 1 - y) * row], row, &b.rgba[static_cast<size_t>(y) * row]);
+        std::copy_n(&raw[static_cast<size_t>(d.height - 1 - y) * row], row,
+                    &b.rgba[static_cast<size_t>(y) * row]);
     for (size_t i = 3; i < b.rgba.size(); i += 4) b.rgba[i] = 255;
     return b;
 }
 
-void Renderer::Finish() { gl().Finish(); }
+void Renderer::Finish() {
+    gl().Finish();
+}
 
 // ---------------------------------------------------------------- interface
 
@@ -199,8 +208,8 @@ void Renderer::Impl::DrawImage(const engine::Image& image, const engine::UIDrawI
     if (r.width <= 0 || r.height <= 0) return;
     const Region& texture = image.sprite ? textures.Sprite(*image.sprite) : textures.white();
     if (image.type == engine::ImageType::Filled) {
-        std::vector<Vector2> fan =
-            engine::FilledArea(r, image.fillMethod, image.fillOrigin, image.fillClockwise, image.fillAmount());
+        std::vector<Vector2> fan = engine::FilledArea(r, image.fillMethod, image.fillOrigin,
+                                                      image.fillClockwise, image.fillAmount());
         if (fan.size() < 3) return;
         std::vector<Vector2> points, uvs;
         for (Vector2 p : fan) {
@@ -210,7 +219,8 @@ void Renderer::Impl::DrawImage(const engine::Image& image, const engine::UIDrawI
         batch.Fan(texture, points.data(), uvs.data(), static_cast<int>(points.size()), c);
         return;
     }
-    if (image.type == engine::ImageType::Sliced && image.sprite && image.sprite->border != engine::SpriteBorder{}) {
+    if (image.type == engine::ImageType::Sliced && image.sprite &&
+        image.sprite->border != engine::SpriteBorder{}) {
         DrawSliced(texture, *image.sprite, r, item, c);
         return;
     }
@@ -223,7 +233,8 @@ void Renderer::Impl::DrawSliced(const Region& texture, const engine::Sprite& spr
     engine::SpriteBorder b = sprite.border;
     float sw = std::max(sprite.size.x, 1.0f), sh = std::max(sprite.size.y, 1.0f);
     // A rectangle smaller than its borders shrinks them alike, so the corners stay round.
-    float shrink = std::min({1.0f, r.width / std::max(b.left + b.right, 1e-3f), r.height / std::max(b.bottom + b.top, 1e-3f)});
+    float shrink = std::min(
+        {1.0f, r.width / std::max(b.left + b.right, 1e-3f), r.height / std::max(b.bottom + b.top, 1e-3f)});
     float xs[4] = {r.xMin(), r.xMin() + b.left * shrink, r.xMax() - b.right * shrink, r.xMax()};
     float ys[4] = {r.yMin(), r.yMin() + b.bottom * shrink, r.yMax() - b.top * shrink, r.yMax()};
     float us[4] = {0, b.left / sw, 1 - b.right / sw, 1};
@@ -247,7 +258,8 @@ void Renderer::Impl::DrawText(const engine::Text& text, const engine::UIDrawItem
         for (const engine::TextPiece& piece : line.pieces) {
             auto segments = SplitByFace(piece.run.text, text.font, fonts.hanLanguage);
             if (!segments.empty())
-                lineAscent = std::max(lineAscent, fonts.Ascent(segments.front().face, static_cast<float>(piece.run.size)));
+                lineAscent = std::max(
+                    lineAscent, fonts.Ascent(segments.front().face, static_cast<float>(piece.run.size)));
         }
         for (const engine::TextPiece& piece : line.pieces) {
             Color c = FinalColor(piece.run.color, item);
@@ -257,11 +269,13 @@ void Renderer::Impl::DrawText(const engine::Text& text, const engine::UIDrawItem
             float unitsPerPixel = size / static_cast<float>(pixels);
             float x = piece.position.x;
             for (const TextSegment& seg : SplitByFace(piece.run.text, text.font, fonts.hanLanguage)) {
-                const TextTexture& t = textures.Text(seg.face, seg.text, pixels, piece.run.bold, piece.run.italic);
+                const TextTexture& t =
+                    textures.Text(seg.face, seg.text, pixels, piece.run.bold, piece.run.italic);
                 float advance = t.advancePerUnit * size;
                 if (t.region.texture) {
                     float top = piece.position.y - (lineAscent - fonts.Ascent(seg.face, size));
-                    Rect quad{x, top - t.height * unitsPerPixel, t.width * unitsPerPixel, t.height * unitsPerPixel};
+                    Rect quad{x, top - t.height * unitsPerPixel, t.width * unitsPerPixel,
+                              t.height * unitsPerPixel};
                     LocalQuad(t.region, item, quad, {0, 0, 1, 1}, c);
                 }
                 x += advance;

@@ -109,8 +109,8 @@ public:
              engine::Color color);
     // p0 lower-left, p1 upper-left, p2 upper-right, p3 lower-right; `uv` a part of the picture
     // (y down, as the picture's rows run).
-    void Quad(const Region& region, engine::Vector2 p0, engine::Vector2 p1, engine::Vector2 p2, engine::Vector2 p3,
-              engine::Rect uv, engine::Color color);
+    void Quad(const Region& region, engine::Vector2 p0, engine::Vector2 p1, engine::Vector2 p2,
+              engine::Vector2 p3, engine::Rect uv, engine::Color color);
     // Draws what was added; `canvasSize` (canvas units) covers the frame of `pixelWidth` x
     // `pixelHeight`.
     int Flush(engine::Vector2 canvasSize, int pixelWidth, int pixelHeight);
@@ -166,8 +166,8 @@ public:
 private:
     static constexpr int kModes = 4;  // lit, reveal, progress, unlit
     struct Uniforms {
-        GLint model, viewProj, normalMatrix, color, cutoff, heightRange, noiseScale, lightDir, lightColor, lightCount,
-            ambient, cameraPos;
+        GLint model, viewProj, normalMatrix, color, cutoff, heightRange, noiseScale, lightDir, lightColor,
+            lightCount, ambient, cameraPos;
     };
     GLuint programs_[kModes] = {};
     Uniforms u_[kModes] = {};

@@ -9,7 +9,7 @@ namespace platform::desktop {
 namespace {
 
 constexpr size_t kMaxPages = 4;  // beyond this many pages, everything goes and comes back as drawn
-constexpr int kGutter = 2;          // transparent texels around each picture in a page
+constexpr int kGutter = 2;       // transparent texels around each picture in a page
 constexpr int kLargestInPage = 1024;
 
 const char* kUiVertex = R"(#version 300 es
@@ -38,7 +38,9 @@ void main() {
 }
 )";
 
-std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+std::uint8_t ToByte(float v) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
 
 }  // namespace
 
@@ -64,7 +66,8 @@ AtlasPage::AtlasPage() {
     clear.width = clear.height = kSide;
     clear.rgba.assign(static_cast<size_t>(kSide) * kSide * 4, 0);
     // Transparent white, so filtering at a picture's edge never darkens it.
-    for (size_t i = 0; i < clear.rgba.size(); i += 4) clear.rgba[i] = clear.rgba[i + 1] = clear.rgba[i + 2] = 255;
+    for (size_t i = 0; i < clear.rgba.size(); i += 4)
+        clear.rgba[i] = clear.rgba[i + 1] = clear.rgba[i + 2] = 255;
     texture_ = UploadTexture(clear);
 }
 
@@ -101,7 +104,9 @@ bool AtlasPage::Add(const Bitmap& picture, Region& out) {
 
 // ---------------------------------------------------------------- TextureCache
 
-void TextureCache::Init() { PlaceBasics(); }
+void TextureCache::Init() {
+    PlaceBasics();
+}
 
 void TextureCache::PlaceBasics() {
     Bitmap white;
@@ -143,7 +148,8 @@ const Region& TextureCache::Sprite(const engine::Sprite& sprite) {
     return sprites_.emplace(std::move(key), region).first->second;
 }
 
-const TextTexture& TextureCache::Text(Face face, const std::string& text, int pixelSize, bool bold, bool italic) {
+const TextTexture& TextureCache::Text(Face face, const std::string& text, int pixelSize, bool bold,
+                                      bool italic) {
     std::string key;
     key.reserve(text.size() + 16);
     key += static_cast<char>('A' + static_cast<int>(face));
@@ -194,7 +200,8 @@ void UiBatch::Init() {
     g.BindBuffer(GL_ARRAY_BUFFER, vbo_);
     auto attribute = [&](GLuint index, GLint size, GLenum type, GLboolean normalized, size_t offset) {
         g.EnableVertexAttribArray(index);
-        g.VertexAttribPointer(index, size, type, normalized, sizeof(UiVertex), reinterpret_cast<const void*>(offset));
+        g.VertexAttribPointer(index, size, type, normalized, sizeof(UiVertex),
+                              reinterpret_cast<const void*>(offset));
     };
     attribute(0, 2, GL_FLOAT, GL_FALSE, offsetof(UiVertex, x));
     attribute(1, 2, GL_FLOAT, GL_FALSE, offsetof(UiVertex, u));
@@ -249,11 +256,11 @@ void UiBatch::Fan(const Region& region, const engine::Vector2* points, const eng
     calls_.back().count = vertices_.size() - calls_.back().first;
 }
 
-void UiBatch::Quad(const Region& region, engine::Vector2 p0, engine::Vector2 p1, engine::Vector2 p2, engine::Vector2 p3,
-                   engine::Rect uv, engine::Color color) {
+void UiBatch::Quad(const Region& region, engine::Vector2 p0, engine::Vector2 p1, engine::Vector2 p2,
+                   engine::Vector2 p3, engine::Rect uv, engine::Color color) {
     engine::Vector2 points[4] = {p0, p1, p2, p3};
-    engine::Vector2 uvs[4] = {{uv.xMin(), uv.yMax()}, {uv.xMin(), uv.yMin()}, {uv.xMax(), uv.yMin()},
-                              {uv.xMax(), uv.yMax()}};
+    engine::Vector2 uvs[4] = {
+        {uv.xMin(), uv.yMax()}, {uv.xMin(), uv.yMin()}, {uv.xMax(), uv.yMin()}, {uv.xMax(), uv.yMax()}};
     Fan(region, points, uvs, 4, color);
 }
 

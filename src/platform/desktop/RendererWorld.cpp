@@ -194,14 +194,16 @@ engine::Rect CameraPixels(const engine::Camera& camera, int width, int height) {
 }
 
 Matrix4x4 Projection(const engine::Camera& camera, float aspect) {
-    return camera.orthographic
-               ? engine::Camera::Orthographic(camera.orthographicSize, aspect, camera.nearClipPlane, camera.farClipPlane)
-               : engine::Camera::Perspective(camera.fieldOfView, aspect, camera.nearClipPlane, camera.farClipPlane);
+    return camera.orthographic ? engine::Camera::Orthographic(camera.orthographicSize, aspect,
+                                                              camera.nearClipPlane, camera.farClipPlane)
+                               : engine::Camera::Perspective(camera.fieldOfView, aspect, camera.nearClipPlane,
+                                                             camera.farClipPlane);
 }
 
 // 0..1 pseudo-random numbers from integers (particles look the same every run).
 float Hash01(std::uint64_t a, std::uint64_t b, std::uint64_t c) {
-    std::uint64_t x = a * 0x9E3779B97F4A7C15ull ^ (b + 0x632BE59BD9B4E019ull) * 0xBF58476D1CE4E5B9ull ^ c * 0x94D049BB133111EBull;
+    std::uint64_t x = a * 0x9E3779B97F4A7C15ull ^ (b + 0x632BE59BD9B4E019ull) * 0xBF58476D1CE4E5B9ull ^
+                      c * 0x94D049BB133111EBull;
     x ^= x >> 31;
     x *= 0xD6E8FEB86659FD93ull;
     x ^= x >> 29;
@@ -247,10 +249,11 @@ void MeshCache::Upload(const engine::Mesh& mesh, Entry& e) {
     }
     g.BindVertexArray(e.vao);
     g.BindBuffer(GL_ARRAY_BUFFER, e.vbo);
-    g.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), GL_STATIC_DRAW);
-    g.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, e.ibo);
-    g.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLuint)), indices.data(),
+    g.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(),
                  GL_STATIC_DRAW);
+    g.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, e.ibo);
+    g.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLuint)),
+                 indices.data(), GL_STATIC_DRAW);
     const GLsizei stride = 10 * sizeof(float);
     g.EnableVertexAttribArray(0);
     g.VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(0));
@@ -318,9 +321,9 @@ void WorldPass::Init() {
         GLuint program = BuildProgram(vertex.c_str(), fragment.c_str(), kNames[mode]);
         auto at = [&](const char* name) { return g.GetUniformLocation(program, name); };
         programs_[mode] = program;
-        u_[mode] = {at("uModel"),      at("uViewProj"),   at("uNormalMatrix"), at("uColor"),
-                    at("uCutoff"),     at("uHeightRange"), at("uNoiseScale"),  at("uLightDir"),
-                    at("uLightColor"), at("uLightCount"), at("uAmbient"),     at("uCameraPos")};
+        u_[mode] = {at("uModel"),      at("uViewProj"),    at("uNormalMatrix"), at("uColor"),
+                    at("uCutoff"),     at("uHeightRange"), at("uNoiseScale"),   at("uLightDir"),
+                    at("uLightColor"), at("uLightCount"),  at("uAmbient"),      at("uCameraPos")};
     }
 }
 
@@ -430,8 +433,10 @@ void WorldPass::Draw(int width, int height, long frame, RenderStats& stats) {
                 g.UseProgram(programs_[mode]);
                 // Closed opaque pieces show their front only; cut-away ones (reveal, progress)
                 // show their inside through the cut.
-                if (mode == 1 || mode == 2) g.Disable(GL_CULL_FACE);
-                else g.Enable(GL_CULL_FACE);
+                if (mode == 1 || mode == 2)
+                    g.Disable(GL_CULL_FACE);
+                else
+                    g.Enable(GL_CULL_FACE);
                 g.UniformMatrix4fv(u.model, 1, GL_FALSE, item.model.m);
                 g.UniformMatrix3fv(u.normalMatrix, 1, GL_FALSE, normal);
                 float color[4] = {m.color.r, m.color.g, m.color.b, std::clamp(m.color.a, 0.0f, 1.0f)};
@@ -469,7 +474,8 @@ void WorldPass::AddWorldParticles(UiBatch& batch, const Region& texture, RenderS
     engine::Camera* camera = engine::Camera::main();
     if (!camera) return;
     const float cw = engine::Canvas::kReferenceWidth, ch = engine::Canvas::kReferenceHeight;
-    engine::Rect area{camera->rect.x * cw, camera->rect.y * ch, camera->rect.width * cw, camera->rect.height * ch};
+    engine::Rect area{camera->rect.x * cw, camera->rect.y * ch, camera->rect.width * cw,
+                      camera->rect.height * ch};
     if (area.width <= 0 || area.height <= 0) return;
     Matrix4x4 view = camera->worldToCameraMatrix();
     Matrix4x4 proj = Projection(*camera, area.width / area.height);
@@ -484,8 +490,8 @@ void WorldPass::AddWorldParticles(UiBatch& batch, const Region& texture, RenderS
             Vector3 world = origin + right * p.offset.x + up * p.offset.y;
             float clip[4];
             for (int r = 0; r < 4; ++r)
-                clip[r] = viewProj.at(r, 0) * world.x + viewProj.at(r, 1) * world.y + viewProj.at(r, 2) * world.z +
-                          viewProj.at(r, 3);
+                clip[r] = viewProj.at(r, 0) * world.x + viewProj.at(r, 1) * world.y +
+                          viewProj.at(r, 2) * world.z + viewProj.at(r, 3);
             if (clip[3] <= 1e-4f) continue;  // behind the camera
             Vector2 centre{area.x + (clip[0] / clip[3] * 0.5f + 0.5f) * area.width,
                            area.y + (clip[1] / clip[3] * 0.5f + 0.5f) * area.height};
@@ -515,7 +521,8 @@ std::vector<ParticleSprite> ParticlesOf(const engine::ParticleSystem& s) {
         if (age < 0 || age >= s.startLifetime) continue;
         float life = age / s.startLifetime;
         for (int i = 0; i < s.burstCount; ++i) {
-            float angle = (static_cast<float>(i) + Hash01(seed, burst, i) * 0.8f) / s.burstCount * 2 * engine::kPi;
+            float angle =
+                (static_cast<float>(i) + Hash01(seed, burst, i) * 0.8f) / s.burstCount * 2 * engine::kPi;
             float speed = s.startSpeed * (0.45f + 0.55f * Hash01(seed, burst, i + 7919));
             // Fast at first, slowing down: distance grows as the particle ages.
             float distance = speed * s.startLifetime * (life - 0.5f * life * life);

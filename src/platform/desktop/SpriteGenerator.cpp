@@ -51,9 +51,13 @@ float RoundedBoxDistance(float px, float py, float cx, float cy, float hx, float
     return outside + std::min(std::max(qx, qy), 0.0f) - r;
 }
 
-float Coverage(float distance) { return std::clamp(0.5f - distance, 0.0f, 1.0f); }
+float Coverage(float distance) {
+    return std::clamp(0.5f - distance, 0.0f, 1.0f);
+}
 
-std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+std::uint8_t Byte(float v) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
 
 struct Canvas {
     Bitmap b;
@@ -134,8 +138,9 @@ Bitmap Draw(const SpriteShape& s, int w, int h) {
                     break;
                 }
             }
-            c.Put(x, y, GradientAt(s, static_cast<float>(x), static_cast<float>(y), static_cast<float>(w),
-                                   static_cast<float>(h)),
+            c.Put(x, y,
+                  GradientAt(s, static_cast<float>(x), static_cast<float>(y), static_cast<float>(w),
+                             static_cast<float>(h)),
                   alpha);
         }
     return c.b;
@@ -195,10 +200,14 @@ std::optional<SpriteShape> ParseSpriteName(std::string_view name) {
     }
     if (kind == "gradient" && w.size() == 4) {
         s.kind = SpriteShape::Kind::Gradient;
-        if (w[1] == "vertical") s.direction = SpriteShape::Direction::Vertical;
-        else if (w[1] == "horizontal") s.direction = SpriteShape::Direction::Horizontal;
-        else if (w[1] == "radial") s.direction = SpriteShape::Direction::Radial;
-        else return std::nullopt;
+        if (w[1] == "vertical")
+            s.direction = SpriteShape::Direction::Vertical;
+        else if (w[1] == "horizontal")
+            s.direction = SpriteShape::Direction::Horizontal;
+        else if (w[1] == "radial")
+            s.direction = SpriteShape::Direction::Radial;
+        else
+            return std::nullopt;
         return ParseGradientColors(w, 2, s) ? std::optional(s) : std::nullopt;
     }
     if (kind == "icon" && w.size() == 2 && theme::IconCodePoint(w[1]) != 0) {
@@ -225,11 +234,13 @@ Bitmap SpriteGenerator::Icon(const std::string& name, int width, int height) {
     Bitmap probe = fonts_.RenderGlyph(face, cp, std::max(box, 8));
     if (probe.width == 0) return Canvas(width, height).b;
     float grow = static_cast<float>(box) / static_cast<float>(std::max(probe.width, probe.height));
-    Bitmap glyph = fonts_.RenderGlyph(face, cp, std::max(8, static_cast<int>(std::lround(std::max(box, 8) * grow))));
+    Bitmap glyph =
+        fonts_.RenderGlyph(face, cp, std::max(8, static_cast<int>(std::lround(std::max(box, 8) * grow))));
     int gw = std::max(1, std::min(width, static_cast<int>(std::lround(glyph.width * static_cast<float>(box) /
-                                                                     std::max(glyph.width, glyph.height)))));
-    int gh = std::max(1, std::min(height, static_cast<int>(std::lround(glyph.height * static_cast<float>(box) /
                                                                       std::max(glyph.width, glyph.height)))));
+    int gh =
+        std::max(1, std::min(height, static_cast<int>(std::lround(glyph.height * static_cast<float>(box) /
+                                                                  std::max(glyph.width, glyph.height)))));
     Bitmap fitted = (gw == glyph.width && gh == glyph.height) ? glyph : Resample(glyph, gw, gh);
     Bitmap out;
     out.width = width;
@@ -248,11 +259,13 @@ Bitmap SpriteGenerator::Generate(const engine::Sprite& sprite) {
     TextureSize(sprite.size, w, h);
     std::optional<SpriteShape> shape = ParseSpriteName(sprite.name);
     if (!shape) {
-        if (std::find(reportedUnknown_.begin(), reportedUnknown_.end(), sprite.name) == reportedUnknown_.end()) {
+        if (std::find(reportedUnknown_.begin(), reportedUnknown_.end(), sprite.name) ==
+            reportedUnknown_.end()) {
             reportedUnknown_.push_back(sprite.name);
-            engine::Debug::LogWarning(fmt::format("sprite '{}': not a sprite name the renderer knows; drawn as a "
-                                                  "plain rectangle (see platform/ui/Theme.h)",
-                                                  sprite.name));
+            engine::Debug::LogWarning(
+                fmt::format("sprite '{}': not a sprite name the renderer knows; drawn as a "
+                            "plain rectangle (see platform/ui/Theme.h)",
+                            sprite.name));
         }
         shape = SpriteShape{};
     }

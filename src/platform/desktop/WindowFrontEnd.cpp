@@ -18,12 +18,13 @@
 namespace platform::desktop {
 namespace {
 
-constexpr double kLongestFrame = 0.25;      // a stall (a dragged window) counts as this much time
+constexpr double kLongestFrame = 0.25;     // a stall (a dragged window) counts as this much time
 constexpr double kFramePeriod = 1.0 / 60;  // when there is no vsync to pace the loop
 constexpr int kBackgroundWaitMs = 100;
 
 double Seconds() {
-    return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+    return static_cast<double>(SDL_GetPerformanceCounter()) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
 void ApplyDeviceFacts(FontSet& fonts) {

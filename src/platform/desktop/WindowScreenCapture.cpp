@@ -19,7 +19,8 @@ bool WritePngFile(const std::string& path, const Bitmap& picture) {
     std::filesystem::path target(path);
     std::filesystem::path aside = target;
     aside += ".part";
-    int ok = stbi_write_png(aside.c_str(), picture.width, picture.height, 4, picture.rgba.data(), picture.width * 4);
+    int ok = stbi_write_png(aside.c_str(), picture.width, picture.height, 4, picture.rgba.data(),
+                            picture.width * 4);
     std::error_code error;
     if (!ok) {
         std::filesystem::remove(aside, error);
@@ -41,9 +42,12 @@ bool ReadPngFile(const std::string& path, Bitmap& picture) {
     return true;
 }
 
-WindowScreenCapture::~WindowScreenCapture() { WaitForWrites(); }
+WindowScreenCapture::~WindowScreenCapture() {
+    WaitForWrites();
+}
 
-void WindowScreenCapture::CaptureNextFrame(const std::string& pngPath, std::function<void(bool written)> done) {
+void WindowScreenCapture::CaptureNextFrame(const std::string& pngPath,
+                                           std::function<void(bool written)> done) {
     pending_.push_back({pngPath, std::move(done)});
 }
 

@@ -63,9 +63,9 @@ constexpr Color scrim = Color::Rgb(0x000000, 0.6f);  // behind popups
 
 // Every swatch in display order (the gallery shows them; tests look for them).
 inline constexpr std::array<Color, 14> kSwatches = {
-    palette::background, palette::surface,    palette::surfaceRaised, palette::outline, palette::primary,
-    palette::primaryDark, palette::secondary, palette::success,       palette::danger,  palette::warning,
-    palette::diamond,    palette::cell,       palette::text,          palette::textMuted};
+    palette::background,  palette::surface,   palette::surfaceRaised, palette::outline,  palette::primary,
+    palette::primaryDark, palette::secondary, palette::success,       palette::danger,   palette::warning,
+    palette::diamond,     palette::cell,      palette::text,          palette::textMuted};
 
 // ---- shape ----
 constexpr float kCornerRadius = 24;  // every rounded corner of the game
@@ -106,17 +106,28 @@ struct Icon {
 };
 inline constexpr char32_t kHelicopter = 0x1F681;
 inline constexpr std::array<Icon, 44> kIcons = {{
-    {"gear", 0xF013},         {"cogs", 0xF085},        {"cart", 0xF07A},          {"diamond", 0xF219},
-    {"clock", 0xF017},        {"gift", 0xF06B},        {"car", 0xF1B9},           {"motorcycle", 0xF21C},
-    {"ship", 0xF21A},         {"helicopter", kHelicopter}, {"bus", 0xF207},       {"truck", 0xF0D1},
-    {"plane", 0xF072},        {"rocket", 0xF135},      {"bicycle", 0xF206},       {"close", 0xF00D},
-    {"check", 0xF00C},        {"lock", 0xF023},        {"star", 0xF005},          {"bolt", 0xF0E7},
-    {"play", 0xF04B},         {"share", 0xF1E0},       {"eye", 0xF06E},           {"trophy", 0xF091},
-    {"calendar", 0xF073},     {"volume", 0xF028},      {"mute", 0xF026},          {"music", 0xF001},
-    {"bell", 0xF0F3},         {"info", 0xF05A},        {"question", 0xF128},      {"back", 0xF060},
-    {"forward", 0xF061},      {"plus", 0xF067},        {"minus", 0xF068},         {"refresh", 0xF021},
-    {"globe", 0xF0AC},        {"wrench", 0xF0AD},      {"video", 0xF03D},         {"hourglass", 0xF254},
-    {"heart", 0xF004},        {"fast-forward", 0xF050}, {"history", 0xF1DA},      {"envelope", 0xF0E0},
+    {"gear", 0xF013},     {"cogs", 0xF085},
+    {"cart", 0xF07A},     {"diamond", 0xF219},
+    {"clock", 0xF017},    {"gift", 0xF06B},
+    {"car", 0xF1B9},      {"motorcycle", 0xF21C},
+    {"ship", 0xF21A},     {"helicopter", kHelicopter},
+    {"bus", 0xF207},      {"truck", 0xF0D1},
+    {"plane", 0xF072},    {"rocket", 0xF135},
+    {"bicycle", 0xF206},  {"close", 0xF00D},
+    {"check", 0xF00C},    {"lock", 0xF023},
+    {"star", 0xF005},     {"bolt", 0xF0E7},
+    {"play", 0xF04B},     {"share", 0xF1E0},
+    {"eye", 0xF06E},      {"trophy", 0xF091},
+    {"calendar", 0xF073}, {"volume", 0xF028},
+    {"mute", 0xF026},     {"music", 0xF001},
+    {"bell", 0xF0F3},     {"info", 0xF05A},
+    {"question", 0xF128}, {"back", 0xF060},
+    {"forward", 0xF061},  {"plus", 0xF067},
+    {"minus", 0xF068},    {"refresh", 0xF021},
+    {"globe", 0xF0AC},    {"wrench", 0xF0AD},
+    {"video", 0xF03D},    {"hourglass", 0xF254},
+    {"heart", 0xF004},    {"fast-forward", 0xF050},
+    {"history", 0xF1DA},  {"envelope", 0xF0E0},
 }};
 // The code point of an icon name, or 0 when there is no such icon.
 constexpr char32_t IconCodePoint(std::string_view name) {
@@ -141,7 +152,8 @@ inline std::string Number(float v) {
 // A rounded rectangle for Sliced images: corners of `radius`, the middle stretches.
 inline engine::SpritePtr Rounded(float radius = kCornerRadius) {
     float side = radius * 2 + 4;
-    return engine::Sprite::Create("rounded:" + Number(radius), {side, side}, {radius, radius, radius, radius});
+    return engine::Sprite::Create("rounded:" + Number(radius), {side, side},
+                                  {radius, radius, radius, radius});
 }
 inline engine::SpritePtr RoundedGradient(Color top, Color bottom, float radius = kCornerRadius) {
     // Tall enough that the gradient reads when the middle stretches.
