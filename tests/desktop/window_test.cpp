@@ -28,12 +28,13 @@ struct ProgramRun {
     std::string output;
 };
 
-ProgramRun RunWindowed(const std::string& arguments, const std::string& environment = "") {
-    std::string command =
-        "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 LP_NUM_THREADS=2 " +
-        environment + " '" + GEARLOFT_GAME_BINARY + "' " + arguments + " 2>&1";
+constexpr const char* kWindowEnvironment =
+    "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 LP_NUM_THREADS=2";
+
+// Runs a shell command and gathers its output (stdout and stderr).
+ProgramRun RunShell(const std::string& command) {
     ProgramRun r;
-    FILE* pipe = popen(command.c_str(), "r");
+    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
     if (!pipe) return r;
     std::array<char, 4096> buffer{};
     size_t n;
@@ -41,6 +42,11 @@ ProgramRun RunWindowed(const std::string& arguments, const std::string& environm
     int raw = pclose(pipe);
     r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     return r;
+}
+
+ProgramRun RunWindowed(const std::string& arguments, const std::string& environment = "") {
+    return RunShell(std::string(kWindowEnvironment) + " " + environment + " '" + GEARLOFT_GAME_BINARY + "' " +
+                    arguments);
 }
 
 struct Rgb {
@@ -188,6 +194,19 @@ TEST_F(WindowTest, AMissingFontStopsTheStartWithThePackageToInstall) {
     EXPECT_NE(r.output.find("Noto Sans"), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("fonts-noto-core"), std::string::npos) << r.output;
     EXPECT_FALSE(fs::exists(dir / "never.png"));
+}
+
+TEST_F(WindowTest, ClosingTheWindowQuitsTheGameCleanly) {
+    // SDL turns SIGTERM into the quit event a closed window gives; the game then quits as on a
+    // phone (and saves) instead of dying.
+    // `timeout` passes the signal on, and kills a game that would not quit.
+    std::string game = std::string(kWindowEnvironment) + " timeout -s KILL 20 '" + GEARLOFT_GAME_BINARY +
+                       "' --gallery --data-dir '" + dir.string() + "'";
+    ProgramRun r = RunShell(game + " & pid=$!; sleep 2; kill -TERM $pid; wait $pid; echo \"status=$?\"");
+    if (r.output.find("status=3") != std::string::npos)
+        GTEST_SKIP() << "no OpenGL context can be created here";
+    EXPECT_NE(r.output.find("status=0"), std::string::npos) << r.output;
+    EXPECT_TRUE(fs::exists(dir / "prefs.sqlite"));
 }
 
 }  // namespace
