@@ -2,7 +2,8 @@
 // over a 20,000-triangle model with the reveal shader, on whatever GL the machine has
 // (llvmpipe here). Without a display the offscreen driver is used; llvmpipe gets 2 threads unless
 // LP_NUM_THREADS says otherwise. Real time includes the GPU's work (glFinish); the CPU column is
-// the whole process (llvmpipe's threads included).
+// the whole process (llvmpipe's threads included). BENCH_SHADER=Lit|Unlit|Progress draws the model with
+// another shader than Reveal.
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 

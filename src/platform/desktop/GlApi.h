@@ -67,6 +67,7 @@ namespace platform::desktop {
     X(PFNGLSCISSORPROC, Scissor)                                 \
     X(PFNGLSHADERSOURCEPROC, ShaderSource)                       \
     X(PFNGLTEXIMAGE2DPROC, TexImage2D)                           \
+    X(PFNGLTEXIMAGE3DPROC, TexImage3D)                           \
     X(PFNGLTEXSUBIMAGE2DPROC, TexSubImage2D)                     \
     X(PFNGLTEXPARAMETERIPROC, TexParameteri)                     \
     X(PFNGLUNIFORM1FPROC, Uniform1f)                             \

@@ -170,6 +170,7 @@ private:
             lightCount, ambient, cameraPos;
     };
     GLuint programs_[kModes] = {};
+    GLuint noise_ = 0;
     Uniforms u_[kModes] = {};
     MeshCache meshes_;
 };

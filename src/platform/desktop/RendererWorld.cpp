@@ -94,25 +94,15 @@ in vec3 vBackShine;
 out vec4 fragColor;
 
 #if MODE == 1
-float hash(vec3 p) {
-    p = fract(p * 0.3183099 + vec3(0.71, 0.113, 0.419));
-    p *= 17.0;
-    return fract(p.x * p.y * p.z * (p.x + p.y + p.z));
-}
-float noise(vec3 x) {
-    vec3 i = floor(x);
-    vec3 f = fract(x);
-    f = f * f * (3.0 - 2.0 * f);
-    return mix(mix(mix(hash(i), hash(i + vec3(1, 0, 0)), f.x), mix(hash(i + vec3(0, 1, 0)), hash(i + vec3(1, 1, 0)), f.x), f.y),
-               mix(mix(hash(i + vec3(0, 0, 1)), hash(i + vec3(1, 0, 1)), f.x), mix(hash(i + vec3(0, 1, 1)), hash(i + vec3(1, 1, 1)), f.x), f.y), f.z);
-}
+// Value noise from a small tiling 3D texture of random values (the sampler interpolates).
+uniform mediump sampler3D uNoise;
 #endif
 
 void main() {
     vec4 base = uColor * vColor;
     float edge = 0.0;
 #if MODE == 1
-    float n = clamp((noise(vLocal * uNoiseScale) - 0.15) / 0.7, 0.0, 1.0);
+    float n = clamp((texture(uNoise, vLocal * uNoiseScale * 0.25).r - 0.2) / 0.6, 0.0, 1.0);
     if (n < uCutoff) discard;
     edge = 1.0 - smoothstep(0.0, 0.05, n - uCutoff);
 #elif MODE == 2
@@ -198,6 +188,30 @@ Matrix4x4 Projection(const engine::Camera& camera, float aspect) {
                                                               camera.nearClipPlane, camera.farClipPlane)
                                : engine::Camera::Perspective(camera.fieldOfView, aspect, camera.nearClipPlane,
                                                              camera.farClipPlane);
+}
+
+// Random values on a 16^3 lattice that tiles; the reveal's dissolve pattern.
+GLuint MakeNoiseTexture() {
+    constexpr int kSide = 16;
+    std::vector<std::uint8_t> values(kSide * kSide * kSide);
+    std::uint32_t state = 0x9E3779B9u;
+    for (auto& v : values) {
+        state ^= state << 13;
+        state ^= state >> 17;
+        state ^= state << 5;
+        v = static_cast<std::uint8_t>(state >> 24);
+    }
+    const GlApi& g = gl();
+    GLuint texture = 0;
+    g.GenTextures(1, &texture);
+    g.BindTexture(GL_TEXTURE_3D, texture);
+    g.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    g.TexImage3D(GL_TEXTURE_3D, 0, GL_R8, kSide, kSide, kSide, 0, GL_RED, GL_UNSIGNED_BYTE, values.data());
+    g.TexParameteri(GL_TEXTURE_3D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    g.TexParameteri(GL_TEXTURE_3D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    for (GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T, GL_TEXTURE_WRAP_R})
+        g.TexParameteri(GL_TEXTURE_3D, wrap, GL_REPEAT);
+    return texture;
 }
 
 // 0..1 pseudo-random numbers from integers (particles look the same every run).
@@ -314,6 +328,7 @@ void MeshCache::EndFrame(long frame) {
 
 void WorldPass::Init() {
     const GlApi& g = gl();
+    noise_ = MakeNoiseTexture();
     static const char* kNames[kModes] = {"lit", "reveal", "progress", "unlit"};
     for (int mode = 0; mode < kModes; ++mode) {
         std::string prefix = "#version 300 es\n#define MODE " + std::to_string(mode) + "\n";
@@ -321,6 +336,8 @@ void WorldPass::Init() {
         GLuint program = BuildProgram(vertex.c_str(), fragment.c_str(), kNames[mode]);
         auto at = [&](const char* name) { return g.GetUniformLocation(program, name); };
         programs_[mode] = program;
+        g.UseProgram(program);
+        g.Uniform1i(g.GetUniformLocation(program, "uNoise"), 1);
         u_[mode] = {at("uModel"),      at("uViewProj"),    at("uNormalMatrix"), at("uColor"),
                     at("uCutoff"),     at("uHeightRange"), at("uNoiseScale"),   at("uLightDir"),
                     at("uLightColor"), at("uLightCount"),  at("uAmbient"),      at("uCameraPos")};
@@ -328,6 +345,8 @@ void WorldPass::Init() {
 }
 
 void WorldPass::Destroy() {
+    if (noise_) gl().DeleteTextures(1, &noise_);
+    noise_ = 0;
     for (GLuint& program : programs_) {
         if (program) gl().DeleteProgram(program);
         program = 0;
@@ -406,6 +425,9 @@ void WorldPass::Draw(int width, int height, long frame, RenderStats& stats) {
         std::sort(transparent.begin(), transparent.end(),
                   [](const Ordered& a, const Ordered& b) { return a.distance > b.distance; });
 
+        g.ActiveTexture(GL_TEXTURE1);
+        g.BindTexture(GL_TEXTURE_3D, noise_);
+        g.ActiveTexture(GL_TEXTURE0);
         for (int mode = 0; mode < kModes; ++mode) {
             const Uniforms& u = u_[mode];
             g.UseProgram(programs_[mode]);
@@ -431,9 +453,9 @@ void WorldPass::Draw(int width, int height, long frame, RenderStats& stats) {
                 NormalMatrix(item.model, normal);
                 const Uniforms& u = u_[mode];
                 g.UseProgram(programs_[mode]);
-                // Closed opaque pieces show their front only; cut-away ones (reveal, progress)
-                // show their inside through the cut.
-                if (mode == 1 || mode == 2)
+                // Pieces show their front only, as closed models do (a dissolving piece is seen
+                // through); the whole-model progress cut shows the model's inside.
+                if (mode == 2)
                     g.Disable(GL_CULL_FACE);
                 else
                     g.Enable(GL_CULL_FACE);
