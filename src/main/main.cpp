@@ -149,6 +149,7 @@ int main(int argc, char** argv) {
         status = window ? window->Run(options, runtime) : RunHeadless(options, runtime);
     }
     window.reset();
+    services.screenCapture = nullptr;  // it lived in the window
     store->Save();
     platform::PlayerPrefs::Install(nullptr);
     platform::Clock::Install(nullptr);

@@ -156,7 +156,7 @@ DesktopWindow::DesktopWindow(const WindowOptions& options) {
                                height, flags);
     if (!window_) {
         std::string why = SDL_GetError();
-        SDL_Quit();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         throw NoGraphicsError(
             fmt::format("the window cannot open with OpenGL ({} video driver): {}", driver_, why));
     }
@@ -165,14 +165,14 @@ DesktopWindow::DesktopWindow(const WindowOptions& options) {
     if (!context_) {
         std::string why = SDL_GetError();
         SDL_DestroyWindow(window_);
-        SDL_Quit();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         throw NoGraphicsError(fmt::format("no OpenGL ES 3.0 context ({} video driver): {}", driver_, why));
     }
     std::string missing;
     if (!LoadGl(missing)) {
         SDL_GL_DeleteContext(context_);
         SDL_DestroyWindow(window_);
-        SDL_Quit();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         throw NoGraphicsError("the OpenGL driver lacks " + missing);
     }
     if (options.vsync) vsync_ = SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0;
@@ -184,7 +184,7 @@ DesktopWindow::DesktopWindow(const WindowOptions& options) {
 DesktopWindow::~DesktopWindow() {
     SDL_GL_DeleteContext(context_);
     SDL_DestroyWindow(window_);
-    SDL_Quit();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);  // audio, if open, keeps its own subsystem
 }
 
 void DesktopWindow::DrawableSize(int& width, int& height) const {

@@ -53,6 +53,7 @@ void WindowScreenCapture::CaptureNextFrame(const std::string& pngPath,
 
 void WindowScreenCapture::FrameDrawn(const Bitmap& frame) {
     if (pending_.empty()) return;
+    WaitForWrites();  // the previous ones finished long ago (a write takes a fraction of a second)
     auto picture = std::make_shared<const Bitmap>(frame);
     auto post = poster_.Detached();
     for (Request& request : pending_) {
