@@ -27,8 +27,9 @@ constexpr int kMaxLights = 4;
 constexpr long kMeshUnusedFrames = 600;
 
 // Lighting is worked out per vertex (a software rasteriser pays per pixel for every
-// instruction), for both sides of the surface; the fragment picks the side it shows. MODE is
-// defined in front of the source, as for the fragment shader below.
+// instruction and every value handed to the fragment), so a fragment gets its lit colour ready;
+// the progress cut, which shows both sides, gets the back's colour too. MODE is defined in front
+// of the source, as for the fragment shader below.
 const char* kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -36,27 +37,29 @@ layout(location = 2) in vec4 aColor;
 uniform mat4 uModel;
 uniform mat4 uViewProj;
 uniform mat3 uNormalMatrix;
+uniform vec4 uColor;
 uniform vec3 uLightDir[4];
 uniform vec3 uLightColor[4];
 uniform int uLightCount;
 uniform vec3 uAmbient;
 uniform vec3 uCameraPos;
-out vec3 vWorld;
+// The lit colour of the front (and, where the back can show, of the back) with its alpha.
+out vec4 vFront;
+#if MODE == 2
+out vec4 vBack;
+out float vHeight;
+#endif
+#if MODE == 1
 out vec3 vLocal;
-out vec4 vColor;
-out vec3 vFrontLight;
-out vec3 vBackLight;
-out vec3 vFrontShine;
-out vec3 vBackShine;
+#endif
 
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
-    vWorld = world.xyz;
-    vLocal = aPosition;
-    vColor = aColor;
-    vFrontLight = vBackLight = uAmbient;
-    vFrontShine = vBackShine = vec3(0.0);
-#if MODE != 3
+    vec4 base = uColor * aColor;
+#if MODE == 3
+    vFront = base;
+#else
+    vec3 frontLight = uAmbient, backLight = uAmbient, frontShine = vec3(0.0), backShine = vec3(0.0);
     vec3 n = normalize(uNormalMatrix * aNormal);
     vec3 view = normalize(uCameraPos - world.xyz);
     for (int i = 0; i < 4; ++i) {
@@ -64,12 +67,22 @@ void main() {
         vec3 l = -uLightDir[i];
         float d = dot(n, l);
         float s = pow(abs(dot(n, normalize(l + view))), 32.0) * 0.35;
+        frontLight += max(d, 0.0) * uLightColor[i];
+        frontShine += s * step(0.0001, d) * uLightColor[i];
         // The back of the surface (seen through a cut) is lit as the other side.
-        vFrontLight += max(d, 0.0) * uLightColor[i];
-        vBackLight += max(-d, 0.0) * uLightColor[i];
-        vFrontShine += s * step(0.0001, d) * uLightColor[i];
-        vBackShine += s * step(0.0001, -d) * uLightColor[i];
+        backLight += max(-d, 0.0) * uLightColor[i];
+        backShine += s * step(0.0001, -d) * uLightColor[i];
     }
+    vFront = vec4(base.rgb * frontLight + frontShine, base.a);
+#if MODE == 2
+    vBack = vec4(base.rgb * backLight + backShine, base.a);
+#endif
+#endif
+#if MODE == 2
+    vHeight = world.y;
+#endif
+#if MODE == 1
+    vLocal = aPosition;
 #endif
     gl_Position = uViewProj * world;
 }
@@ -80,47 +93,41 @@ void main() {
 // 2 progress (discard above the _CutOff share of the model's height), 3 unlit.
 const char* kMeshFragment = R"(
 precision highp float;
-uniform vec4 uColor;
 uniform float uCutoff;
 uniform vec2 uHeightRange;
 uniform float uNoiseScale;
-in vec3 vWorld;
-in vec3 vLocal;
-in vec4 vColor;
-in vec3 vFrontLight;
-in vec3 vBackLight;
-in vec3 vFrontShine;
-in vec3 vBackShine;
-out vec4 fragColor;
-
+in vec4 vFront;
+#if MODE == 2
+in vec4 vBack;
+in float vHeight;
+#endif
 #if MODE == 1
+in vec3 vLocal;
 // Value noise from a small tiling 3D texture of random values (the sampler interpolates).
 uniform mediump sampler3D uNoise;
 #endif
+out vec4 fragColor;
 
 void main() {
-    vec4 base = uColor * vColor;
-    float edge = 0.0;
+#if MODE == 2
+    vec4 color = gl_FrontFacing ? vFront : vBack;
+#else
+    vec4 color = vFront;
+#endif
 #if MODE == 1
     float n = clamp((texture(uNoise, vLocal * uNoiseScale * 0.25).r - 0.2) / 0.6, 0.0, 1.0);
     if (n < uCutoff) discard;
-    edge = 1.0 - smoothstep(0.0, 0.05, n - uCutoff);
+    // The glowing rim only while the piece is on its way (at -0.01 it is whole and plain).
+    float edge = (1.0 - smoothstep(0.0, 0.05, n - uCutoff)) * clamp(uCutoff * 20.0, 0.0, 1.0);
+    color.rgb = mix(color.rgb, vec3(1.0, 0.72, 0.25), edge * 0.85);
 #elif MODE == 2
-    float h = clamp((vWorld.y - uHeightRange.x) / max(uHeightRange.y - uHeightRange.x, 1e-5), 0.0, 1.0);
+    float h = clamp((vHeight - uHeightRange.x) / max(uHeightRange.y - uHeightRange.x, 1e-5), 0.0, 1.0);
     if (h > uCutoff) discard;
-    edge = 1.0 - smoothstep(0.0, 0.025, uCutoff - h);
+    // The glowing rim only while the model is being built (at 1.01 it is whole and plain).
+    float edge = (1.0 - smoothstep(0.0, 0.025, uCutoff - h)) * clamp((1.0 - uCutoff) * 20.0, 0.0, 1.0);
+    color.rgb = mix(color.rgb, vec3(1.0, 0.72, 0.25), edge * 0.85);
 #endif
-#if MODE == 3
-    vec3 color = base.rgb;
-#else
-    vec3 light = gl_FrontFacing ? vFrontLight : vBackLight;
-    vec3 shine = gl_FrontFacing ? vFrontShine : vBackShine;
-    vec3 color = base.rgb * light + shine;
-#endif
-#if MODE == 1 || MODE == 2
-    color = mix(color, vec3(1.0, 0.72, 0.25), edge * 0.85);
-#endif
-    fragColor = vec4(color, base.a);
+    fragColor = color;
 }
 )";
 
