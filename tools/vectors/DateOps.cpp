@@ -35,36 +35,6 @@ float ReadFloat(const std::string& text) {
     return value;
 }
 
-// The TEXT column escapes: \s space, \t tab, \n newline, \\ backslash. (A private copy, so that these
-// ops also run inside the unit tests, which do not link the checker's main program.)
-std::string Unescape(const std::string& text) {
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\\' || i + 1 == text.size()) {
-            out += text[i];
-            continue;
-        }
-        switch (text[++i]) {
-            case 's':
-                out += ' ';
-                break;
-            case 't':
-                out += '\t';
-                break;
-            case 'n':
-                out += '\n';
-                break;
-            case '\\':
-                out += '\\';
-                break;
-            default:
-                out += '\\';
-                out += text[i];
-                break;
-        }
-    }
-    return out;
-}
 
 Columns SpanColumns(const platform::TimeSpan& span) {
     return {span.ToString("hh\\:mm\\:ss"), std::to_string(span.Ticks())};
@@ -105,7 +75,7 @@ void RegisterDateOps(OpTable& table) {
         return RoundTrip(in, "U", [](const std::string& text) { return platform::DateTime::Parse(text); });
     };
     table["dt_parse"] = [](const Columns& in) {
-        return MomentColumns(platform::DateTime::Parse(Unescape(Input(in, 0))));
+        return MomentColumns(platform::DateTime::Parse(UnescapeText(Input(in, 0))));
     };
 }
 

@@ -164,34 +164,6 @@ Columns RoundedProduct(float product) {
 
 }  // namespace
 
-std::string UnescapeText(const std::string& text) {
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\\' || i + 1 == text.size()) {
-            out += text[i];
-            continue;
-        }
-        switch (text[++i]) {
-            case 's':
-                out += ' ';
-                break;
-            case 't':
-                out += '\t';
-                break;
-            case 'n':
-                out += '\n';
-                break;
-            case '\\':
-                out += '\\';
-                break;
-            default:
-                out += '\\';
-                out += text[i];
-                break;
-        }
-    }
-    return out;
-}
 
 void RegisterNumberOps(OpTable& table) {
     table["dec_d"] = [](const Columns& in) {

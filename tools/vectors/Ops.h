@@ -19,7 +19,27 @@ void RegisterNumberOps(OpTable& table);
 // Time spans and dates (ts_*, dt_*).
 void RegisterDateOps(OpTable& table);
 
-// Decodes the TEXT column escapes: \s space, \t tab, \n newline, \\ backslash.
-std::string UnescapeText(const std::string& text);
+// Decodes the TEXT column escapes: \s space, \t tab, \n newline, \\ backslash. Inline, so the unit
+// tests that run single ops need not link the checker's main program.
+inline std::string UnescapeText(const std::string& text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\\' || i + 1 == text.size()) {
+            out += text[i];
+            continue;
+        }
+        switch (text[++i]) {
+            case 's': out += ' '; break;
+            case 't': out += '\t'; break;
+            case 'n': out += '\n'; break;
+            case '\\': out += '\\'; break;
+            default:
+                out += '\\';
+                out += text[i];
+                break;
+        }
+    }
+    return out;
+}
 
 }  // namespace vectors
