@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/GameData.h"
 #include "platform/desktop/SqliteKeyValueStore.h"
 #include "platform/engine/Log.h"
 #include "platform/json/JsonRecord.h"
@@ -69,41 +70,7 @@ void BM_SqliteStoreTenSetIntsAndCommitFrame(benchmark::State& state) {
 BENCHMARK(BM_SqliteStoreTenSetIntsAndCommitFrame)->Unit(benchmark::kMicrosecond);
 
 // The game record is written as JSON after most of the player's actions.
-struct GameRecord {
-    float m_maxOfflineEnergyUserCanGet = 0.1f, maxOfflineAllowedTimeInSecond = 3600;
-    int permanentSpeedFactor = 2, userDiamonds = 30;
-    bool isSingleSparkPlug = true;
-    int unlockedSportsCar = 0, unlockedMotorCycle = 0, unlockedAutonomousCar = 0, unlockedHelicopter = 0,
-        unlockedYacht = 0;
-    float timerFor2xValue = 0, cellProductionOnTapOnHuman = 10, cellProductionOnTapPercent = 0.2f;
-    int cellMultiplier = 10, freeSpinCount = 3, sparkPlugUpateMax = 0, dailyRewardDay = 1, diamondAdCounter = 0,
-        watchRewarded = 0;
-    std::string currentSelectedVehicle = "SEDAN", lastvehiclePart = "TIRES";
-    template <class V>
-    void Fields(V& v) {
-        v("m_maxOfflineEnergyUserCanGet", m_maxOfflineEnergyUserCanGet);
-        v("maxOfflineAllowedTimeInSecond", maxOfflineAllowedTimeInSecond);
-        v("permanentSpeedFactor", permanentSpeedFactor);
-        v("userDiamonds", userDiamonds);
-        v("isSingleSparkPlug", isSingleSparkPlug);
-        v("unlockedSportsCar", unlockedSportsCar);
-        v("unlockedMotorCycle", unlockedMotorCycle);
-        v("unlockedAutonomousCar", unlockedAutonomousCar);
-        v("unlockedHelicopter", unlockedHelicopter);
-        v("unlockedYacht", unlockedYacht);
-        v("timerFor2xValue", timerFor2xValue);
-        v("cellProductionOnTapOnHuman", cellProductionOnTapOnHuman);
-        v("cellProductionOnTapPercent", cellProductionOnTapPercent);
-        v("cellMultiplier", cellMultiplier);
-        v("freeSpinCount", freeSpinCount);
-        v("sparkPlugUpateMax", sparkPlugUpateMax);
-        v("dailyRewardDay", dailyRewardDay);
-        v("diamondAdCounter", diamondAdCounter);
-        v("watchRewarded", watchRewarded);
-        v("currentSelectedVehicle", currentSelectedVehicle);
-        v("lastvehiclePart", lastvehiclePart);
-    }
-};
+using GameRecord = core::GameData;
 
 void BM_GameRecordToJson(benchmark::State& state) {
     GameRecord record;
