@@ -216,12 +216,15 @@ void AddParticles(GameObject* parent, float x, float top, Color color, bool loop
 void BuildWidgets(GameObject* canvas) {
     GameObject* card = Card("widgets", canvas, kWidgetsTop, kWidgetsHeight, "Widgets");
     float w = 720 - 2 * kMargin;
-    // Buttons in three states: normal, a second style, and not interactable.
-    MakeButton("primaryButton", card, 24, 44, 196, 72, "Upgrade", palette::warning, palette::primaryDark,
+    // Buttons: two styles, the pressed tint (held on for the picture) and not interactable.
+    MakeButton("primaryButton", card, 24, 44, 146, 72, "Build", palette::warning, palette::primaryDark,
                palette::textOnPrimary, true);
-    MakeButton("secondaryButton", card, 236, 44, 196, 72, "Boost", palette::secondary, palette::secondaryDark,
+    MakeButton("secondaryButton", card, 182, 44, 146, 72, "Boost", palette::secondary, palette::secondaryDark,
                palette::text, true);
-    MakeButton("disabledButton", card, 448, 44, 184, 72, "Locked", palette::disabled, Color::Rgb(0x3E4A5A),
+    engine::Button* pressed = MakeButton("pressedButton", card, 340, 44, 146, 72, "Held", palette::warning,
+                                         palette::primaryDark, palette::textOnPrimary, true);
+    pressed->colors.normalColor = pressed->colors.pressedColor;
+    MakeButton("disabledButton", card, 498, 44, 134, 72, "Locked", palette::disabled, Color::Rgb(0x3E4A5A),
                palette::textMuted, false);
 
     MakeToggle("soundToggle", card, 24, 136, "Sound", true);
@@ -426,6 +429,7 @@ public:
     std::vector<engine::Material*> pieceMaterials;
     std::shared_ptr<engine::Material> progressMaterial;
     std::vector<GameObject*> turning;
+    engine::ParticleSystem* finishSparks = nullptr;
     float value = 0;
 
     void Show(float v) {
@@ -504,7 +508,19 @@ void BuildModels(GameObject* canvas) {
     auto* models = canvas->AddComponent<GalleryModels>();
     models->progressMaterial = std::make_shared<engine::Material>("progress", "Progress");
     constexpr int kRevealLayer = 8, kProgressLayer = 9;
-    BuildCar("revealCar", {0, 0, 0}, kRevealLayer, *models, true);
+    GameObject* revealCar = BuildCar("revealCar", {0, 0, 0}, kRevealLayer, *models, true);
+    // A burst of sparks in the world when the car is finished.
+    GameObject* sparks = GameObject::Create("finishSparks", revealCar);
+    sparks->layer = kRevealLayer;
+    sparks->transform().SetLocalPosition({0, 0.8f, 0});
+    auto* burst = sparks->AddComponent<engine::ParticleSystem>();
+    burst->playOnAwake = false;
+    burst->burstCount = 28;
+    burst->startColor = palette::warning;
+    burst->startSize = 0.14f;
+    burst->startSpeed = 2.2f;
+    burst->startLifetime = 0.9f;
+    models->finishSparks = burst;
     BuildCar("progressCar", {20, 0, 0}, kProgressLayer, *models, false);
 
     float half = (720 - 2 * kMargin - 12) / 2;
@@ -538,7 +554,10 @@ void BuildModels(GameObject* canvas) {
                                      palette::surfaceRaised, palette::surface, palette::text, true);
     for (auto* b : {none, all}) b->GetComponentInChildren<Text>(true)->fontSize = theme::type::caption;
     none->onClick.AddListener([slider] { slider->SetValue(0); });
-    all->onClick.AddListener([slider] { slider->SetValue(1); });
+    all->onClick.AddListener([slider, models] {
+        slider->SetValue(1);
+        if (models->finishSparks) models->finishSparks->Play();
+    });
 }
 
 void BuildHeader(GameObject* canvas) {

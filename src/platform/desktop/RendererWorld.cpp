@@ -500,35 +500,44 @@ void WorldPass::Draw(int width, int height, long frame, RenderStats& stats) {
 }
 
 void WorldPass::AddWorldParticles(UiBatch& batch, const Region& texture, RenderStats& stats) {
-    engine::Camera* camera = engine::Camera::main();
-    if (!camera) return;
-    const float cw = engine::Canvas::kReferenceWidth, ch = engine::Canvas::kReferenceHeight;
-    engine::Rect area{camera->rect.x * cw, camera->rect.y * ch, camera->rect.width * cw,
-                      camera->rect.height * ch};
-    if (area.width <= 0 || area.height <= 0) return;
-    Matrix4x4 view = camera->worldToCameraMatrix();
-    Matrix4x4 proj = Projection(*camera, area.width / area.height);
-    Matrix4x4 viewProj = proj * view;
-    Vector3 right = camera->transform()->right(), up = camera->transform()->up();
-    batch.SetClip(&area);
+    std::vector<const engine::ParticleSystem*> playing;
     for (const engine::ParticleSystem* system : engine::ParticleSystem::enabledSystems()) {
         const engine::GameObject* o = system->gameObject();
-        if (!o || o->rectTransform() || !system->isActiveAndEnabled() || !system->isPlaying()) continue;
-        Vector3 origin = o->transform().position();
-        for (const ParticleSprite& p : ParticlesOf(*system)) {
-            Vector3 world = origin + right * p.offset.x + up * p.offset.y;
-            float clip[4];
-            for (int r = 0; r < 4; ++r)
-                clip[r] = viewProj.at(r, 0) * world.x + viewProj.at(r, 1) * world.y +
-                          viewProj.at(r, 2) * world.z + viewProj.at(r, 3);
-            if (clip[3] <= 1e-4f) continue;  // behind the camera
-            Vector2 centre{area.x + (clip[0] / clip[3] * 0.5f + 0.5f) * area.width,
-                           area.y + (clip[1] / clip[3] * 0.5f + 0.5f) * area.height};
-            float half = camera->orthographic ? p.size * 0.5f * area.height / (2 * camera->orthographicSize)
-                                              : p.size * 0.5f * proj.at(1, 1) * area.height / (2 * clip[3]);
-            batch.Quad(texture, centre + Vector2{-half, -half}, centre + Vector2{-half, half},
-                       centre + Vector2{half, half}, centre + Vector2{half, -half}, {0, 0, 1, 1}, p.color);
-            ++stats.particles;
+        if (o && !o->rectTransform() && system->isActiveAndEnabled() && system->isPlaying())
+            playing.push_back(system);
+    }
+    if (playing.empty()) return;
+    const float cw = engine::Canvas::kReferenceWidth, ch = engine::Canvas::kReferenceHeight;
+    // Each camera shows the bursts on the layers it draws, inside its own rectangle.
+    for (const engine::Camera* camera : engine::Camera::allCameras()) {
+        engine::Rect area{camera->rect.x * cw, camera->rect.y * ch, camera->rect.width * cw,
+                          camera->rect.height * ch};
+        if (area.width <= 0 || area.height <= 0) continue;
+        Matrix4x4 proj = Projection(*camera, area.width / area.height);
+        Matrix4x4 viewProj = proj * camera->worldToCameraMatrix();
+        Vector3 right = camera->transform()->right(), up = camera->transform()->up();
+        batch.SetClip(&area);
+        for (const engine::ParticleSystem* system : playing) {
+            const engine::GameObject* o = system->gameObject();
+            if (!(camera->cullingMask & (1 << (o->layer & 31)))) continue;
+            Vector3 origin = o->transform().position();
+            for (const ParticleSprite& p : ParticlesOf(*system)) {
+                Vector3 world = origin + right * p.offset.x + up * p.offset.y;
+                float clip[4];
+                for (int r = 0; r < 4; ++r)
+                    clip[r] = viewProj.at(r, 0) * world.x + viewProj.at(r, 1) * world.y +
+                              viewProj.at(r, 2) * world.z + viewProj.at(r, 3);
+                if (clip[3] <= 1e-4f) continue;  // behind the camera
+                Vector2 centre{area.x + (clip[0] / clip[3] * 0.5f + 0.5f) * area.width,
+                               area.y + (clip[1] / clip[3] * 0.5f + 0.5f) * area.height};
+                float half = camera->orthographic
+                                 ? p.size * 0.5f * area.height / (2 * camera->orthographicSize)
+                                 : p.size * 0.5f * proj.at(1, 1) * area.height / (2 * clip[3]);
+                batch.Quad(texture, centre + Vector2{-half, -half}, centre + Vector2{-half, half},
+                           centre + Vector2{half, half}, centre + Vector2{half, -half}, {0, 0, 1, 1},
+                           p.color);
+                ++stats.particles;
+            }
         }
     }
     batch.SetClip(nullptr);
