@@ -11,6 +11,8 @@
 #include "platform/clock/Clock.h"
 #include "platform/desktop/HttpRemoteConfig.h"
 #include "platform/desktop/JsonLinesAnalytics.h"
+#include "platform/desktop/LogHaptics.h"
+#include "platform/desktop/SdlAudio.h"
 #include "platform/desktop/SqliteKeyValueStore.h"
 #include "platform/desktop/WindowFrontEnd.h"
 #include "platform/engine/Application.h"
@@ -137,22 +139,28 @@ int main(int argc, char** argv) {
             return 1;
         }
         services.screenCapture = &window->screenCapture();
+        // Sound and haptics only with a window; headless runs keep the silent recorders.
+        services.audio = platform::Services::Keep(std::make_unique<platform::desktop::SdlAudio>());
+        services.haptics = platform::Services::Keep(std::make_unique<platform::desktop::LogHaptics>());
     }
     platform::Services::InstallHeadless();
 
     int status = 0;
     {
         harness::Runtime runtime({store.get(), fakeClock.get(), 1.0 / options.fps});
-        // Unattended runs answer the first-run consent from --consent (default no) and never wait.
-        content::RegisterScenes(content::SceneOptions{options.consent.value_or(false), options.gallery});
+        // Unattended (headless) runs answer the first-run consent from --consent, default no, and never
+        // wait; with a window the player answers unless --consent was given.
+        std::optional<bool> consent = options.headless ? std::optional<bool>(options.consent.value_or(false))
+                                                       : options.consent;
+        content::RegisterScenes(content::SceneOptions{consent, options.gallery});
         engine::SceneManager::LoadSceneNow(0);
         status = window ? window->Run(options, runtime) : RunHeadless(options, runtime);
     }
-    window.reset();
-    services.screenCapture = nullptr;  // it lived in the window
     store->Save();
+    services.screenCapture = nullptr;  // it lives in the window
+    platform::Services::Reset();       // closes the mixer before the window leaves SDL
+    window.reset();
     platform::PlayerPrefs::Install(nullptr);
     platform::Clock::Install(nullptr);
-    platform::Services::Reset();
     return status;
 }
