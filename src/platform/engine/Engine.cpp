@@ -200,7 +200,8 @@ struct Engine::Impl {
             if (e->rate < 0) {
                 e->cancelled = true;
             } else {
-                e->nextTime = std::max(e->nextTime + e->rate, e->rate > 0 ? e->nextTime + e->rate : Time::timeAsDouble());
+                // Keeps its cadence; a rate of 0 calls once a frame.
+                e->nextTime = e->rate > 0 ? e->nextTime + e->rate : Time::timeAsDouble();
             }
             auto call = e->call;
             Guarded("invoked call " + e->name, call);
