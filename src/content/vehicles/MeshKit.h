@@ -26,7 +26,7 @@ enum class Resolution { High, Low };
 struct Detail {
     int circleSegments = 32;  // around a wheel, a cylinder or a lathed shape
     int pipeSegments = 8;     // around a thin pipe or rail
-    int roundSegments = 2;    // per quarter circle of a rounded box edge; 0 gives sharp edges
+    int roundSegments = 1;    // per quarter circle of a rounded box edge; 0 gives sharp edges
     int sphereRings = 12;     // from pole to pole of an ellipsoid
     float patchDensity = 1;   // share of the authored rows and columns of a surface patch
 
@@ -41,10 +41,12 @@ public:
     int circle() const { return detail_.circleSegments; }
     // Segments for a circle of about `fraction` of the full count (never fewer than `minimum`).
     int Segments(float fraction, int minimum = 6) const;
+    // Segments for a circle of `radius`: the full count from 0.3 m up, fewer for thin things.
+    int SegmentsFor(float radius) const;
 
     // ---- placement ----
     // Shapes added until the matching PopFrame are carried by `frame` (after the current one).
-    void PushFrame(const engine::Matrix4x4& frame);
+    void PushMatrix(const engine::Matrix4x4& frame);
     void PushFrame(engine::Vector3 position, engine::Vector3 eulerDegrees = {}, float scale = 1);
     void PopFrame();
 
@@ -56,14 +58,15 @@ public:
 
     // ---- flat shapes ----
     void Triangle(engine::Vector3 a, engine::Vector3 b, engine::Vector3 c, engine::Color color);
-    void Quad(engine::Vector3 a, engine::Vector3 b, engine::Vector3 c, engine::Vector3 d, engine::Color color);
+    void Quad(engine::Vector3 a, engine::Vector3 b, engine::Vector3 c, engine::Vector3 d,
+              engine::Color color);
     void Box(engine::Vector3 centre, engine::Vector3 size, engine::Color color);
     // A six-sided solid from its corners; corner i has x from bit 0, y from bit 1, z from bit 2
     // (0: the minimum side), so wedges and tapered prisms are boxes with moved corners.
     void Hexahedron(const std::array<engine::Vector3, 8>& corners, engine::Color color);
     // A box whose top (the +y face) is `topScale` times the bottom in x and z, shifted by `topShift`.
-    void TaperedBox(engine::Vector3 centre, engine::Vector3 size, engine::Vector2 topScale, engine::Color color,
-                    engine::Vector2 topShift = {});
+    void TaperedBox(engine::Vector3 centre, engine::Vector3 size, engine::Vector2 topScale,
+                    engine::Color color, engine::Vector2 topShift = {});
     // A flat plate through the points of a convex outline, `thickness` thick along its normal.
     void Plate(const std::vector<engine::Vector3>& outline, float thickness, engine::Color color);
     // A box with rounded edges (sharp when the detail has no round segments).
@@ -74,15 +77,16 @@ public:
     // stay sharp where the profile turns by more than about 35 degrees.
     void Lathe(engine::Vector3 base, engine::Vector3 axis, const std::vector<engine::Vector2>& profile,
                engine::Color color, int segments = 0);
-    void Cylinder(engine::Vector3 from, engine::Vector3 to, float radius, engine::Color color, bool caps = true,
-                  int segments = 0);
+    void Cylinder(engine::Vector3 from, engine::Vector3 to, float radius, engine::Color color,
+                  bool caps = true, int segments = 0);
     void Cone(engine::Vector3 from, engine::Vector3 to, float radiusFrom, float radiusTo, engine::Color color,
               bool caps = true, int segments = 0);
     // A pipe of round section through the points (bends are smoothed by the ring directions).
     void Pipe(const std::vector<engine::Vector3>& path, float radius, engine::Color color, bool caps = true,
               int segments = 0);
     // A closed loop of pipe (a rail around a deck, a steering wheel rim).
-    void PipeLoop(const std::vector<engine::Vector3>& loop, float radius, engine::Color color, int segments = 0);
+    void PipeLoop(const std::vector<engine::Vector3>& loop, float radius, engine::Color color,
+                  int segments = 0);
     void Ellipsoid(engine::Vector3 centre, engine::Vector3 radii, engine::Color color, int rings = 0);
     void Sphere(engine::Vector3 centre, float radius, engine::Color color, int rings = 0) {
         Ellipsoid(centre, {radius, radius, radius}, color, rings);
@@ -94,7 +98,8 @@ public:
     void Wheel(engine::Vector3 centre, engine::Vector3 axis, float radius, float width, engine::Color tyre,
                engine::Color rim, engine::Color hub, int spokes = 5);
     // A coil spring from `from` to `to`.
-    void Spring(engine::Vector3 from, engine::Vector3 to, float radius, float wire, int turns, engine::Color color);
+    void Spring(engine::Vector3 from, engine::Vector3 to, float radius, float wire, int turns,
+                engine::Color color);
     // A blade from `root` to `tip`, its chord along `chordDirection`, tapering from root to tip.
     void Blade(engine::Vector3 root, engine::Vector3 tip, engine::Vector3 chordDirection, float rootChord,
                float tipChord, float thickness, engine::Color color);
