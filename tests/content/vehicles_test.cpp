@@ -305,14 +305,18 @@ TEST_F(CameraAnglesTest, OneAnglePerPartLooksAtItsPieceAndTheLastAtTheWholeModel
             EXPECT_NEAR(centre.y, 0.5f, 0.02f);
             EXPECT_GT(centre.z, angles[i].nearClip);
             EXPECT_FLOAT_EQ(angles[i].fieldofView, cv::kGameplayFieldOfView);
-            // The piece's box is on screen (its corners within the frame, ahead of the camera).
-            for (int k = 0; k < 8; ++k) {
-                Vector3 corner{(k & 1) ? box.max().x : box.min().x, (k & 2) ? box.max().y : box.min().y,
-                               (k & 4) ? box.max().z : box.min().z};
-                Vector3 v = camera->WorldToViewportPoint(corner);
-                EXPECT_GT(v.z, angles[i].nearClip);
-                EXPECT_GE(v.x, -0.01f);
-                EXPECT_LE(v.x, 1.01f);
+            // Every vertex of the piece is on screen, ahead of the camera.
+            auto renderers = isDefault ? AllRenderers(model.root) : cv::PieceRenderers(model.pieces[i]);
+            for (engine::MeshRenderer* r : renderers) {
+                engine::Matrix4x4 toWorld = r->gameObject()->transform().localToWorldMatrix();
+                for (const Vector3& vertex : r->mesh()->vertices) {
+                    Vector3 v = camera->WorldToViewportPoint(toWorld.MultiplyPoint(vertex));
+                    ASSERT_GT(v.z, angles[i].nearClip);
+                    ASSERT_GE(v.x, 0.0f);
+                    ASSERT_LE(v.x, 1.0f);
+                    ASSERT_GE(v.y, 0.0f);
+                    ASSERT_LE(v.y, 1.0f);
+                }
             }
             // Part views stand outside the model.
             if (!isDefault) {

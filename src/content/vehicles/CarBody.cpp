@@ -164,7 +164,8 @@ void CarBody::ArchLiners(MeshBuilder& b, float depth, Color color) const {
             auto surface = [&](float u, float v) {
                 float a = engine::kPi * u;
                 float r = shape_.archRadius;
-                float y = shape_.archCentre + r * std::sin(a), z = axle + r * std::cos(a);
+                float z = axle + r * std::cos(a);
+                float y = std::min(shape_.archCentre + r * std::sin(a), shape_.top(z) - 0.03f);
                 // Just inside the body's side at that point, so the liner never shows outside it.
                 float outer = std::fabs(Lower(side, PhiAtHeight(y, z), z).x) - 0.01f;
                 return Vector3{side * (outer - depth * v), y, z};

@@ -16,7 +16,7 @@ namespace {
 
 constexpr float kHalfPi = engine::kPi * 0.5f;
 constexpr Color kPaint = Color::Rgb(0xD3202B);
-constexpr float kFrontAxle = 1.36f, kRearAxle = -1.3f, kTrack = 0.82f, kWheelRadius = 0.34f;
+constexpr float kFrontAxle = 1.36f, kRearAxle = -1.3f, kTrack = 0.82f, kWheelRadius = 0.33f;
 constexpr float kShoulder = 0.5f, kDoorBottom = -0.55f;
 constexpr float kDoorRear = -0.62f, kDoorFront = 0.9f;
 constexpr float kHoodRear = 0.82f, kHoodFront = 2.02f, kBootRear = -1.95f, kBootFront = -1.52f;
@@ -29,8 +29,8 @@ CarShape SportsShape() {
                    {0.3f, 0.93f},   {1.3f, 0.99f},  {1.9f, 0.96f}, {2.25f, 0.8f}};
     s.bottom =
         Curve{{-2.25f, 0.3f}, {-2.0f, 0.2f}, {-1.6f, 0.15f}, {1.6f, 0.15f}, {2.0f, 0.17f}, {2.25f, 0.2f}};
-    s.top = Curve{{-2.25f, 0.84f}, {-2.05f, 0.86f}, {-1.5f, 0.87f}, {-0.6f, 0.84f}, {0.2f, 0.79f},
-                  {1.0f, 0.72f},   {1.7f, 0.6f},    {2.1f, 0.44f},  {2.25f, 0.33f}};
+    s.top = Curve{{-2.25f, 0.84f}, {-2.05f, 0.86f}, {-1.5f, 0.87f}, {-0.6f, 0.84f}, {0.2f, 0.8f},
+                  {1.0f, 0.77f},   {1.4f, 0.74f},   {1.75f, 0.64f}, {2.1f, 0.46f},  {2.25f, 0.34f}};
     s.squareness = 4;
     s.shoulder = kShoulder;
     s.sill = -0.95f;
@@ -42,8 +42,8 @@ CarShape SportsShape() {
     s.roofHalf = 0.6f;
     s.roofCrown = 0.04f;
     s.axleHeight = kWheelRadius;
-    s.archCentre = 0.3f;
-    s.archRadius = 0.45f;
+    s.archCentre = 0.28f;
+    s.archRadius = 0.42f;
     s.axles = {kFrontAxle, kRearAxle};
     return s;
 }
@@ -145,7 +145,7 @@ void Chassis(MeshBuilder& b) {
         b.Box({side * 0.38f, 0.3f, -1.75f}, {0.08f, 0.12f, 0.9f}, pal::chassis);   // rear rails
     }
     b.Box({0, 0.15f, -0.02f}, {1.56f, 0.03f, 2.2f}, pal::chassis);  // floor of the tub
-    b.Box({0, 0.45f, 1.08f}, {1.5f, 0.5f, 0.05f}, pal::chassis);    // front bulkhead
+    b.Box({0, 0.42f, 1.08f}, {1.4f, 0.44f, 0.05f}, pal::chassis);   // front bulkhead
     b.Box({0, 0.5f, -1.1f}, {1.5f, 0.6f, 0.05f}, pal::chassis);     // rear bulkhead
     b.Box({0, 0.3f, 2.18f}, {0.9f, 0.12f, 0.08f}, pal::darkSteel);  // crash beams
     b.Box({0, 0.32f, -2.18f}, {0.9f, 0.12f, 0.08f}, pal::darkSteel);
@@ -159,10 +159,10 @@ void Cabin(MeshBuilder& b) {
 }
 
 void Dashboard(MeshBuilder& b) {
-    b.RoundedBox({0, 0.66f, 0.72f}, {1.5f, 0.18f, 0.36f}, 0.06f, pal::trim);
-    b.RoundedBox({-0.36f, 0.78f, 0.6f}, {0.3f, 0.06f, 0.1f}, 0.02f, pal::black);
-    b.Box({-0.36f, 0.75f, 0.55f}, {0.26f, 0.08f, 0.01f}, pal::screen);
-    b.Box({0, 0.7f, 0.53f}, {0.2f, 0.12f, 0.012f}, pal::screen);
+    b.RoundedBox({0, 0.62f, 0.6f}, {1.5f, 0.16f, 0.32f}, 0.06f, pal::trim);
+    b.RoundedBox({-0.36f, 0.71f, 0.5f}, {0.3f, 0.05f, 0.1f}, 0.02f, pal::black);
+    b.Box({-0.36f, 0.68f, 0.45f}, {0.26f, 0.07f, 0.01f}, pal::screen);
+    b.Box({0, 0.64f, 0.44f}, {0.2f, 0.1f, 0.012f}, pal::screen);
 }
 
 void Seats(MeshBuilder& b) {
@@ -225,7 +225,7 @@ VehicleBlueprint DesignSportsCar(Resolution resolution) {
     bp.Piece(ElementType::INSIDE_CABIN_SPORTS, &b);
     Dashboard(b);
     bp.Piece(ElementType::DASHBOARD_SPORTS, &b);
-    SteeringWheel(b, {-0.36f, 0.74f, 0.38f}, 0.17f, 18, 0.25f);
+    SteeringWheel(b, {-0.36f, 0.7f, 0.3f}, 0.17f, 18, 0.2f);
     bp.Piece(ElementType::STEERING_SPORTS, &b);
     Seats(b);
     bp.Piece(ElementType::SEATS_SPORTS, &b);

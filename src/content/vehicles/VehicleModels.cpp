@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 #include "content/vehicles/Designs.h"
 #include "content/vehicles/VehicleBlueprint.h"
@@ -26,8 +27,8 @@ namespace {
 constexpr float kNearClip = 0.3f;
 constexpr float kFarClip = 300.0f;
 // A part fills about three quarters of the narrower side of the screen.
-constexpr float kPartMargin = 1.3f;
-constexpr float kWholeMargin = 1.12f;
+constexpr float kPartMargin = 1.25f;
+constexpr float kWholeMargin = 1.06f;
 // Part views stay this far outside the vehicle's box, so the camera is never inside the model.
 constexpr float kClearance = 0.7f;
 // ... and at least this many times the model's half diagonal away from the part.
@@ -43,25 +44,43 @@ Vector3 DirectionOf(float azimuth, float elevation) {
     return {std::sin(a) * std::cos(e), std::sin(e), std::cos(a) * std::cos(e)};
 }
 
-// How far back along `towardCamera` the camera must stand so every corner of `box` is on screen
-// with the margin to spare.
-float FitDistance(const Bounds& box, Vector3 target, Vector3 towardCamera, float fov, float aspect,
-                  float margin) {
+// How far back along `towardCamera` the camera must stand so every point is on screen with the
+// margin to spare.
+float FitDistance(const std::vector<Vector3>& points, Vector3 target, Vector3 towardCamera, float fov,
+                  float aspect, float margin) {
     Vector3 forward = -towardCamera;
     Vector3 right = Vector3::Cross(Vector3::up(), forward).normalized();
     Vector3 up = Vector3::Cross(forward, right);
     float tanV = std::tan(fov * 0.5f * engine::kDeg2Rad), tanH = tanV * aspect;
     float distance = 0;
-    Vector3 lo = box.min(), hi = box.max();
-    for (int i = 0; i < 8; ++i) {
-        Vector3 corner{(i & 1) ? hi.x : lo.x, (i & 2) ? hi.y : lo.y, (i & 4) ? hi.z : lo.z};
-        Vector3 rel = corner - target;
+    for (const Vector3& point : points) {
+        Vector3 rel = point - target;
         float x = std::fabs(Vector3::Dot(rel, right)), y = std::fabs(Vector3::Dot(rel, up));
         float depth = Vector3::Dot(rel, forward);
         distance =
             std::max({distance, x * margin / tanH - depth, y * margin / tanV - depth, kNearClip * 2 - depth});
     }
     return distance;
+}
+
+std::vector<Vector3> Corners(const Bounds& box) {
+    std::vector<Vector3> corners;
+    Vector3 lo = box.min(), hi = box.max();
+    for (int i = 0; i < 8; ++i)
+        corners.push_back({(i & 1) ? hi.x : lo.x, (i & 2) ? hi.y : lo.y, (i & 4) ? hi.z : lo.z});
+    return corners;
+}
+
+// The vertices of the meshes below `top` (-1: all of them), in the root's space.
+std::vector<Vector3> PointsBelow(const VehicleBlueprint& design, int top) {
+    std::vector<Vector3> points;
+    for (size_t i = 0; i < design.nodes.size(); ++i) {
+        const BlueprintNode& node = design.nodes[i];
+        if (!node.mesh || (top >= 0 && !design.IsBelow(static_cast<int>(i), top))) continue;
+        engine::Matrix4x4 m = design.RootFromNode(static_cast<int>(i));
+        for (const Vector3& v : node.mesh->vertices) points.push_back(m.MultiplyPoint(v));
+    }
+    return points;
 }
 
 // Distance from `from` along `direction` to where the ray leaves `box`.
@@ -96,11 +115,12 @@ struct Framing {
     Vector3 eye, target;
 };
 
-Framing FrameBox(const Bounds& box, const Bounds& vehicle, const PartView& view, float margin,
-                 bool keepOutside) {
+// Looks at the centre of `box` from the view's direction, far enough back for all `points`.
+Framing Frame(const Bounds& box, const std::vector<Vector3>& points, const Bounds& vehicle,
+              const PartView& view, float margin, bool keepOutside) {
     Vector3 toward = DirectionOf(view.azimuth, view.elevation);
     Vector3 target = box.center;
-    float distance = FitDistance(box, target, toward, kGameplayFieldOfView, kPortraitAspect, margin) /
+    float distance = FitDistance(points, target, toward, kGameplayFieldOfView, kPortraitAspect, margin) /
                      std::max(view.zoom, 0.1f);
     if (keepOutside) {
         // Outside the model, and far enough back to show the part among its neighbours.
@@ -119,9 +139,10 @@ std::vector<Framing> Framings(int vehicle) {
         PartView view = design.defaultView;
         for (const PartView& v : design.views)
             if (v.element == part) view = v;
-        out.push_back(FrameBox(design.PieceBounds(part), whole, view, kPartMargin, true));
+        std::vector<Vector3> points = PointsBelow(design, design.PieceNode(part));
+        out.push_back(Frame(design.PieceBounds(part), points, whole, view, kPartMargin, true));
     }
-    out.push_back(FrameBox(whole, whole, design.defaultView, kWholeMargin, false));
+    out.push_back(Frame(whole, PointsBelow(design, -1), whole, design.defaultView, kWholeMargin, false));
     return out;
 }
 
@@ -304,7 +325,7 @@ core::CameraAngleUpdate ShowroomAngle(int vehicle) {
     }
     Bounds swept(c, {reach * 2, whole.size().y, reach * 2});
     Vector3 toward = DirectionOf(design.defaultView.azimuth, 14);
-    float distance = FitDistance(swept, c, toward, kShowroomFieldOfView, kPortraitAspect, 1.05f);
+    float distance = FitDistance(Corners(swept), c, toward, kShowroomFieldOfView, kPortraitAspect, 1.05f);
     return AngleLookingAt(c + toward * distance, c, kShowroomFieldOfView);
 }
 
