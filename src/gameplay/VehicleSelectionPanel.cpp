@@ -1,0 +1,44 @@
+#include "gameplay/VehicleSelectionPanel.h"
+
+#include "gameplay/ButtonSelection.h"
+#include "gameplay/GamePlayView.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+void VehicleSelectionPanel::PanelActive() {
+    if (panel) panel->SetActive(true);
+    GamePlayView* view = GamePlayView::Instance;
+    if (!view) return;
+    if (view->updatesScrollButton) view->updatesScrollButton->gameObject()->SetActive(false);
+    for (int v = 1; v < kVehicleTypeCount; ++v) {
+        auto vehicle = static_cast<VehicleType>(v);
+        SetButton(view->TabOf(vehicle), view->UnlockFlagOf(vehicle) != 0);
+    }
+}
+
+void VehicleSelectionPanel::PanelClose() {
+    if (panel) panel->SetActive(false);
+    GamePlayView* view = GamePlayView::Instance;
+    if (view && view->updatesScrollButton) view->updatesScrollButton->gameObject()->SetActive(true);
+}
+
+void VehicleSelectionPanel::SetButton(engine::Button* _button, bool val) {
+    if (!_button) return;
+    if (auto* selection = _button->GetComponent<ButtonSelection>()) selection->SetCarImageSprite(val);
+}
+
+void VehicleSelectionPanel::SetVehicleSelection(engine::Button* button, bool isActive) {
+    SetButton(button, isActive);
+    auto* selection = button ? button->GetComponent<ButtonSelection>() : nullptr;
+    if (!selection) return;
+    VehicleSelectionSetSelection(selection->carEnableSprite,
+                                 selection->carNameText ? selection->carNameText->text : std::string());
+}
+
+void VehicleSelectionPanel::VehicleSelectionSetSelection(engine::SpritePtr _vehicleSprite,
+                                                         const std::string& _vehicleName) {
+    if (vehicleSelectionSelectedImage) vehicleSelectionSelectedImage->sprite = std::move(_vehicleSprite);
+    if (vehicleSelectionSelectedText) vehicleSelectionSelectedText->text = _vehicleName;
+}
