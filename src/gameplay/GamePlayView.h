@@ -390,6 +390,9 @@ public:
     // The six tab buttons open their panels; during a model swap they have no listeners.
     void BindVehicleTabs();
     void UnbindVehicleTabs();
+    // The created model of a vehicle entry (null when none), and showing the upgrade list.
+    static engine::GameObject* InstanceOf(const VehicleInfo* info);
+    void SetUpgradeListShown(bool shown);
 
     void Awake() override;
     void OnDestroy() override;
@@ -404,4 +407,5 @@ private:
     void InitializeVehiclePanel(VehiclePartsScrollView* list);
     void RefreshSinglePanel(VehicleType vehicle, bool isforceUpdate);
     int bannerTween_ = 0;
+    bool balanceOverflowLogged_ = false;  // the balance reached the top of its range (logged once)
 };

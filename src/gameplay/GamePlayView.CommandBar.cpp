@@ -1,0 +1,202 @@
+// The command bar: the spark plug, the cell multiplier, the buttons that open other screens, the
+// back key and prestige.
+#include "app/EffectsUtil.h"
+#include "app/UIEffects.h"
+#include "core/Constants.h"
+#include "core/GameData.h"
+#include "core/GameDatabase.h"
+#include "core/GameManager.h"
+#include "core/PrestigeData.h"
+#include "gameplay/GamePlayView.h"
+#include "gameplay/GameTutorials.h"
+#include "gameplay/InputManager.h"
+#include "gameplay/MenuButtonColorEffect.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "services/SoundController.h"
+
+namespace {
+
+// Plays the click, runs the press effect on the button and then the action.
+void Pressed(engine::Button* button, std::function<void()> action) {
+    SoundController::PlaySound(SoundController::ButtonClick);
+    if (!button) {
+        action();
+        return;
+    }
+    EffectsUtil::ButtonClickEffect(button->gameObject(), std::move(action));
+}
+
+void NotInThisBuild(const char* what) {
+    engine::Debug::LogWarning(std::string("The ") + what + " is not part of this build yet");
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- spark plug and multiplier
+
+void GamePlayView::OnSparkPlugButtonClicked() {
+    SoundController::PlaySound(SoundController::CarPartButton);
+    if (sparkPlugButtonView) {
+        sparkPlugButtonView->transform()->SetLocalScale({1.3f, 1.3f, 1.3f});
+        EffectsUtil::ButtonClickEffect(sparkPlugButtonView->gameObject());
+    }
+    MyCurrancy::Coin amount = gameManager->GetUnitsVaue(gameData->cellProductionOnTapPercent);
+    gameDatabase->totalUserCells.Add(amount);
+    gameDatabase->SaveUserTotalCells();
+    gameDatabase->lifetimeUserCells.Add(amount);
+    gameDatabase->SaveUserLifeTimeCells();
+    sparkEarned.Add(amount);
+    sparkCount += 1;
+
+    if (uiEffects && sparkPlugButtonView) {
+        engine::GameObject* origin = sparkPlugButtonView->gameObject();
+        if (!origin->children().empty()) origin = origin->children().front().get();
+        engine::Vector3 position = origin->transform().position();
+        position.x -= 0.35f;
+        uiEffects->DoImageEffectForButtonClick(unitSpriteView, position);
+        uiEffects->DoCostTextEffectForButtonClick("+" + amount.ToStringInCurrancy(), position);
+    }
+    if (tutorials) tutorials->CompleteSparkPlugTutorial();
+}
+
+void GamePlayView::OnCellMultiplayerButtonClicked() {
+    Pressed(cellAddMulButtonView, [this] {
+        SetCellMultiplier();
+        gameManager->UpdateCellMultiplier(gameManager->cellAddMultiplier);
+        RefreshWholeUI(true);
+    });
+}
+
+void GamePlayView::SetCellMultiplier() {
+    const auto& multipliers = core::Constants::cellAddMultiplayerArray;
+    int index = -1;
+    for (size_t i = 0; i < multipliers.size(); ++i)
+        if (multipliers[i] == gameManager->cellAddMultiplier) index = static_cast<int>(i);
+    size_t next = static_cast<size_t>(index + 1) >= multipliers.size() ? 0 : static_cast<size_t>(index + 1);
+    fillTime = core::Constants::cellAddMultiplayerFillTimeArray[next];
+    gameManager->cellAddMultiplier = multipliers[next];
+    gameData->cellMultiplier = multipliers[next];
+    if (cellAddMulTextView) cellAddMulTextView->text = "x" + std::to_string(multipliers[next]);
+    gameDatabase->SaveGameData();
+}
+
+// ---------------------------------------------------------------- screens opened from the bar
+
+void GamePlayView::On2xTimeScaleButtonClicked() {
+    Pressed(speed2XButtonView, [this] {
+        NotInThisBuild("double-speed screen");
+        if (tutorials) tutorials->CompleteDoubleSpeedTutorial();
+    });
+}
+
+void GamePlayView::OnTimeTravelButtonClicked() {
+    Pressed(timeTravelButtonView, [this] {
+        NotInThisBuild("time-travel screen");
+        if (tutorials) tutorials->CompleteTimeTravelTutorial();
+    });
+}
+
+void GamePlayView::OnSettingButtonClicked() {
+    Pressed(settingButtonView, [this] {
+        if (timeDebug < 10) NotInThisBuild("settings screen");
+    });
+}
+
+void GamePlayView::OnStoreButtonClicked() {
+    Pressed(storeButtonView, [] { NotInThisBuild("store screen"); });
+}
+
+void GamePlayView::OnSpinButtonClicked() {
+    Pressed(spinButtonView, [] { NotInThisBuild("spin screen"); });
+}
+
+void GamePlayView::OnPrestigeButtonClicked() {
+    Pressed(prestigeButtonView, [] { NotInThisBuild("prestige screen"); });
+}
+
+void GamePlayView::OnDroneButtonClicked() {
+    SoundController::PlaySound(SoundController::ButtonClick);
+    engine::GameObject* target = droneButtonView ? droneButtonView->gameObject()->parent() : nullptr;
+    EffectsUtil::ButtonClickEffect(target, [] {
+        if (InputManager::AnyPanelShown()) return;
+        NotInThisBuild("video-offer screen");
+    });
+}
+
+void GamePlayView::OnBoostsCloseButtonClicked() {
+    Pressed(boostsCloseButtonView,
+            [this] { OnPanelSwitchButtonClicked(PanelOf(vehicleTypeForBoosts), TabOf(vehicleTypeForBoosts)); });
+}
+
+void GamePlayView::OnShowRoomButtonClicked() {
+    SoundController::PlaySound(SoundController::ButtonClick);
+    BottomPanelButtons();
+    NotInThisBuild("showroom");
+    isClose = true;
+}
+
+void GamePlayView::OnGiftBoxButtonClicked() {
+    Pressed(giftBoxButtonView, [] { NotInThisBuild("gift box"); });
+}
+
+void GamePlayView::InitGiftImage() {
+    // The gift box leads to the daily rewards, which are not part of this build: it stays hidden.
+    if (giftBoxButtonView) giftBoxButtonView->gameObject()->SetActive(false);
+}
+
+void GamePlayView::OnEyeButtonClicked() {
+    Pressed(landscapeButtonView, [] { NotInThisBuild("showroom"); });
+}
+
+void GamePlayView::OnEyeBackButtonClicked() {
+    Pressed(landscapeBackButtonView, [] { NotInThisBuild("showroom"); });
+}
+
+void GamePlayView::BottomPanelButtons() {
+    for (int v = 0; v < kVehicleTypeCount; ++v)
+        if (engine::Button* tab = TabOf(static_cast<VehicleType>(v)))
+            if (auto* effect = tab->GetComponent<MenuButtonColorEffect>()) effect->DisplayAsActive(false);
+    if (updatesScrollButton)
+        if (auto* effect = updatesScrollButton->GetComponent<MenuButtonColorEffect>()) effect->DisplayAsActive(false);
+}
+
+// ---------------------------------------------------------------- prestige and restart
+
+void GamePlayView::DoPrestige() {
+    gameManager->ClearGameDataForPrestige();
+    prestigeData->numberOfTimesPrestigeUsed += 1;
+    prestigeData->previousPrestigeValue += prestigeData->prestigeValue - 1.0f;
+    prestigeData->prestigeTime = 180;
+    prestigeData->prestigeValue = 1;
+    gameDatabase->SavePrestige();
+
+    core::PrestigeData::currentSelectedVehicle = gameData->currentSelectedVehicle;
+    core::PrestigeData::lastvehiclePart = gameData->lastvehiclePart;
+    core::PrestigeData::userDiamonds = gameData->userDiamonds;
+    core::PrestigeData::IsPrestigeUsed = true;
+    LoadScene();
+}
+
+void GamePlayView::LoadScene() { engine::SceneManager::LoadScene(0); }
+
+// ---------------------------------------------------------------- back key
+
+void GamePlayView::BackButtonAndroid() {
+    if (!contextObject || !contextObject->activeInHierarchy()) return;
+    if (!engine::Input::GetKeyDown(engine::KeyCode::Escape)) return;
+    for (int v = 1; v < kVehicleTypeCount; ++v) {
+        engine::GameObject* panel = UnlockPanelOf(static_cast<VehicleType>(v));
+        if (panel && panel->activeInHierarchy()) {
+            OnUnlockVehicleCloseScreenButtonClicked(panel);
+            return;
+        }
+    }
+    if (InputManager::AnyPanelShown()) return;
+    engine::Debug::Log("Return from the game");
+    ShowExitPopup();
+}
