@@ -30,6 +30,14 @@ public:
         return static_cast<T*>(it->second);
     }
 
+    // The screen of a type, or null when the scene has none.
+    template <class T>
+    static T* TryGetScreen() {
+        if (m_baseScreens.empty() || m_screenMapping.empty()) Init();
+        auto it = m_screenMapping.find(std::type_index(typeid(T)));
+        return it == m_screenMapping.end() ? nullptr : static_cast<T*>(it->second);
+    }
+
     static void RewardVideoAnalyticsEvents(const std::string& type);
 
     // Part hooks of the gameplay refresh; they send nothing.

@@ -2,6 +2,9 @@
 // back key and prestige.
 #include "app/EffectsUtil.h"
 #include "app/UIEffects.h"
+#include "app/UIManager.h"
+#include "boosts/PopupView.h"
+#include "core/TextLookup.h"
 #include "core/Constants.h"
 #include "core/GameData.h"
 #include "core/GameDatabase.h"
@@ -199,4 +202,12 @@ void GamePlayView::BackButtonAndroid() {
     if (InputManager::AnyPanelShown()) return;
     engine::Debug::Log("Return from the game");
     ShowExitPopup();
+}
+
+void GamePlayView::ShowExitPopup() {
+    auto* popup = UIScreenManager::UIManager::TryGetScreen<PopupView>();
+    if (!popup) return;
+    core::ITextLookup& texts = core::TextLookup::Current();
+    popup->DisplayPopup(texts.GetText("Extra_t33"), texts.GetText("Extra_t26"), false);
+    exitFromGame = true;
 }

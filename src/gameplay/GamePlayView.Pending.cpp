@@ -13,9 +13,6 @@ void GamePlayView::OnDebugViewButtonClicked() {
 void GamePlayView::SettingForDebug() {
     engine::Debug::LogError("GamePlayView::SettingForDebug is not built yet");
 }
-void GamePlayView::ShowExitPopup() {
-    engine::Debug::LogError("GamePlayView::ShowExitPopup is not built yet");
-}
 engine::GameObject* GamePlayView::InstanceOf(const VehicleInfo*) {
     engine::Debug::LogError("GamePlayView::InstanceOf is not built yet");
     return nullptr;
