@@ -60,15 +60,17 @@ TEST_F(ProgramTest, HeadlessRunExitsCleanlyAndLeavesAReadableStore) {
 TEST_F(ProgramTest, ScriptsPrintAndAFailedExpectationExitsWithOne) {
     fs::create_directories(dir);
     // The loading scene hands over to the game scene after a few seconds.
-    std::ofstream(dir / "good.txt") << "wait 4\ntap tapButton\nexpect counterText text \"Taps: 1\"\nprint counterText\nquit\n";
-    std::ofstream(dir / "bad.txt") << "wait 4\nexpect counterText text \"Taps: 5\"\n";
+    std::ofstream(dir / "good.txt") << "wait 5\ntap TIRES/buttonView\nframes 2\nexpect TIRES/rangeTextView text \"10\"\n"
+                                       "print TIRES/rangeTextView\nquit\n";
+    std::ofstream(dir / "bad.txt") << "wait 5\nexpect TIRES/rangeTextView text \"5\"\n";
     ProgramRun good = RunGame("--headless --data-dir '" + dir.string() + "' --script '" + (dir / "good.txt").string() + "'");
     EXPECT_EQ(good.status, 0) << good.output;
-    EXPECT_NE(good.output.find("counterText\tTaps: 1"), std::string::npos) << good.output;
+    EXPECT_NE(good.output.find("TIRES/rangeTextView\t10"), std::string::npos) << good.output;
 
-    ProgramRun bad = RunGame("--headless --data-dir '" + dir.string() + "' --script '" + (dir / "bad.txt").string() + "'");
+    // A fresh data folder: the good run saved its cells.
+    ProgramRun bad = RunGame("--headless --data-dir '" + (dir / "fresh").string() + "' --script '" + (dir / "bad.txt").string() + "'");
     EXPECT_EQ(bad.status, 1);
-    EXPECT_NE(bad.output.find("bad.txt:2: expect counterText text \"Taps: 5\": it is \"Taps: 0\""), std::string::npos)
+    EXPECT_NE(bad.output.find("bad.txt:2: expect TIRES/rangeTextView text \"5\": it is \"0\""), std::string::npos)
         << bad.output;
 }
 
