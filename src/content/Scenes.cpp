@@ -1,7 +1,7 @@
 #include "content/Scenes.h"
 
 #include "app/ConsentView.h"
-#include "content/DemoScene.h"
+#include "content/GameScene.h"
 #include "content/GalleryScene.h"
 #include "content/LoadingScene.h"
 #include "platform/engine/Scene.h"
@@ -15,8 +15,7 @@ void RegisterScenes(const SceneOptions& options) {
         return;
     }
     engine::SceneManager::RegisterScene(0, "Loading", BuildLoadingScene);
-    // The counter scene stands in for the game scene until the gameplay screens are built.
-    engine::SceneManager::RegisterScene(1, "Demo", BuildDemoScene);
+    engine::SceneManager::RegisterScene(1, "Game", [](engine::Scene& scene) { BuildGameScene(scene); });
 }
 
 }  // namespace content

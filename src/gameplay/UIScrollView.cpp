@@ -13,6 +13,10 @@ void VehiclePartsScrollView::Setup() {
         row->SetName(core::ToString(type));  // scripts and tests find a card by its part
         row->SetActive(true);
         row->transform().SetLocalScale({1, 1, 1});
+        if (auto* rect = row->rectTransform()) {
+            rect->anchorMin = rect->anchorMax = {0, 0.5f};
+            rect->anchoredPosition = {itemSpacing * (static_cast<float>(listItemViews.size()) + 0.5f), 0};
+        }
         listItemViews.push_back(row->GetComponent<ScrollViewElementItemView>());
     }
 }

@@ -28,6 +28,7 @@ public:
     std::vector<core::ElementType> organsPanelElementList;  // the vehicle's parts, display order
     engine::GameObject* rowTemplate = nullptr;              // the authored row, inactive
     std::vector<ScrollViewElementItemView*> listItemViews;  // built by Setup, same order
+    float itemSpacing = 360;  // the cards sit side by side, this far apart, from the content's left edge
 
     // Clones one row per entry of organsPanelElementList under the content at scale 1.
     void Setup() override;

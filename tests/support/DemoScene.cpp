@@ -1,4 +1,4 @@
-#include "content/DemoScene.h"
+#include "support/DemoScene.h"
 
 #include <string>
 

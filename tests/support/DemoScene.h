@@ -1,6 +1,6 @@
 #pragma once
-// A small working scene (a counter button, a label and a clock) that the program opens until the
-// game's own scenes exist. Automation scripts and the smoke tests drive it.
+// A small working scene (a counter button, a label and a clock) on which the harness tests drive
+// taps, expectations and waits without the weight of the game scene.
 #include "platform/engine/Scene.h"
 
 namespace content {

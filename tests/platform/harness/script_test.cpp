@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "content/DemoScene.h"
+#include "support/DemoScene.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"

@@ -1,0 +1,548 @@
+// The game scene: the economy objects, the boot component, the gameplay screen with its top bar,
+// vehicle view overlays, command bar, part cards and tabs, the upgrade list, the 3D stage and
+// the screens above it.
+#include "content/GameScene.h"
+
+#include <filesystem>
+#include <string>
+
+#include "app/GameStartFromHere.h"
+#include "app/RetaintionManager.h"
+#include "app/UIEffects.h"
+#include "app/UIManager.h"
+#include "boosts/PopupView.h"
+#include "boosts/UnlockVehicleView.h"
+#include "content/PopupScreens.h"
+#include "content/Widgets.h"
+#include "core/ContentLoader.h"
+#include "core/GameDatabase.h"
+#include "core/GameManager.h"
+#include "core/TextLookup.h"
+#include "core/UpgradeDatabase.h"
+#include "gameplay/ArrowScrollEffect.h"
+#include "gameplay/ButtonSelection.h"
+#include "gameplay/GamePlayView.h"
+#include "gameplay/GameTutorials.h"
+#include "gameplay/InputManager.h"
+#include "gameplay/MenuButtonColorEffect.h"
+#include "gameplay/ScrollViewElementItemView.h"
+#include "gameplay/VehicleSelectionPanel.h"
+#include "localization/EnglishTexts.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Mask.h"
+#include "platform/ui/ParticleSystem.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Text.h"
+#include "services/SoundSetup.h"
+#include "content/vehicles/VehicleModels.h"
+#if __has_include("content/VehicleStage.h")
+#include "content/VehicleStage.h"
+#define GEARLOFT_HAS_VEHICLE_STAGE 1
+#endif
+#if __has_include("content/UpgradePanel.h")
+#include "content/UpgradePanel.h"
+#define GEARLOFT_HAS_UPGRADE_PANEL 1
+#endif
+
+namespace content {
+namespace {
+
+using engine::GameObject;
+using engine::TextAnchor;
+using namespace theme;
+
+// Canvas y of the regions, top to bottom.
+constexpr float kTopBarY = 590;
+constexpr float kCommandBarY = -200;
+constexpr float kCardStripY = -405;
+constexpr float kCardStripHeight = 310;
+constexpr float kTabBarY = -600;
+constexpr float kCardWidth = 360;
+
+struct VehicleFacts {
+    const char* name;
+    const char* icon;
+    Color accent;
+};
+constexpr VehicleFacts kVehicles[] = {
+    {"Sedan", "car", Color::Rgb(0xF5A623)},      {"Sports Car", "car", Color::Rgb(0xE5484D)},
+    {"Motorcycle", "motorcycle", Color::Rgb(0x2EC4B6)}, {"Robo Car", "bus", Color::Rgb(0x8E7CF0)},
+    {"Helicopter", "helicopter", Color::Rgb(0x5EC8F2)}, {"Yacht", "ship", Color::Rgb(0x5CCB5F)},
+};
+
+engine::Image* Icon(const std::string& name, GameObject* parent, Box box, const std::string& icon,
+                    Color color = palette::text) {
+    engine::Image* image = MakeImage(name, parent, box, IconSprite(icon, box.size.x), color);
+    image->raycastTarget = false;
+    return image;
+}
+
+// A small red dot that tells the player something can be done.
+engine::Image* Badge(const std::string& name, GameObject* parent, engine::Vector2 position) {
+    engine::Image* badge = MakeImage(name, parent, {position, {22, 22}}, Circle(22), palette::danger);
+    badge->raycastTarget = false;
+    badge->gameObject()->SetActive(false);
+    return badge;
+}
+
+engine::Button* IconButton(const std::string& name, GameObject* parent, Box box, const std::string& icon) {
+    engine::Image* background = MakeImage(name, parent, box, Circle(box.size.x), palette::surfaceRaised);
+    Icon("icon", background->gameObject(), {{0, 0}, {box.size.x * 0.5f, box.size.y * 0.5f}}, icon);
+    return background->gameObject()->AddComponent<engine::Button>();
+}
+
+// ---------------------------------------------------------------- top bar
+
+void BuildTopBar(GamePlayView* view, GameObject* screen) {
+    engine::Image* bar = MakeImage("topBar", screen, {{0, kTopBarY}, {720, 100}},
+                                   VerticalGradient(palette::backgroundTop, palette::surface));
+    GameObject* top = bar->gameObject();
+    Icon("cellIcon", top, {{-318, 14}, {44, 44}}, "bolt", palette::cell);
+    view->totalUserCellsTextView =
+        MakeLabel("totalUserCellsTextView", top, {{-150, 14}, {280, 52}}, "0", type::title, palette::text,
+                  TextAnchor::MiddleLeft);
+    view->cellPerSecondsTextView = MakeLabel("cellPerSecondsTextView", top, {{-150, -28}, {280, 32}}, "",
+                                             type::caption, palette::textMuted, TextAnchor::MiddleLeft);
+    // The production factor of prestige and double speed.
+    engine::Image* factor = MakePanel("speedChip", top, {{90, 0}, {130, 52}}, palette::surfaceRaised);
+    view->speed2xImage = factor;
+    view->speed2xTextView =
+        MakeLabel("speed2xTextView", factor->gameObject(), {{0, 0}, {120, 40}}, "2.00x", type::body, palette::warning);
+    engine::Image* diamonds = MakePanel("diamondChip", top, {{264, 0}, {170, 56}}, palette::surfaceRaised);
+    Icon("diamondIcon", diamonds->gameObject(), {{-56, 0}, {36, 36}}, "diamond", palette::diamond);
+    view->totalUserdDiamondsTextView = MakeLabel("totalUserdDiamondsTextView", diamonds->gameObject(),
+                                                 {{20, 0}, {110, 40}}, "0", type::body, palette::text,
+                                                 TextAnchor::MiddleLeft);
+}
+
+// ---------------------------------------------------------------- vehicle view overlays
+
+void BuildVehicleChooser(GamePlayView* view, GameObject* screen) {
+    engine::Image* chip = MakePanel("vehicleSelectionButton", screen, {{0, 500}, {320, 60}},
+                                    palette::surface.WithAlpha(0.85f));
+    view->vehicleSelectionButton = chip->gameObject()->AddComponent<engine::Button>();
+    auto* panel = screen->AddComponent<VehicleSelectionPanel>();
+    view->vehicleSelectionPanel = panel;
+    panel->vehicleSelectionSelectedImage =
+        Icon("vehicleSelectionSelectedImage", chip->gameObject(), {{-120, 0}, {40, 40}}, "car", palette::primary);
+    panel->vehicleSelectionSelectedText = MakeLabel("vehicleSelectionSelectedText", chip->gameObject(),
+                                                    {{10, 0}, {200, 40}}, "Sedan", type::body);
+    Icon("chevron", chip->gameObject(), {{130, 0}, {26, 26}}, "forward", palette::textMuted)
+        ->transform()
+        ->SetLocalEulerAngles({0, 0, -90});
+
+    // The drop-down: one row per vehicle.
+    engine::Image* list = MakePanel("vehicleSelectionPanel", screen, {{0, 250}, {460, 440}});
+    panel->panel = list->gameObject();
+    MakeLabel("title", list->gameObject(), {{-40, 180}, {320, 48}}, "Choose a vehicle", type::body);
+    engine::Button* close = IconButton("vehicleSelectionCloseButton", list->gameObject(), {{180, 180}, {56, 56}}, "close");
+    view->vehicleSelectionCloseButton = close;
+    for (int v = 0; v < kVehicleTypeCount; ++v) {
+        const VehicleFacts& facts = kVehicles[v];
+        float y = 110 - 58.0f * static_cast<float>(v);
+        engine::Image* row = MakePanel(std::string("choose") + facts.name, list->gameObject(), {{0, y}, {420, 52}},
+                                       palette::surfaceRaised);
+        Icon("icon", row->gameObject(), {{-170, 0}, {36, 36}}, facts.icon, facts.accent);
+        MakeLabel("name", row->gameObject(), {{10, 0}, {280, 40}}, facts.name, type::body, palette::text,
+                  TextAnchor::MiddleLeft);
+        auto* button = row->gameObject()->AddComponent<engine::Button>();
+        button->onClick.AddListener([view, v, panel] {
+            panel->PanelClose();
+            auto vehicle = static_cast<VehicleType>(v);
+            view->OnPanelSwitchButtonClicked(GamePlayView::PanelOf(vehicle), view->TabOf(vehicle));
+        });
+    }
+    list->gameObject()->SetActive(false);
+}
+
+void BuildViewOverlays(GamePlayView* view, GameObject* screen) {
+    // The completion of the shown vehicle.
+    engine::Image* chip = MakePanel("completionChip", screen, {{262, 430}, {170, 92}}, palette::surface.WithAlpha(0.85f));
+    engine::Text* percent =
+        MakeLabel("completionText1", chip->gameObject(), {{0, 12}, {150, 48}}, "0.00%", type::title, palette::primary);
+    engine::Text* caption = MakeLabel("completionText2", chip->gameObject(), {{0, -28}, {150, 30}}, "0.00%",
+                                      type::caption, palette::textMuted);
+    caption->text = "built";
+    caption->gameObject()->SetActive(true);
+    // Only the shown vehicle's list is active, so all six share the chip; the second line keeps its word.
+    view->sedanCompletionText1 = view->sportsCompletionText1 = view->motorCycleCompletionText1 =
+        view->autonomousCompletionText1 = view->helicopterCompletionText1 = view->yachtCompletionText1 = percent;
+
+    view->previousButtonView = IconButton("previousButtonView", screen, {{-316, 200}, {72, 72}}, "back");
+    view->nextButtonView = IconButton("nextButtonView", screen, {{316, 200}, {72, 72}}, "forward");
+
+    view->factsTextView = MakeLabel("factsTextView", screen, {{0, -112}, {660, 60}}, "", type::caption,
+                                    palette::textMuted);
+
+    // The sliding banner that announces a newly unlocked part.
+    engine::Image* banner = MakeImage("unlockBanner", screen, {{-1500, 380}, {600, 84}},
+                                      RoundedGradient(palette::primary, palette::primaryDark));
+    banner->raycastTarget = false;
+    Icon("star", banner->gameObject(), {{-256, 0}, {44, 44}}, "star", palette::textOnPrimary);
+    view->unlockedElementView = MakeLabel("unlockedElementView", banner->gameObject(), {{24, 0}, {500, 56}}, "",
+                                          type::body, palette::textOnPrimary);
+    for (int v = 0; v < kVehicleTypeCount; ++v) {
+        engine::SpritePtr sprite = RoundedGradient(kVehicles[v].accent, kVehicles[v].accent.WithAlpha(0.75f));
+        engine::SpritePtr GamePlayView::*fields[] = {
+            &GamePlayView::unlcokedElementSpriteSedan,      &GamePlayView::unlcokedElementSpriteSports,
+            &GamePlayView::unlcokedElementSpriteMotorCycle, &GamePlayView::unlcokedElementSpriteAutonomous,
+            &GamePlayView::unlcokedElementSpriteHelicopter, &GamePlayView::unlcokedElementSpriteYacht};
+        view->*fields[v] = sprite;
+    }
+    BuildVehicleChooser(view, screen);
+}
+
+// ---------------------------------------------------------------- command bar
+
+void BuildCommandBar(GamePlayView* view, GameObject* screen, GameTutorials* tutorials) {
+    GameObject* bar = UIObject("upperPart", screen, {{0, kCommandBarY}, {720, 100}});
+    view->upperPartRectTransform = bar->rectTransform();
+
+    // The spark plug is authored at 1.3 times its size; every tap sets that scale before its pulse.
+    engine::Image* spark = MakeImage("sparkPlugButtonView", bar, {{-262, 0}, {130, 64}},
+                                     RoundedGradient(palette::secondary, palette::secondaryDark));
+    spark->transform()->SetLocalScale({1.3f, 1.3f, 1.3f});
+    view->sparkPlugButtonView = spark->gameObject()->AddComponent<engine::Button>();
+    Icon("sparkIcon", spark->gameObject(), {{-38, 0}, {36, 36}}, "bolt", palette::cell);
+    MakeLabel("label", spark->gameObject(), {{16, 0}, {76, 40}}, "Spark", type::caption, palette::text);
+    view->sparkPlugAnimation =
+        MakeImage("sparkPlugAnimation", spark->gameObject(), {{0, 0}, {150, 84}}, Glow(), palette::cell.WithAlpha(0.35f));
+    view->sparkPlugAnimation->raycastTarget = false;
+
+    engine::Image* multiplier = MakeImage("cellAddMulButtonView", bar, {{262, 0}, {150, 72}},
+                                          RoundedGradient(palette::primary, palette::primaryDark));
+    view->cellAddMulButtonView = multiplier->gameObject()->AddComponent<engine::Button>();
+    multiplier->gameObject()->AddComponent<engine::Mask>();
+    view->multiplierButtonShineImage = MakeImage("shine", multiplier->gameObject(), {{-225, 0}, {40, 90}},
+                                                 HorizontalGradient(Color::white().WithAlpha(0), Color::white().WithAlpha(0.45f)));
+    view->multiplierButtonShineImage->raycastTarget = false;
+    view->cellAddMulTextView = MakeLabel("cellAddMulTextView", multiplier->gameObject(), {{0, 8}, {130, 40}}, "x1",
+                                         type::button, palette::textOnPrimary);
+    MakeLabel("caption", multiplier->gameObject(), {{0, -22}, {130, 26}}, "per tap", 18, palette::textOnPrimary);
+
+    // The first-steps hint sits between the two buttons.
+    engine::Image* bubble = MakePanel("hintBubble", bar, {{0, 0}, {330, 92}}, palette::surface.WithAlpha(0.92f));
+    tutorials->hintBubble = bubble->gameObject();
+    tutorials->hintText = MakeLabel("hintText", bubble->gameObject(), {{0, 10}, {310, 60}}, "", type::caption);
+    engine::Text* skip = MakeLabel("skipLabel", bubble->gameObject(), {{110, -32}, {100, 26}}, "Skip tips", 18,
+                                   palette::textMuted);
+    skip->raycastTarget = true;
+    tutorials->skipButton = skip->gameObject()->AddComponent<engine::Button>();
+    tutorials->sparkPlugHand =
+        Icon("sparkPlugHand", bar, {{-262, 78}, {44, 44}}, "forward", palette::warning);
+    tutorials->sparkPlugHand->transform()->SetLocalEulerAngles({0, 0, -90});
+    tutorials->sparkPlugHand->gameObject()->AddComponent<ArrowScrollEffect>();
+    tutorials->sparkPlugHand->gameObject()->SetActive(false);
+}
+
+// ---------------------------------------------------------------- part cards
+
+// The card every vehicle list clones, one per part.
+GameObject* BuildCardTemplate(GameObject* parent) {
+    engine::Image* card = MakePanel("cardTemplate", parent, {{0, 0}, {344, 296}});
+    GameObject* c = card->gameObject();
+    auto* row = c->AddComponent<ScrollViewElementItemView>();
+    row->backgroundImageView = card;
+    row->largeImageView = MakeImage("largeImageView", c, {{-126, 96}, {72, 72}}, Circle(72), palette::surfaceRaised);
+    row->largeImageView->raycastTarget = false;
+    row->titleTextView = MakeLabel("titleTextView", c, {{40, 112}, {240, 40}}, "", type::body, palette::text,
+                                   TextAnchor::MiddleLeft);
+    row->descriptionTextView = MakeLabel("descriptionTextView", c, {{40, 66}, {240, 56}}, "", 18, palette::textMuted,
+                                         TextAnchor::UpperLeft);
+    row->descriptionTextView->resizeTextForBestFit = true;
+
+    row->rangePanel = UIObject("rangePanel", c, {{0, 8}, {312, 36}});
+    MakeLabel("cellsLabel", row->rangePanel, {{-110, 0}, {90, 30}}, "cells", 18, palette::textMuted,
+              TextAnchor::MiddleLeft);
+    row->rangeTextView = MakeLabel("rangeTextView", row->rangePanel, {{-40, 0}, {80, 30}}, "0", type::body,
+                                   palette::text, TextAnchor::MiddleLeft);
+    engine::Image* track = MakeImage("rangeTrack", row->rangePanel, {{90, 0}, {130, 14}}, Rounded(7), palette::surfaceRaised);
+    row->rangeFillBar = MakeImage("rangeFillBar", track->gameObject(), {}, Rounded(7), palette::cell);
+    Stretch(row->rangeFillBar->gameObject());
+    row->rangeFillBar->type = engine::ImageType::Filled;
+    row->rangeFillBar->fillMethod = engine::FillMethod::Horizontal;
+    row->rangeFillBar->SetFillAmount(0);
+
+    row->cellImageInsecondLine = Icon("cellImageInsecondLine", c, {{-140, -36}, {26, 26}}, "bolt", palette::cell);
+    row->subtitleTextView = MakeLabel("subtitleTextView", c, {{16, -36}, {280, 36}}, "", type::caption, palette::success,
+                                      TextAnchor::MiddleLeft);
+
+    engine::Image* button = MakeImage("buttonView", c, {{0, -106}, {312, 72}},
+                                      RoundedGradient(palette::primary, palette::primaryDark));
+    row->buttonImage = button;
+    row->buttonView = button->gameObject()->AddComponent<engine::Button>();
+    row->barImageInButton = MakeImage("Image-CostBar", button->gameObject(), {{-62, 0}, {168, 52}}, Rounded(18),
+                                      palette::textOnPrimary.WithAlpha(0.18f));
+    row->barImageInButton->raycastTarget = false;
+    row->cellImageInButton = Icon("Image-Cell", row->barImageInButton->gameObject(), {{-62, 0}, {28, 28}}, "bolt",
+                                  palette::textOnPrimary);
+    row->buttionSmallTextView = MakeLabel("buttionSmallTextView", row->barImageInButton->gameObject(),
+                                          {{14, 0}, {120, 40}}, "", type::body, palette::textOnPrimary);
+    row->buttonLargeTextView = MakeLabel("buttonLargeTextView", button->gameObject(), {{90, 0}, {110, 48}}, "+1",
+                                         type::button, palette::textOnPrimary);
+    engine::Image* disabled = MakeImage("buttonDisableImage", button->gameObject(), {}, Rounded(), palette::background.WithAlpha(0.55f));
+    Stretch(disabled->gameObject());
+    disabled->raycastTarget = false;
+    row->buttonDisableImage = disabled->gameObject();
+
+    row->maxedTextView = MakeLabel("maxedTextView", c, {{20, -106}, {200, 48}}, "", type::button, palette::success);
+    row->checkedMarkedMaxedImageView =
+        MakeImage("checkedMarkedMaxedImageView", c, {{-110, -106}, {52, 52}}, IconSprite("check", 52), palette::success);
+    row->unlockDescriptionText = MakeLabel("unlockDescriptionText", c, {{0, -60}, {312, 120}}, "", type::caption,
+                                           palette::textMuted);
+    row->unlockDescriptionText->resizeTextForBestFit = true;
+    row->activationPriceText = MakeLabel("activationPriceText", c, {{0, -106}, {200, 40}}, "", type::body);
+    row->barImageUnlockBar = MakeImage("barImageUnlockBar", c, {}, Outline(kCornerRadius, 4), palette::primary);
+    Stretch(row->barImageUnlockBar->gameObject());
+    row->barImageUnlockBar->raycastTarget = false;
+    row->barImageUnlockBar->gameObject()->SetActive(false);
+    c->SetActive(false);
+    return c;
+}
+
+template <class List>
+List* BuildVehicleList(const std::string& name, GameObject* strip, GameObject* cardTemplate, int vehicle) {
+    GameObject* viewport = UIObject(name, strip, {{0, 0}, {720, kCardStripHeight}});
+    viewport->AddComponent<engine::Mask>();
+    auto* scroll = viewport->AddComponent<engine::ScrollRect>();
+    scroll->vertical = false;
+    GameObject* content = UIObject("content", viewport, {{0, 0}, {0, kCardStripHeight}});
+    auto* rect = content->rectTransform();
+    rect->anchorMin = {0, 0};
+    rect->anchorMax = {0, 1};
+    rect->pivot = {0, 0.5f};
+    std::vector<core::ElementType> parts = vehicles::PartsOf(vehicle);
+    rect->sizeDelta = {kCardWidth * static_cast<float>(parts.size()), 0};
+    rect->anchoredPosition = {0, 0};
+    scroll->content = rect;
+    auto* list = viewport->AddComponent<List>();
+    list->scrollPanelType = static_cast<ScrollPanelType>(vehicle);
+    list->contentTransform = rect;
+    list->organsPanelElementList = parts;
+    list->elementList = parts;
+    list->rowTemplate = cardTemplate;
+    viewport->SetActive(false);
+    return list;
+}
+
+void BuildCardStrip(GamePlayView* view, GameObject* screen, GameObject*& unlockArea) {
+    GameObject* strip = UIObject("cardStrip", screen, {{0, kCardStripY}, {720, kCardStripHeight}});
+    GameObject* cardTemplate = BuildCardTemplate(strip);
+    view->organsScrollView = BuildVehicleList<OrgansScrollView>("organsScrollView", strip, cardTemplate, 0);
+    view->supportScrollView = BuildVehicleList<SupportScrollView>("supportScrollView", strip, cardTemplate, 1);
+    view->motorCycleScrollView = BuildVehicleList<MotoroCycleScrollView>("motorCycleScrollView", strip, cardTemplate, 2);
+    view->autonomousCarScrollView =
+        BuildVehicleList<AutonomousCarScrollView>("autonomousCarScrollView", strip, cardTemplate, 3);
+    view->helicopterScrollView = BuildVehicleList<HelicopterScrollView>("helicopterScrollView", strip, cardTemplate, 4);
+    view->yachtScrollView = BuildVehicleList<YachtScrollView>("yachtScrollView", strip, cardTemplate, 5);
+    unlockArea = UIObject("unlockPanels", strip, {{0, 0}, {720, kCardStripHeight}});
+
+    // The pointing hand of the first tip, over the first card's button.
+    view->tuthandCarImage = Icon("tuthandCarImage", strip, {{-180, -18}, {52, 52}}, "forward", palette::warning);
+    view->tuthandCarImage->transform()->SetLocalEulerAngles({0, 0, -90});
+    view->tuthandCarImage->gameObject()->AddComponent<ArrowScrollEffect>()->Play();
+    view->tuthandCarImage->gameObject()->SetActive(false);
+}
+
+// ---------------------------------------------------------------- tabs
+
+engine::Button* BuildTab(GamePlayView* view, GameObject* content, int v) {
+    const VehicleFacts& facts = kVehicles[v];
+    engine::Image* background = MakeImage(std::string(facts.name) + "Tab", content,
+                                          {{150.0f * static_cast<float>(v) + 75.0f, 0}, {142, 68}}, Rounded(18),
+                                          palette::surfaceRaised);
+    auto* rect = background->gameObject()->rectTransform();
+    rect->anchorMin = rect->anchorMax = {0, 0.5f};
+    GameObject* tab = background->gameObject();
+    auto* button = tab->AddComponent<engine::Button>();
+    auto* selection = tab->AddComponent<ButtonSelection>();
+    selection->carEnableSprite = IconSprite(facts.icon, 40);
+    selection->carDisableSprite = IconSprite("lock", 40);
+    selection->carImage = Icon("carImage", tab, {{-40, 0}, {34, 34}}, facts.icon, palette::text);
+    selection->carNameText = MakeLabel("carNameText", tab, {{18, 0}, {94, 44}}, facts.name, 18, palette::text);
+    selection->checkMarkImage = Icon("checkMarkImage", tab, {{56, 22}, {18, 18}}, "check", palette::success);
+    selection->lockImage = Icon("lockImage", tab, {{56, 22}, {18, 18}}, "lock", palette::textMuted);
+    selection->SetCarImageSprite(v == 0);
+    auto* effect = tab->AddComponent<MenuButtonColorEffect>();
+    effect->background = background;
+    effect->label = selection->carNameText;
+    effect->activeBackground = facts.accent;
+    effect->inactiveBackground = palette::surfaceRaised;
+    effect->activeForeground = palette::textOnPrimary;
+    effect->inactiveForeground = palette::text;
+    effect->DisplayAsActive(false);
+    engine::Image* badge = Badge("badge", tab, {62, -22});
+    engine::Image** badges[] = {nullptr,
+                                &view->unlockSportCarExclamationImage,
+                                &view->unlockMotorcycleExclamationImage,
+                                &view->unlockAutonomousCarExclamationImage,
+                                &view->unlockHelicopterExclamationImage,
+                                &view->unlockYachtExclamationImage};
+    if (badges[v]) *badges[v] = badge;
+    return button;
+}
+
+void BuildTabBar(GamePlayView* view, GameObject* screen, GameTutorials* tutorials) {
+    engine::Image* bar = MakeImage("tabBar", screen, {{0, kTabBarY}, {720, 80}},
+                                   VerticalGradient(palette::surface, palette::background));
+    GameObject* viewport = UIObject("vehicleScrollRect", bar->gameObject(), {{-80, 0}, {560, 80}});
+    viewport->AddComponent<engine::Mask>();
+    auto* scroll = viewport->AddComponent<engine::ScrollRect>();
+    scroll->vertical = false;
+    GameObject* content = UIObject("content", viewport, {{0, 0}, {150 * kVehicleTypeCount, 0}});
+    auto* rect = content->rectTransform();
+    rect->anchorMin = {0, 0};
+    rect->anchorMax = {0, 1};
+    rect->pivot = {0, 0.5f};
+    scroll->content = rect;
+    view->vehicleScrollRect = scroll;
+    view->sedanCarScrollButton = BuildTab(view, content, 0);
+    view->sportsCarScrollButton = BuildTab(view, content, 1);
+    view->motorCycleScrollButton = BuildTab(view, content, 2);
+    view->autonomousCarScrollButton = BuildTab(view, content, 3);
+    view->helicopterScrollButton = BuildTab(view, content, 4);
+    view->yachtScrollButton = BuildTab(view, content, 5);
+    view->tutoiralHelicopterImageView =
+        Icon("tutoiralHelicopterImageView", view->helicopterScrollButton->gameObject(), {{0, 52}, {36, 36}}, "forward",
+             palette::warning);
+    view->tutoiralYachtImageView = Icon("tutoiralYachtImageView", view->yachtScrollButton->gameObject(),
+                                        {{0, 52}, {36, 36}}, "forward", palette::warning);
+    for (engine::Image* arrow : {view->tutoiralHelicopterImageView, view->tutoiralYachtImageView}) {
+        arrow->transform()->SetLocalEulerAngles({0, 0, -90});
+        arrow->gameObject()->AddComponent<ArrowScrollEffect>();
+        arrow->gameObject()->SetActive(false);
+    }
+
+    engine::Image* upgrades = MakeImage("updatesScrollButton", bar->gameObject(), {{280, 0}, {150, 68}},
+                                        RoundedGradient(palette::secondary, palette::secondaryDark, 18));
+    view->updatesScrollButton = upgrades->gameObject()->AddComponent<engine::Button>();
+    GameObject* image = UIObject("Image", upgrades->gameObject(), {{0, 0}, {150, 68}});
+    Icon("icon", image, {{-44, 0}, {32, 32}}, "wrench", palette::text);
+    MakeLabel("label", image, {{18, 0}, {96, 40}}, "Upgrades", 20, palette::text);
+    view->upgradeExclamationImage = Badge("upgradeExclamationImage", upgrades->gameObject(), {64, 24});
+    tutorials->upgradeHand = Icon("upgradeHand", upgrades->gameObject(), {{0, 62}, {40, 40}}, "forward", palette::warning);
+    tutorials->upgradeHand->transform()->SetLocalEulerAngles({0, 0, -90});
+    tutorials->upgradeHand->gameObject()->AddComponent<ArrowScrollEffect>();
+    tutorials->upgradeHand->gameObject()->SetActive(false);
+}
+
+// ---------------------------------------------------------------- upgrade header and effects
+
+void BuildUpgradeHeader(GamePlayView* view, GameObject* screen) {
+    engine::Image* header = MakeImage("boostsPanel", screen, {{0, 505}, {720, 70}},
+                                      VerticalGradient(palette::surface, palette::surface));
+    view->boostsPanelRectTransform = header->gameObject()->rectTransform();
+    MakeLabel("title", header->gameObject(), {{-80, 0}, {480, 52}}, "Upgrades", type::title, palette::text,
+              TextAnchor::MiddleLeft);
+    view->boostsCloseButtonView = IconButton("boostsCloseButtonView", header->gameObject(), {{310, 0}, {60, 60}}, "close");
+    header->gameObject()->SetActive(false);
+}
+
+void BuildEffects(GamePlayView* view, GameObject* canvas) {
+    auto* effects = canvas->AddComponent<UIEffects>();
+    engine::Image* flyingIcon = MakeImage("flyingIcon", canvas, {{0, 0}, {48, 48}}, IconSprite("bolt", 48), palette::cell);
+    flyingIcon->raycastTarget = false;
+    flyingIcon->gameObject()->SetActive(false);
+    effects->buttonEffect = flyingIcon;
+    engine::Text* flyingText = MakeLabel("flyingText", canvas, {{0, 0}, {220, 48}}, "", type::title, palette::cell);
+    flyingText->gameObject()->SetActive(false);
+    effects->buttonTextEffect = flyingText;
+    view->uiEffects = effects;
+    view->unitSpriteView = IconSprite("bolt", 48);
+
+    GameObject* sparks = UIObject("sparkParticles", canvas, {{0, 0}, {10, 10}});
+    auto* particles = sparks->AddComponent<engine::ParticleSystem>();
+    particles->startColor = palette::cell;
+    particles->burstCount = 18;
+    particles->startSize = 10;
+    particles->startSpeed = 260;
+    particles->startLifetime = 0.5f;
+    particles->duration = 0.3f;
+    sparks->SetActive(false);
+    view->sparkParticles = sparks;
+}
+
+}  // namespace
+
+GameSceneObjects BuildGameScene(engine::Scene&) {
+    GameSceneObjects built;
+    services::BuildSoundController(nullptr);
+    core::TextLookup::Install(&EnglishTexts::Shared());
+
+    // The economy and the boot component.
+    GameObject* game = GameObject::Create("GameScene");
+    auto* upgrades = game->AddComponent<core::UpgradeDatabase>();
+    auto* database = game->AddComponent<core::GameDatabase>();
+    auto* manager = game->AddComponent<core::GameManager>();
+    manager->gameDatabase = database;
+    std::filesystem::path assets = engine::Application::assetsPath();
+    auto parts = core::ContentLoader::LoadParts(assets / core::ContentLoader::kPartsFile);
+    core::UpgradeContent upgradeContent = core::ContentLoader::LoadUpgrades(assets / core::ContentLoader::kUpgradesFile, parts);
+    upgrades->SetAuthoredData(upgradeContent.baseUpgrades, upgradeContent.repeatableUpgrades);
+    database->SetAuthoredData(core::GameDatabase::LoadFactsText(assets / core::GameDatabase::kFactsFile),
+                              std::move(parts), upgrades);
+    auto* retention = game->AddComponent<RetaintionManager>();
+    auto* input = game->AddComponent<InputManager>();
+
+    // The interface.
+    GameObject* canvas = MakeCanvas("GameCanvas", 0);
+    canvas->AddComponent<UIScreenManager::UIManager>();
+    GameObject* screenObject = UIObject("GamePlayView", canvas, {});
+    Stretch(screenObject);
+    auto* view = screenObject->AddComponent<GamePlayView>();
+    GameObject* screen = UIObject("content", screenObject, {});
+    Stretch(screen);
+    view->contextObject = screen;
+    auto* tutorials = screenObject->AddComponent<GameTutorials>();
+    view->tutorials = tutorials;
+    manager->gamePlayView = view;
+
+    BuildViewOverlays(view, screen);
+    BuildCommandBar(view, screen, tutorials);
+    GameObject* unlockArea = nullptr;
+    BuildCardStrip(view, screen, unlockArea);
+    BuildTopBar(view, screen);
+    BuildTabBar(view, screen, tutorials);
+    BuildUpgradeHeader(view, screen);
+#ifdef GEARLOFT_HAS_UPGRADE_PANEL
+    GameObject* upgradeArea = UIObject("upgradeArea", screen, {{0, -45}, {720, 1030}});
+    BuildUpgradePanel(view, upgradeArea);
+#endif
+    BuildEffects(view, canvas);
+    screen->SetActive(false);
+
+    // The screens above the gameplay screen.
+    GameObject* overlays = UIObject("Overlays", canvas, {});
+    Stretch(overlays);
+    auto* overlayCanvas = overlays->AddComponent<engine::Canvas>();
+    overlayCanvas->overrideSorting = true;
+    overlayCanvas->sortingOrder = 10;
+    PopupScreens popups = BuildPopupScreens(overlays);
+    for (UIScreenManager::BaseScreen* s : {static_cast<UIScreenManager::BaseScreen*>(popups.popup),
+                                           static_cast<UIScreenManager::BaseScreen*>(popups.unlockVehicle)})
+        if (s) input->uiObjects.push_back(s->contextObject);
+
+    // A black veil that fades as the screen comes up.
+    engine::Image* tint = MakeImage("orientationTintImage", overlays, {}, nullptr, palette::background);
+    Stretch(tint->gameObject());
+    tint->raycastTarget = false;
+    view->orientationTintImage = tint;
+
+    auto* start = game->AddComponent<GameStartFromHere>();
+    start->_rManager = retention;
+#ifdef GEARLOFT_HAS_VEHICLE_STAGE
+    VehicleStage stage = BuildVehicleStage(view, manager, unlockArea);
+    start->fSCamera = stage.fSCamera;
+#endif
+    built.view = view;
+    built.start = start;
+    built.manager = manager;
+    built.database = database;
+    return built;
+}
+
+}  // namespace content

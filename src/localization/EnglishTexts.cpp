@@ -1,0 +1,38 @@
+#include "localization/EnglishTexts.h"
+
+#include <string_view>
+#include <unordered_map>
+
+namespace {
+
+const std::unordered_map<std::string_view, std::string_view>& Table() {
+    static const std::unordered_map<std::string_view, std::string_view> table = {
+        {"Speedometer_t7", "sec"},
+        {"Maxed_title", "Maxed"},
+        {"Unlocks_at_title", "Unlocks at"},
+        {"Unlocks_at_all_max_title", "Unlocks when every other part is maxed"},
+        {"Extra_t33", "Leave the garage?"},
+        {"Extra_t26", "Your progress is saved. Do you want to quit the game?"},
+        {"Boosts_t3", "boost"},
+        {"Boosts_t14", "Production:"},
+        {"Boosts_t15", "Offline Earnings"},
+        {"Boosts_t16", "Share of production earned offline:"},
+        {"Boosts_t17", "Longest time away that pays:"},
+        {"Boosts_t18", "Spark Plug"},
+        {"Boosts_t20", "Seconds of production per tap:"},
+        {"Nitros_t3", "Watch"},
+    };
+    return table;
+}
+
+}  // namespace
+
+EnglishTexts& EnglishTexts::Shared() {
+    static EnglishTexts texts;
+    return texts;
+}
+
+std::string EnglishTexts::GetText(const std::string& key) {
+    auto it = Table().find(key);
+    return it == Table().end() ? key : std::string(it->second);
+}
