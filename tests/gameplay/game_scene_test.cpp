@@ -1,0 +1,226 @@
+// The game scene booted headless: the start routine, the tap on a part card, the per-second loop
+// and the back key, driven through the real scene content.
+#include <gtest/gtest.h>
+
+#include "app/EventSystemUtility.h"
+#include "app/GameStartFromHere.h"
+#include "app/UIManager.h"
+#include "boosts/PopupView.h"
+#include "content/GameScene.h"
+#include "core/Constants.h"
+#include "core/GameData.h"
+#include "core/GameDatabase.h"
+#include "core/GameManager.h"
+#include "core/PrestigeData.h"
+#include "core/ServerConfig.h"
+#include "core/StorageKeys.h"
+#include "core/TextLookup.h"
+#include "gameplay/GamePlayView.h"
+#include "platform/clock/Clock.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Scene.h"
+#include "platform/harness/Driver.h"
+#include "platform/harness/Runtime.h"
+#include "platform/sdk/Services.h"
+#include "platform/storage/KeyValueStore.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+
+using namespace harness;
+namespace keys = core::StorageKeys;
+
+namespace {
+
+class GameSceneTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Debug::SetStderrEnabled(false);
+        engine::Debug::BeginCapture();
+        platform::Services::InstallHeadless();
+        engine::SceneManager::ClearRegistry();
+        engine::Application::SetAssetsPath(GEARLOFT_ASSETS_DIR);
+        core::Constants::SetData(core::ServerConfig{});
+        core::Constants::GAMEUPDATE_DATA.reset();
+        core::PrestigeData::IsPrestigeUsed = false;
+        runtime = std::make_unique<Runtime>(Runtime::Options{&store, &clock, 1.0 / 30});
+        driver = std::make_unique<Driver>(*runtime);
+        engine::SceneManager::RegisterScene(1, "Game", [](engine::Scene& s) { content::BuildGameScene(s); });
+    }
+    void TearDown() override {
+        driver.reset();
+        runtime.reset();
+        core::TextLookup::Install(nullptr);
+        platform::PlayerPrefs::Install(nullptr);
+        platform::Services::Reset();
+        engine::SceneManager::ClearRegistry();
+        core::Constants::SetData(core::GameConfig{});
+        engine::Debug::EndCapture();
+        engine::Debug::SetStderrEnabled(true);
+    }
+
+    // Loads the game scene and runs frames until the start routine has handed over.
+    void Boot() {
+        engine::SceneManager::LoadSceneNow(1);
+        ASSERT_TRUE(driver->AdvanceUntil([] { return Start() && Start()->finished(); }, 5)) << "the start never ended";
+    }
+    static GameStartFromHere* Start() {
+        engine::GameObject* game = Driver::Find("GameScene");
+        return game ? game->GetComponent<GameStartFromHere>() : nullptr;
+    }
+    static GamePlayView* View() { return GamePlayView::Instance; }
+    static core::GameDatabase& Db() { return *core::GameManager::Instance->gameDatabase; }
+    static std::string TextOf(const char* path) {
+        engine::GameObject* o = Driver::Find(path, true);
+        auto* text = o ? o->GetComponent<engine::Text>() : nullptr;
+        return text ? text->text : "<none>";
+    }
+
+    platform::MemoryKeyValueStore store;
+    platform::FakeClock clock{platform::DateTime(2026, 12, 30, 9, 0, 0, platform::DateTimeKind::Local)};
+    std::unique_ptr<Runtime> runtime;
+    std::unique_ptr<Driver> driver;
+};
+
+TEST_F(GameSceneTest, FirstStartWritesTheDefaultsOnceAndHandsOverInputLast) {
+    engine::SystemInfo::Set(8192, 720, 1280);
+    engine::SceneManager::LoadSceneNow(1);
+    // Input stays off while the start routine builds the game.
+    bool inputSeenWhileBuilding = false;
+    runtime->Frame();
+    runtime->Frame();
+    for (int i = 0; i < 10 && !Start()->finished(); ++i) {
+        if (EventSystemUtility::IsInputActive()) inputSeenWhileBuilding = true;
+        runtime->Frame();
+    }
+    ASSERT_TRUE(driver->AdvanceUntil([] { return Start()->finished(); }, 5));
+    EXPECT_FALSE(inputSeenWhileBuilding);
+    EXPECT_TRUE(EventSystemUtility::IsInputActive());
+    EXPECT_TRUE(core::GameManager::Instance->isGameInitialized);
+
+    EXPECT_FLOAT_EQ(store.GetFloat(keys::SOUND, -1), 90);
+    EXPECT_FLOAT_EQ(store.GetFloat(keys::MUSIC, -1), 170);
+    EXPECT_FLOAT_EQ(store.GetFloat(keys::CAR_ROTATION_SPEED, -1), 16);
+    EXPECT_EQ(store.GetInt(keys::TUTORIAL_LANDSCAPE, -1), 1);
+    EXPECT_EQ(store.GetInt(keys::TUTORIAL_CAR, -1), 0);
+    EXPECT_EQ(store.GetString(keys::FREE_2X_SPEED_TIME), store.GetString(keys::FREE_TIME_TRAVEL_TIME));
+    EXPECT_EQ(store.GetString(core::Constants::APP_LOCAL_VERSION_KEY), "1.0");
+
+    // A value the player changed survives the next start.
+    store.SetFloat(keys::SOUND, 30);
+    store.SetInt(keys::TUTORIAL_CAR, 1);
+    Boot();
+    EXPECT_FLOAT_EQ(store.GetFloat(keys::SOUND, -1), 30);
+    EXPECT_EQ(store.GetInt(keys::TUTORIAL_CAR, -1), 1);
+    engine::SystemInfo::Set(4096, 720, 1280);
+}
+
+TEST_F(GameSceneTest, ATapBuysCellsOnlyWhileTheBalanceIsAboveTheCost) {
+    Boot();
+    core::BodyPart& tires = Db().GetBodyPart(core::ElementType::TIRES);
+    ASSERT_EQ(tires.cellAddMultiplier, 10);
+    MyCurrancy::Coin cost = tires.data->GetCurrentCost();
+    cost.Multiplay(int32_t{10});
+    MyCurrancy::Coin before = Db().totalUserCells;
+
+    ASSERT_TRUE(driver->Tap("TIRES/buttonView").ok);
+    driver->Frames(2);
+    EXPECT_EQ(tires.data->currentTotalActiveCells, 10);
+    EXPECT_EQ(Db().totalUserCells, before - cost);
+    EXPECT_EQ(TextOf("TIRES/rangeTextView"), "10");
+    // Ten cells produce: the production is recomputed at once.
+    EXPECT_GT(Db().cellPerSecond.CompareTo(MyCurrancy::Coin(core::Constants::DEFAULT_UNIT_GENERAION_PER_SECOND)), 0);
+
+    // A balance exactly equal to the cost buys nothing.
+    MyCurrancy::Coin next = tires.data->GetCurrentCost();
+    next.Multiplay(int32_t{10});
+    Db().totalUserCells = next;
+    View()->RefreshWholeUI(true);
+    driver->Frames(1);
+    EXPECT_TRUE(Driver::Find("TIRES/buttonView")->GetComponent<engine::Button>()->interactable);
+    ASSERT_TRUE(driver->Tap("TIRES/buttonView").ok);
+    driver->Frames(2);
+    EXPECT_EQ(tires.data->currentTotalActiveCells, 10);
+    EXPECT_EQ(Db().totalUserCells, next);
+}
+
+TEST_F(GameSceneTest, EverySecondPaysTheProductionTimesTheFactorAndPrestigeGrows) {
+    Boot();
+    driver->Frames(2);
+    EXPECT_EQ(TextOf("speed2xTextView"), "2.00x");
+    float prestigeTimeBefore = Db().prestigeData.prestigeTime;
+    MyCurrancy::Coin balance = Db().totalUserCells;
+    driver->Seconds(1.0);
+    MyCurrancy::Coin paid = Db().totalUserCells - balance;
+    MyCurrancy::Coin expected = Db().cellPerSecond;
+    expected.Multiplay(2.0f);
+    EXPECT_EQ(paid, expected);
+    EXPECT_FLOAT_EQ(Db().prestigeData.prestigeTime, prestigeTimeBefore + 1);
+
+    // Double speed adds one to the prestige multiplier, and the factor falls back the frame after.
+    Db().gameData.timerFor2xValue = 0.5f;
+    driver->Frames(1);
+    EXPECT_EQ(TextOf("speed2xTextView"), "4.00x");
+    driver->Seconds(1.0);
+    EXPECT_EQ(TextOf("speed2xTextView"), "2.00x");
+    EXPECT_EQ(Db().gameData.timerFor2xValue, 0.0f);
+
+    // At each whole multiple of the limit the prestige value grows by one increment.
+    Db().prestigeData.prestigeTime = static_cast<float>(core::Constants::PRESTIGE_TIME_LIMIT) - 1;
+    float value = Db().prestigeData.prestigeValue;
+    driver->Seconds(1.0);
+    EXPECT_FLOAT_EQ(Db().prestigeData.prestigeValue, value + core::Constants::PRESTIGE_VALUE_INCREMENT);
+}
+
+TEST_F(GameSceneTest, ABalanceAtTheTopOfItsRangeKeepsItsValueAndTheStepGoesOn) {
+    Boot();
+    MyCurrancy::Coin top(core::Decimal::MaxValue());
+    Db().totalUserCells = top;
+    MyCurrancy::Coin lifetime = Db().lifetimeUserCells;
+    driver->Seconds(2.0);
+    EXPECT_EQ(Db().totalUserCells, top);
+    EXPECT_NE(Db().lifetimeUserCells, lifetime);  // the rest of the step still ran
+    EXPECT_EQ(store.GetString(keys::USER_TOTAL_CELL), top.ToString());
+    int warnings = 0;
+    for (const auto& line : engine::Debug::Captured())
+        if (line.find("largest value") != std::string::npos) ++warnings;
+    EXPECT_EQ(warnings, 1);
+}
+
+TEST_F(GameSceneTest, TheBackKeyAsksToLeaveAndNoKeepsPlaying) {
+    Boot();
+    driver->PressEscape();
+    driver->Frames(2);
+    auto* popup = UIScreenManager::UIManager::GetScreen<PopupView>();
+    EXPECT_TRUE(popup->IsScreenActive());
+    EXPECT_TRUE(GamePlayView::exitFromGame);
+    ASSERT_TRUE(driver->Tap("noButton").ok);
+    driver->Seconds(0.5);
+    EXPECT_FALSE(popup->IsScreenActive());
+    EXPECT_FALSE(GamePlayView::exitFromGame);
+    EXPECT_FALSE(engine::Application::quitRequested());
+}
+
+TEST_F(GameSceneTest, APrestigeRestartKeepsTheDiamondsAndStartsTheCellsAgain) {
+    Boot();
+    Db().gameData.userDiamonds = 77;
+    Db().totalUserCells = MyCurrancy::Coin(int64_t{123456789});
+    Db().SaveGameData();
+    Db().SaveUserTotalCells();
+    // The restart loads scene 0; here it is the game scene itself.
+    engine::SceneManager::RegisterScene(0, "Game", [](engine::Scene& s) { content::BuildGameScene(s); });
+    View()->DoPrestige();
+    EXPECT_TRUE(core::PrestigeData::IsPrestigeUsed);
+    ASSERT_TRUE(driver->AdvanceUntil(
+        [] { return !core::PrestigeData::IsPrestigeUsed && Start() && Start()->finished(); }, 5));
+    EXPECT_EQ(Db().gameData.userDiamonds, 77);
+    // Cells start again from the starting balance (plus the production of the first second).
+    EXPECT_GE(Db().totalUserCells, MyCurrancy::Coin(core::Constants::DEFAULT_UNITS));
+    EXPECT_LE(Db().totalUserCells, MyCurrancy::Coin(core::Constants::DEFAULT_UNITS + 10));
+    EXPECT_EQ(Db().prestigeData.numberOfTimesPrestigeUsed, 1);
+    EXPECT_GE(Db().prestigeData.prestigeTime, 180.0f);
+}
+
+}  // namespace
