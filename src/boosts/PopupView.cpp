@@ -1,0 +1,266 @@
+#include "boosts/PopupView.h"
+
+#include <utility>
+
+#include "app/EffectsUtil.h"
+#include "app/UIManager.h"
+#include "core/DataManager.h"
+#include "core/GameManager.h"
+#include "core/StorageKeys.h"
+#include "gameplay/GamePlayView.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/Time.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "services/SettingView.h"
+#include "services/SoundController.h"
+
+using core::DataManager;
+namespace keys = core::StorageKeys;
+
+namespace {
+
+constexpr float kPressSeconds = 0.2f;
+
+engine::GameObject* ObjectOf(engine::Button* button) {
+    return button ? button->gameObject() : nullptr;
+}
+engine::GameObject* ParentOf(engine::Button* button) {
+    return button ? button->gameObject()->parent() : nullptr;
+}
+void SetShown(engine::GameObject* object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+bool IsShown(const engine::GameObject* object) {
+    return object && object->activeSelf();
+}
+
+// The click sound and the press effect on `target`; `action` runs when the effect ends.
+void Press(engine::GameObject* target, std::function<void()> action) {
+    SoundController::PlaySound(SoundController::ButtonClick);
+    if (!target) {
+        action();
+        return;
+    }
+    EffectsUtil::ButtonClickEffect(target, std::move(action), kPressSeconds);
+}
+
+void Bind(engine::Button* button, PopupView* popup, void (PopupView::*handler)()) {
+    if (!button) return;
+    button->onClick.RemoveListener(popup, handler);
+    button->onClick.AddListener(popup, handler);
+}
+void Unbind(engine::Button* button, PopupView* popup, void (PopupView::*handler)()) {
+    if (button) button->onClick.RemoveListener(popup, handler);
+}
+
+// Wipes the stored progress; the player's consent answers survive, and the game starts over
+// from the loading scene.
+void ResetProgress() {
+    const int analyticsOn = DataManager::GetInt(keys::GDPR_ANALYTICS_ON);
+    const int advertOn = DataManager::GetInt(keys::GDPR_ADVERT_ON);
+    const int hasConsented = DataManager::GetInt(keys::GDPR_HAS_USER_CONSENTED);
+    DataManager::DeleteAllData();
+    core::GameManager* manager = core::GameManager::Instance;
+    if (manager && manager->gameDatabase) {
+        manager->ClearGameDataForPrestige();
+    } else {
+        engine::Debug::LogError("PopupView: no game manager; only the store is cleared");
+    }
+    for (const char* key :
+         {keys::OFFLINE_GAME_TIME, keys::GAME_DATA, keys::USER_TOTAL_CELL, keys::USER_LIFETIME_CELL}) {
+        DataManager::DeleteKey(key);
+    }
+    DataManager::SetInt(keys::GDPR_ANALYTICS_ON, analyticsOn);
+    DataManager::SetInt(keys::GDPR_ADVERT_ON, advertOn);
+    DataManager::SetInt(keys::GDPR_HAS_USER_CONSENTED, hasConsented);
+    engine::SceneManager::LoadScene(0);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- showing
+
+void PopupView::DisplayPopup(const std::string&, const std::string& content, bool isSingleButton) {
+    UIScreenManager::UIManagerExtension::Display(this);
+    ShowPanels(true, false, false);
+    ShowGeneralButtons(isSingleButton, !isSingleButton);
+    if (detailText) detailText->text = content;
+}
+
+void PopupView::DisplayInfoPopup(const std::string&, const std::string& content) {
+    UIScreenManager::UIManagerExtension::Display(this);
+    ShowPanels(true, false, false);
+    ShowGeneralButtons(false, false);
+    if (detailText) detailText->text = content;
+}
+
+void PopupView::DisplayDiamondPopup(const std::string& location) {
+    UIScreenManager::UIManagerExtension::Display(this);
+    ShowPanels(false, true, false);
+    ShowStoreButtons();
+    store_view_location = location;
+}
+
+void PopupView::DisplayUnitsPopup(const std::string& location) {
+    UIScreenManager::UIManagerExtension::Display(this);
+    ShowPanels(false, false, true);
+    ShowStoreButtons();
+    store_view_location = location;
+}
+
+void PopupView::HidePopup() {
+    UIScreenManager::UIManagerExtension::Hide(this);
+    ShowGeneralButtons(false, false);
+    GamePlayView* gamePlay = GamePlayView::Instance;
+    if (gamePlay && gamePlay->isClose) {
+        gamePlay->isClose = false;
+        gamePlay->SetSedanPanelSwitchButton();
+    }
+}
+
+// ---------------------------------------------------------------- buttons
+
+void PopupView::OnOkButtonClicked() {
+    Press(ObjectOf(okButton), [this] {
+        SetDefault();
+        HidePopup();
+    });
+}
+
+void PopupView::OnNoButtonClicked() {
+    Press(ObjectOf(noButton), [this] {
+        SetDefault();
+        HidePopup();
+    });
+}
+
+void PopupView::OnYesButtonClicked() {
+    Press(ObjectOf(yesButton), [this] {
+        YesButtonOnAnimationComplete();
+        HidePopup();
+    });
+}
+
+void PopupView::OnDiamondStoreButtonClicked() {
+    Press(ObjectOf(diamondStoreButton), [this] {
+        SetDefault();
+        OpenStoreSection(diamondPopup, kStoreDiamondSection);
+        HidePopup();
+    });
+}
+
+void PopupView::OnDiamondStoreCloseButtonClicked() {
+    Press(ParentOf(diamondStoreCloseButton), [this] {
+        SetDefault();
+        HidePopup();
+    });
+}
+
+void PopupView::OnUnitsStoreButtonClicked() {
+    Press(ObjectOf(unitsStoreButton), [this] {
+        SetDefault();
+        OpenStoreSection(unitsPopup, kStoreCellSection);
+        HidePopup();
+    });
+}
+
+void PopupView::OnUnitsStoreCloseButtonClicked() {
+    Press(ParentOf(unitsStoreCloseButton), [this] {
+        SetDefault();
+        HidePopup();
+    });
+}
+
+void PopupView::YesButtonOnAnimationComplete() {
+    // The reset flag stays set: the boot sequence clears it and deletes the game keys once more,
+    // after the game scene has saved its last state on the way out.
+    if (SettingView::resetProgress) ResetProgress();
+    if (GamePlayView::exitFromGame) engine::Application::Quit();
+}
+
+void PopupView::SetDefault() {
+    SettingView::resetProgress = false;
+    GamePlayView::exitFromGame = false;
+}
+
+void PopupView::BackButtonAndroid() {
+    if (!IsScreenActive() || !engine::Input::GetKeyDown(engine::KeyCode::Escape)) return;
+    if (engine::Time::frameCount() == shownInFrame_) return;
+    if (IsShown(generalPopup)) {
+        // An info popup has no button, and the back key does not close it either.
+        if (IsShown(ObjectOf(okButton))) {
+            OnOkButtonClicked();
+        } else if (IsShown(ObjectOf(noButton))) {
+            OnNoButtonClicked();
+        }
+    } else if (IsShown(unitsPopup)) {
+        OnUnitsStoreCloseButtonClicked();
+    } else if (IsShown(diamondPopup)) {
+        OnDiamondStoreCloseButtonClicked();
+    }
+}
+
+// ---------------------------------------------------------------- screen
+
+void PopupView::PrepareForInAnimation(const UIScreenManager::DataBundle* bundle) {
+    BaseScreen::PrepareForInAnimation(bundle);
+    shownInFrame_ = engine::Time::frameCount();
+    BindButtons();
+}
+
+void PopupView::PrepareForOutAnimation(const UIScreenManager::DataBundle* bundle) {
+    BaseScreen::PrepareForOutAnimation(bundle);
+    UnbindButtons();
+    ShowPanels(false, false, false);
+}
+
+void PopupView::ShowPanels(bool general, bool diamond, bool units) {
+    SetShown(generalPopup, general);
+    SetShown(diamondPopup, diamond);
+    SetShown(unitsPopup, units);
+}
+
+void PopupView::ShowGeneralButtons(bool ok, bool yesNo) {
+    SetShown(ObjectOf(okButton), ok);
+    SetShown(ObjectOf(yesButton), yesNo);
+    SetShown(ObjectOf(noButton), yesNo);
+}
+
+void PopupView::ShowStoreButtons() {
+    const bool hasStore = static_cast<bool>(openStore);
+    SetShown(ObjectOf(diamondStoreButton), hasStore);
+    SetShown(ObjectOf(unitsStoreButton), hasStore);
+}
+
+void PopupView::OpenStoreSection(engine::GameObject* fromPanel, int section) {
+    if (!openStore) {
+        engine::Debug::LogError("PopupView: there is no store to open");
+        return;
+    }
+    openStore(fromPanel, section, store_view_location);
+}
+
+void PopupView::BindButtons() {
+    Bind(okButton, this, &PopupView::OnOkButtonClicked);
+    Bind(yesButton, this, &PopupView::OnYesButtonClicked);
+    Bind(noButton, this, &PopupView::OnNoButtonClicked);
+    Bind(diamondStoreButton, this, &PopupView::OnDiamondStoreButtonClicked);
+    Bind(diamondStoreCloseButton, this, &PopupView::OnDiamondStoreCloseButtonClicked);
+    Bind(unitsStoreButton, this, &PopupView::OnUnitsStoreButtonClicked);
+    Bind(unitsStoreCloseButton, this, &PopupView::OnUnitsStoreCloseButtonClicked);
+}
+
+void PopupView::UnbindButtons() {
+    Unbind(okButton, this, &PopupView::OnOkButtonClicked);
+    Unbind(yesButton, this, &PopupView::OnYesButtonClicked);
+    Unbind(noButton, this, &PopupView::OnNoButtonClicked);
+    Unbind(diamondStoreButton, this, &PopupView::OnDiamondStoreButtonClicked);
+    Unbind(diamondStoreCloseButton, this, &PopupView::OnDiamondStoreCloseButtonClicked);
+    Unbind(unitsStoreButton, this, &PopupView::OnUnitsStoreButtonClicked);
+    Unbind(unitsStoreCloseButton, this, &PopupView::OnUnitsStoreCloseButtonClicked);
+}

@@ -1,0 +1,202 @@
+#include "content/PopupScreens.h"
+
+#include <string>
+
+#include "app/UScreenBaseAnimation.h"
+#include "boosts/LoadingView.h"
+#include "boosts/PopupView.h"
+#include "boosts/UnlockVehicleView.h"
+#include "content/Widgets.h"
+
+namespace content {
+namespace {
+
+using engine::GameObject;
+using namespace theme;
+
+// The screen's object (full canvas, carrying the component) and its content below it.
+template <class Screen>
+Screen* MakeScreen(const std::string& name, GameObject* parent) {
+    GameObject* holder = UIObject(name, parent, {});
+    Stretch(holder);
+    auto* screen = holder->AddComponent<Screen>();
+    GameObject* content = UIObject("content", holder, {});
+    Stretch(content);
+    content->AddComponent<UIScreenManager::UScreenBaseAnimation>();
+    screen->contextObject = content;
+    return screen;
+}
+
+// The dimmed backdrop of a popup; it takes every touch, so nothing under the popup reacts.
+engine::Image* MakeScrim(GameObject* content) {
+    engine::Image* scrim = MakeImage("scrim", content, {}, nullptr, palette::scrim);
+    Stretch(scrim->gameObject());
+    return scrim;
+}
+
+engine::Image* Decoration(engine::Image* image) {
+    image->raycastTarget = false;
+    return image;
+}
+
+// A round badge with an icon, half above the top edge of a card of height `cardHeight`.
+void MakeBadge(GameObject* card, float cardHeight, const char* icon, Color top, Color bottom,
+               Color iconColor) {
+    const float y = cardHeight / 2;
+    Decoration(MakeImage("badgeGlow", card, {{0, y}, {220, 220}}, Glow(), top.WithAlpha(0.35f)));
+    engine::Image* badge = MakeImage("badge", card, {{0, y}, {116, 116}}, CircleGradient(top, bottom));
+    Decoration(MakeImage("icon", badge->gameObject(), {{0, 0}, {60, 60}}, IconSprite(icon, 60), iconColor));
+}
+
+// A small round close button with a cross, in the card's top-right corner.
+engine::Button* MakeCloseButton(const std::string& name, GameObject* card, engine::Vector2 cardSize) {
+    const engine::Vector2 corner{cardSize.x / 2 - 52, cardSize.y / 2 - 52};
+    engine::Button* button = MakeButton(name, card, {corner, {72, 72}}, "", ButtonStyle::Quiet);
+    button->gameObject()->GetComponent<engine::Image>()->sprite = Circle(72);
+    button->gameObject()->GetComponent<engine::Image>()->type = engine::ImageType::Simple;
+    Decoration(
+        MakeImage("icon", button->gameObject(), {{0, 0}, {34, 34}}, IconSprite("close", 34), palette::text));
+    return button;
+}
+
+// ---------------------------------------------------------------- the shared popup
+
+void BuildGeneralPanel(PopupView* popup, GameObject* content) {
+    const engine::Vector2 size{600, 460};
+    GameObject* card = MakePanel("generalPopup", content, {{0, 0}, size})->gameObject();
+    MakeBadge(card, size.y, "info", palette::primary, palette::primaryDark, palette::textOnPrimary);
+    engine::Text* detail = MakeLabel("detailText", card, {{0, 40}, {530, 210}}, "", type::body);
+    detail->resizeTextMinSize = type::caption;
+    popup->detailText = detail;
+    popup->okButton = MakeButton("okButton", card, {{0, -150}, {400, 96}}, "OK");
+    popup->noButton = MakeButton("noButton", card, {{-136, -150}, {248, 96}}, "No", ButtonStyle::Quiet);
+    popup->yesButton = MakeButton("yesButton", card, {{136, -150}, {248, 96}}, "Yes");
+    popup->generalPopup = card;
+}
+
+struct ShortagePanel {
+    const char* panelName;
+    const char* icon;
+    Color iconTop;
+    Color iconBottom;
+    const char* title;
+    const char* message;
+    const char* storeButtonName;
+    const char* storeButtonText;
+    const char* closeButtonName;
+};
+
+// A shortage panel: the currency's badge, what is missing, the way to the store and a close
+// button. Returns the panel; the two buttons go to `storeButton` and `closeButton`.
+GameObject* BuildShortagePanel(const ShortagePanel& spec, GameObject* content, engine::Button*& storeButton,
+                               engine::Button*& closeButton) {
+    const engine::Vector2 size{600, 500};
+    GameObject* card = MakePanel(spec.panelName, content, {{0, 0}, size})->gameObject();
+    MakeBadge(card, size.y, spec.icon, spec.iconTop, spec.iconBottom, palette::background);
+    MakeLabel("titleText", card, {{0, 100}, {520, 64}}, spec.title, type::title);
+    engine::Text* message =
+        MakeLabel("messageText", card, {{0, 10}, {520, 96}}, spec.message, type::body, palette::textMuted);
+    message->resizeTextMinSize = type::caption;
+    storeButton = MakeButton(spec.storeButtonName, card, {{0, -160}, {420, 96}}, spec.storeButtonText);
+    closeButton = MakeCloseButton(spec.closeButtonName, card, size);
+    return card;
+}
+
+PopupView* BuildPopup(GameObject* parent) {
+    auto* popup = MakeScreen<PopupView>("PopupView", parent);
+    GameObject* content = popup->contextObject;
+    MakeScrim(content);
+    BuildGeneralPanel(popup, content);
+    popup->diamondPopup = BuildShortagePanel(
+        {"diamondPopup", "diamond", palette::diamond, Color::Rgb(0x2F8FC0), "Not enough diamonds",
+         "You need more diamonds for this.", "diamondStoreButton", "Get diamonds", "diamondStoreCloseButton"},
+        content, popup->diamondStoreButton, popup->diamondStoreCloseButton);
+    popup->unitsPopup = BuildShortagePanel(
+        {"unitsPopup", "bolt", palette::cell, palette::primaryDark, "Not enough cells",
+         "You need more cells for this.", "unitsStoreButton", "Get cells", "unitsStoreCloseButton"},
+        content, popup->unitsStoreButton, popup->unitsStoreCloseButton);
+    popup->generalPopup->SetActive(false);
+    popup->diamondPopup->SetActive(false);
+    popup->unitsPopup->SetActive(false);
+    content->SetActive(false);
+    return popup;
+}
+
+// ---------------------------------------------------------------- the vehicle-unlocked screen
+
+constexpr float kVehicleSpriteSize = 240;
+
+UnlockVehicleView* BuildUnlockVehicle(GameObject* parent) {
+    auto* view = MakeScreen<UnlockVehicleView>("UnlockVehicleView", parent);
+    GameObject* content = view->contextObject;
+    // The whole backdrop is the close button: once it works, a tap anywhere continues.
+    engine::Image* scrim = MakeScrim(content);
+    scrim->gameObject()->SetName("closeButton");
+    view->closeButton = scrim->gameObject()->AddComponent<engine::Button>();
+    view->closeButton->transition = engine::Transition::None;
+
+    GameObject* card = Decoration(MakePanel("card", content, {{0, 0}, {600, 720}}))->gameObject();
+    MakeLabel("headerText", card, {{0, 300}, {520, 48}}, "New vehicle", type::body, palette::primary);
+
+    // The picture hangs from the top of its stage; its height below the top depends on the sprite.
+    GameObject* stage = UIObject("stage", card, {{0, 100}, {560, 340}});
+    Decoration(MakeImage("glow", stage, {{0, 30}, {460, 460}}, Glow(), palette::primary.WithAlpha(0.45f)));
+    view->sportsCarSprite = IconSprite("car", kVehicleSpriteSize);
+    view->motorcycleSprite = IconSprite("motorcycle", kVehicleSpriteSize);
+    view->autonomousCarSprite = IconSprite("bus", kVehicleSpriteSize);
+    view->helicopterSprite = IconSprite("helicopter", kVehicleSpriteSize);
+    view->yachtSprite = IconSprite("ship", kVehicleSpriteSize);
+    engine::Image* vehicle =
+        Decoration(MakeImage("vehicleImage", stage, {}, view->sportsCarSprite, palette::text));
+    engine::RectTransform* rt = vehicle->rectTransform();
+    rt->anchorMin = rt->anchorMax = {0.5f, 1.0f};
+    rt->anchoredPosition = {0, -175};
+    vehicle->SetNativeSize();
+    vehicle->preserveAspect = true;
+    view->vehicleImage = vehicle;
+
+    engine::Image* bar = Decoration(MakeImage("vehicleBarImage", card, {{0, -110}, {520, 104}},
+                                              RoundedGradient(palette::secondary, palette::secondaryDark)));
+    view->vehicleBarImage = bar;
+    view->vehicleNameText =
+        MakeLabel("vehicleNameText", bar->gameObject(), {{0, 0}, {480, 72}}, "", type::title);
+    view->continueText = MakeLabel("continueText", card, {{0, -250}, {480, 44}}, "Tap to continue",
+                                   type::body, palette::textMuted);
+    view->continueText->gameObject()->SetActive(false);
+    content->SetActive(false);
+    return view;
+}
+
+// ---------------------------------------------------------------- the loading screen
+
+LoadingView* BuildLoading(GameObject* parent) {
+    auto* view = MakeScreen<LoadingView>("LoadingView", parent);
+    GameObject* content = view->contextObject;
+    // Opaque and touch-taking: the game scene builds behind it.
+    Stretch(
+        MakeImage("background", content, {}, VerticalGradient(palette::backgroundTop, palette::background))
+            ->gameObject());
+    Decoration(MakeImage("glow", content, {{0, 260}, {520, 520}}, Glow(), palette::primary.WithAlpha(0.35f)));
+    Decoration(MakeImage("badge", content, {{0, 260}, {220, 220}},
+                         CircleGradient(palette::primary, palette::primaryDark)));
+    Decoration(
+        MakeImage("logo", content, {{0, 260}, {130, 130}}, IconSprite("gear", 130), palette::textOnPrimary));
+    MakeLabel("titleText", content, {{0, 60}, {620, 100}}, "Gearloft", type::display);
+    MakeLabel("loadingText", content, {{0, -380}, {520, 44}}, "Loading your garage", type::caption,
+              palette::textMuted);
+    content->SetActive(true);
+    return view;
+}
+
+}  // namespace
+
+PopupScreens BuildPopupScreens(GameObject* parent) {
+    PopupScreens screens;
+    // Drawn in this order: a popup can open over the celebration, the loading screen covers all.
+    screens.unlockVehicle = BuildUnlockVehicle(parent);
+    screens.popup = BuildPopup(parent);
+    screens.loading = BuildLoading(parent);
+    return screens;
+}
+
+}  // namespace content

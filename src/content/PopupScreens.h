@@ -1,0 +1,24 @@
+#pragma once
+// The three small screens every part of the game uses: the shared popup, the vehicle-unlocked
+// celebration and the loading screen shown while the game restarts.
+#include "platform/engine/GameObject.h"
+
+class PopupView;
+class UnlockVehicleView;
+class LoadingView;
+
+namespace content {
+
+struct PopupScreens {
+    PopupView* popup = nullptr;
+    UnlockVehicleView* unlockVehicle = nullptr;
+    LoadingView* loading = nullptr;
+};
+
+// Builds the screens below `parent`, a full-canvas interface object on a canvas drawn above the
+// gameplay screen, inside the screen manager's object. Each screen is a child object named after
+// its class, holding its component, with its content in a child called "content". The popups
+// start hidden; the loading screen starts shown, since the game scene builds behind it.
+PopupScreens BuildPopupScreens(engine::GameObject* parent);
+
+}  // namespace content
