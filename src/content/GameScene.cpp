@@ -232,9 +232,7 @@ void BuildCommandBar(GamePlayView* view, GameObject* screen, GameTutorials* tuto
                                    palette::textMuted);
     skip->raycastTarget = true;
     tutorials->skipButton = skip->gameObject()->AddComponent<engine::Button>();
-    tutorials->sparkPlugHand =
-        Icon("sparkPlugHand", bar, {{-262, 78}, {44, 44}}, "forward", palette::warning);
-    tutorials->sparkPlugHand->transform()->SetLocalEulerAngles({0, 0, -90});
+    tutorials->sparkPlugHand = Icon("sparkPlugHand", bar, {{-262, 78}, {48, 48}}, "hand", palette::warning);
     tutorials->sparkPlugHand->gameObject()->AddComponent<ArrowScrollEffect>();
     tutorials->sparkPlugHand->gameObject()->SetActive(false);
 }
@@ -247,7 +245,9 @@ GameObject* BuildCardTemplate(GameObject* parent) {
     GameObject* c = card->gameObject();
     auto* row = c->AddComponent<ScrollViewElementItemView>();
     row->backgroundImageView = card;
-    row->largeImageView = MakeImage("largeImageView", c, {{-126, 96}, {72, 72}}, Circle(72), palette::surfaceRaised);
+    MakeImage("iconBack", c, {{-126, 96}, {76, 76}}, CircleGradient(palette::surfaceRaised, palette::background), Color::white())
+        ->raycastTarget = false;
+    row->largeImageView = MakeImage("largeImageView", c, {{-126, 96}, {44, 44}}, IconSprite("gear", 44), palette::primary);
     row->largeImageView->raycastTarget = false;
     row->titleTextView = MakeLabel("titleTextView", c, {{40, 112}, {240, 40}}, "", type::body, palette::text,
                                    TextAnchor::MiddleLeft);
@@ -292,8 +292,13 @@ GameObject* BuildCardTemplate(GameObject* parent) {
     row->maxedTextView = MakeLabel("maxedTextView", c, {{20, -106}, {200, 48}}, "", type::button, palette::success);
     row->checkedMarkedMaxedImageView =
         MakeImage("checkedMarkedMaxedImageView", c, {{-110, -106}, {52, 52}}, IconSprite("check", 52), palette::success);
-    row->unlockDescriptionText = MakeLabel("unlockDescriptionText", c, {{0, -60}, {312, 120}}, "", type::caption,
-                                           palette::textMuted);
+    // The requirement line is drawn on a light pill, so its dark "not yet" colour reads.
+    engine::Image* pill = MakeImage("unlockDescriptionBackground", c, {{0, -60}, {320, 128}}, Rounded(18),
+                                    Color::Rgb(0xE4EAF1));
+    pill->raycastTarget = false;
+    row->unlockDescriptionBackground = pill->gameObject();
+    row->unlockDescriptionText = MakeLabel("unlockDescriptionText", c, {{0, -60}, {300, 116}}, "", type::caption,
+                                           Color::Rgb(0x2B3A4F));
     row->unlockDescriptionText->resizeTextForBestFit = true;
     row->activationPriceText = MakeLabel("activationPriceText", c, {{0, -106}, {200, 40}}, "", type::body);
     row->barImageUnlockBar = MakeImage("barImageUnlockBar", c, {}, Outline(kCornerRadius, 4), palette::primary);
@@ -342,8 +347,7 @@ void BuildCardStrip(GamePlayView* view, GameObject* screen, GameObject*& unlockA
     unlockArea = UIObject("unlockPanels", strip, {{0, 0}, {720, kCardStripHeight}});
 
     // The pointing hand of the first tip, over the first card's button.
-    view->tuthandCarImage = Icon("tuthandCarImage", strip, {{-180, -18}, {52, 52}}, "forward", palette::warning);
-    view->tuthandCarImage->transform()->SetLocalEulerAngles({0, 0, -90});
+    view->tuthandCarImage = Icon("tuthandCarImage", strip, {{-180, -40}, {56, 56}}, "hand", palette::warning);
     view->tuthandCarImage->gameObject()->AddComponent<ArrowScrollEffect>()->Play();
     view->tuthandCarImage->gameObject()->SetActive(false);
 }
@@ -361,7 +365,7 @@ engine::Button* BuildTab(GamePlayView* view, GameObject* content, int v) {
     auto* button = tab->AddComponent<engine::Button>();
     auto* selection = tab->AddComponent<ButtonSelection>();
     selection->carEnableSprite = IconSprite(facts.icon, 40);
-    selection->carDisableSprite = IconSprite("lock", 40);
+    selection->carDisableSprite = IconSprite(facts.icon, 40);
     selection->carImage = Icon("carImage", tab, {{-40, 0}, {34, 34}}, facts.icon, palette::text);
     selection->carNameText = MakeLabel("carNameText", tab, {{18, 0}, {94, 44}}, facts.name, 18, palette::text);
     selection->checkMarkImage = Icon("checkMarkImage", tab, {{56, 22}, {18, 18}}, "check", palette::success);
@@ -407,12 +411,11 @@ void BuildTabBar(GamePlayView* view, GameObject* screen, GameTutorials* tutorial
     view->helicopterScrollButton = BuildTab(view, content, 4);
     view->yachtScrollButton = BuildTab(view, content, 5);
     view->tutoiralHelicopterImageView =
-        Icon("tutoiralHelicopterImageView", view->helicopterScrollButton->gameObject(), {{0, 52}, {36, 36}}, "forward",
+        Icon("tutoiralHelicopterImageView", view->helicopterScrollButton->gameObject(), {{0, 56}, {40, 40}}, "hand",
              palette::warning);
     view->tutoiralYachtImageView = Icon("tutoiralYachtImageView", view->yachtScrollButton->gameObject(),
-                                        {{0, 52}, {36, 36}}, "forward", palette::warning);
+                                        {{0, 56}, {40, 40}}, "hand", palette::warning);
     for (engine::Image* arrow : {view->tutoiralHelicopterImageView, view->tutoiralYachtImageView}) {
-        arrow->transform()->SetLocalEulerAngles({0, 0, -90});
         arrow->gameObject()->AddComponent<ArrowScrollEffect>();
         arrow->gameObject()->SetActive(false);
     }
@@ -424,8 +427,7 @@ void BuildTabBar(GamePlayView* view, GameObject* screen, GameTutorials* tutorial
     Icon("icon", image, {{-44, 0}, {32, 32}}, "wrench", palette::text);
     MakeLabel("label", image, {{18, 0}, {96, 40}}, "Upgrades", 20, palette::text);
     view->upgradeExclamationImage = Badge("upgradeExclamationImage", upgrades->gameObject(), {64, 24});
-    tutorials->upgradeHand = Icon("upgradeHand", upgrades->gameObject(), {{0, 62}, {40, 40}}, "forward", palette::warning);
-    tutorials->upgradeHand->transform()->SetLocalEulerAngles({0, 0, -90});
+    tutorials->upgradeHand = Icon("upgradeHand", upgrades->gameObject(), {{0, 66}, {44, 44}}, "hand", palette::warning);
     tutorials->upgradeHand->gameObject()->AddComponent<ArrowScrollEffect>();
     tutorials->upgradeHand->gameObject()->SetActive(false);
 }

@@ -1,5 +1,7 @@
 #include "core/ContentLoader.h"
 
+#include <unordered_map>
+
 #include <fmt/format.h>
 
 #include <array>
@@ -383,7 +385,26 @@ std::string RepeatableEntryName(std::size_t index, const Json& entry) {
 }  // namespace
 
 engine::SpritePtr ContentLoader::IconSprite(std::string_view name) {
-    return engine::Sprite::Create(std::string(name), engine::Vector2{128.0f, 128.0f});
+    // The authored part pictures are drawn from the icon font.
+    static const std::unordered_map<std::string_view, std::string_view> kGlyphs = {
+        {"icon_tire", "life-ring"},        {"icon_power", "plug"},          {"icon_brake", "stop-circle"},
+        {"icon_paint", "tint"},            {"icon_glass", "window"},        {"icon_door", "sign-in"},
+        {"icon_cabin", "bed"},             {"icon_seat", "user"},           {"icon_light", "lightbulb"},
+        {"icon_suspension", "arrows-v"},   {"icon_hood", "square-o"},       {"icon_chassis", "cube"},
+        {"icon_body", "car"},              {"icon_trunk", "archive"},       {"icon_steering", "compass"},
+        {"icon_dashboard", "tachometer"},  {"icon_bumper", "shield"},       {"icon_saloon", "cutlery"},
+        {"icon_rotor", "refresh"},         {"icon_helm", "compass"},        {"icon_fuel", "fire"},
+        {"icon_exhaust", "industry"},      {"icon_engine", "cog"},          {"icon_deck", "ship"},
+        {"icon_battery", "battery"},       {"icon_turbine", "spinner"},     {"icon_transmission", "cogs"},
+        {"icon_tail", "plane"},            {"icon_stairs", "level-up"},     {"icon_rail", "bars"},
+        {"icon_radiator", "snowflake"},    {"icon_propeller", "sun"},       {"icon_mudguard", "umbrella"},
+        {"icon_landing_gear", "arrow-down"}, {"icon_hull", "anchor"},       {"icon_gps", "map-marker"},
+        {"icon_galley", "cutlery"},        {"icon_fuselage", "fighter-jet"}, {"icon_floor", "square"},
+        {"icon_engine_bay", "wrench"},
+    };
+    auto it = kGlyphs.find(name);
+    std::string glyph = it == kGlyphs.end() ? std::string("gear") : std::string(it->second);
+    return engine::Sprite::Create("icon:" + glyph, engine::Vector2{128.0f, 128.0f});
 }
 
 std::vector<std::shared_ptr<BaseValidation>> ContentLoader::ParseParts(std::string_view text,

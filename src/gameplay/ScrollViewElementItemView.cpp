@@ -45,6 +45,7 @@ void ScrollViewElementItemView::DisplayAs(core::ElementStatus elementStatus) {
             Show(titleTextView, true);
             SetButtonGroupActive(false);
             Show(unlockDescriptionText, false);
+            Show(unlockDescriptionBackground, false);
             Show(activationPriceText, false);
             Show(rangePanel, false);
             break;
@@ -56,12 +57,14 @@ void ScrollViewElementItemView::DisplayAs(core::ElementStatus elementStatus) {
             Show(descriptionTextView, true);
             Show(titleTextView, true);
             Show(unlockDescriptionText, false);
+            Show(unlockDescriptionBackground, false);
             Show(activationPriceText, false);
             Show(maxedTextView, false);
             Show(checkedMarkedMaxedImageView, false);
             break;
         case ElementStatus::Locked:
             Show(unlockDescriptionText, true);
+            Show(unlockDescriptionBackground, true);
             Show(titleTextView, true);
             Show(cellImageInsecondLine, false);
             Show(subtitleTextView, false);
@@ -100,6 +103,7 @@ void ScrollViewElementItemView::RemapReferences(const engine::CloneMap& map) {
     cellImageInsecondLine = map.Remap(cellImageInsecondLine);
     barImageUnlockBar = map.Remap(barImageUnlockBar);
     unlockDescriptionText = map.Remap(unlockDescriptionText);
+    unlockDescriptionBackground = map.Remap(unlockDescriptionBackground);
     activationPriceText = map.Remap(activationPriceText);
     buttonDisableImage = map.Remap(buttonDisableImage);
 }

@@ -39,6 +39,7 @@ public:
     engine::Image* cellImageInsecondLine = nullptr;
     engine::Image* barImageUnlockBar = nullptr;  // the highlight of a newly unlocked part
     engine::Text* unlockDescriptionText = nullptr;
+    engine::GameObject* unlockDescriptionBackground = nullptr;  // the light pill behind it, shown with it
     engine::Text* activationPriceText = nullptr;
     engine::GameObject* buttonDisableImage = nullptr;
     engine::SpritePtr buttonActiveSprite;  // authored; nothing reads them

@@ -105,7 +105,7 @@ struct Icon {
     char32_t codePoint;
 };
 inline constexpr char32_t kHelicopter = 0x1F681;
-inline constexpr std::array<Icon, 44> kIcons = {{
+inline constexpr std::array<Icon, 80> kIcons = {{
     {"gear", 0xF013},     {"cogs", 0xF085},
     {"cart", 0xF07A},     {"diamond", 0xF219},
     {"clock", 0xF017},    {"gift", 0xF06B},
@@ -128,6 +128,16 @@ inline constexpr std::array<Icon, 44> kIcons = {{
     {"video", 0xF03D},    {"hourglass", 0xF254},
     {"heart", 0xF004},    {"fast-forward", 0xF050},
     {"history", 0xF1DA},  {"envelope", 0xF0E0},
+    // part pictures
+    {"life-ring", 0xF1CD},   {"tachometer", 0xF0E4}, {"tint", 0xF043},       {"lightbulb", 0xF0EB},
+    {"battery", 0xF240},     {"road", 0xF018},       {"shield", 0xF132},     {"window", 0xF2D0},
+    {"sign-in", 0xF090},     {"archive", 0xF187},    {"compass", 0xF14E},    {"anchor", 0xF13D},
+    {"map-marker", 0xF041},  {"fire", 0xF06D},       {"snowflake", 0xF2DC},  {"cutlery", 0xF0F5},
+    {"bed", 0xF236},         {"user", 0xF007},       {"square", 0xF0C8},     {"level-up", 0xF148},
+    {"bars", 0xF0C9},        {"fighter-jet", 0xF0FB}, {"sun", 0xF185},       {"arrows-v", 0xF07D},
+    {"stop-circle", 0xF28D}, {"square-o", 0xF096},   {"cube", 0xF1B2},       {"spinner", 0xF110},
+    {"umbrella", 0xF0E9},    {"arrow-down", 0xF063}, {"thermometer", 0xF2C9}, {"fire-extinguisher", 0xF134},
+    {"plug", 0xF1E6},        {"cog", 0xF013},        {"industry", 0xF275},   {"hand", 0xF0A7},
 }};
 // The code point of an icon name, or 0 when there is no such icon.
 constexpr char32_t IconCodePoint(std::string_view name) {
