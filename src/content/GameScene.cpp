@@ -15,6 +15,7 @@
 #include "content/PopupScreens.h"
 #include "content/Widgets.h"
 #include "core/ContentLoader.h"
+#include "debug/DebugScreenVIew.h"
 #include "core/GameDatabase.h"
 #include "core/GameManager.h"
 #include "core/TextLookup.h"
@@ -167,7 +168,12 @@ void BuildViewOverlays(GamePlayView* view, GameObject* screen) {
     engine::Text* caption = MakeLabel("completionText2", chip->gameObject(), {{0, -28}, {150, 30}}, "0.00%",
                                       type::caption, palette::textMuted);
     caption->text = "built";
-    caption->gameObject()->SetActive(true);
+    // Five quick taps on the chip show the tester's button.
+    auto* gesture = chip->gameObject()->AddComponent<DebugGesture>();
+    chip->gameObject()->AddComponent<engine::Button>()->onClick.AddListener([gesture] { gesture->OnTap(); });
+    view->debugButton = IconButton("debugButton", screen, {{262, 350}, {64, 64}}, "wrench");
+    view->debugButton->gameObject()->SetActive(false);
+    gesture->reveal = view->debugButton->gameObject();
     // Only the shown vehicle's list is active, so all six share the chip; the second line keeps its word.
     view->sedanCompletionText1 = view->sportsCompletionText1 = view->motorCycleCompletionText1 =
         view->autonomousCompletionText1 = view->helicopterCompletionText1 = view->yachtCompletionText1 = percent;
@@ -468,6 +474,44 @@ void BuildEffects(GamePlayView* view, GameObject* canvas) {
     view->sparkParticles = sparks;
 }
 
+void BuildDebugScreen(GamePlayView* view, GameObject* overlays) {
+    GameObject* object = UIObject("DebugScreenVIew", overlays, {});
+    Stretch(object);
+    auto* screen = object->AddComponent<DebugScreenVIew>();
+    GameObject* content = UIObject("content", object, {});
+    Stretch(content);
+    screen->contextObject = content;
+    Stretch(MakeImage("scrim", content, {}, nullptr, palette::scrim)->gameObject());
+    GameObject* card = MakePanel("card", content, {{0, 40}, {600, 760}})->gameObject();
+    MakeLabel("title", card, {{0, 330}, {520, 56}}, "Tester tools", type::title);
+    screen->stateText = MakeLabel("stateText", card, {{0, 250}, {540, 80}}, "", type::caption, palette::textMuted);
+    struct Entry {
+        const char* name;
+        const char* label;
+        engine::Button* DebugScreenVIew::*field;
+    };
+    const Entry entries[] = {
+        {"addMillionButton", "+1M cells", &DebugScreenVIew::addMillionButton},
+        {"addBillionButton", "+1B cells", &DebugScreenVIew::addBillionButton},
+        {"dummyAmountButtonView", "+1T cells", nullptr},
+        {"addDiamondsButton", "+100 diamonds", &DebugScreenVIew::addDiamondsButton},
+        {"jumpHourButton", "Clocks +1 hour", &DebugScreenVIew::jumpHourButton},
+        {"jumpDayButton", "Clocks +1 day", &DebugScreenVIew::jumpDayButton},
+    };
+    for (size_t i = 0; i < std::size(entries); ++i) {
+        float x = i % 2 == 0 ? -140.0f : 140.0f;
+        float y = 130.0f - 120.0f * static_cast<float>(i / 2);
+        engine::Button* button = MakeButton(entries[i].name, card, {{x, y}, {260, 96}}, entries[i].label,
+                                            i < 4 ? ButtonStyle::Primary : ButtonStyle::Secondary);
+        if (entries[i].field)
+            screen->*entries[i].field = button;
+        else
+            view->dummyAmountButtonView = button;  // bound by the gameplay screen
+    }
+    screen->closeButton = MakeButton("closeButton", card, {{0, -300}, {300, 88}}, "Close", ButtonStyle::Quiet);
+    content->SetActive(false);
+}
+
 }  // namespace
 
 GameSceneObjects BuildGameScene(engine::Scene&) {
@@ -524,9 +568,12 @@ GameSceneObjects BuildGameScene(engine::Scene&) {
     overlayCanvas->overrideSorting = true;
     overlayCanvas->sortingOrder = 10;
     PopupScreens popups = BuildPopupScreens(overlays);
+    BuildDebugScreen(view, overlays);
     for (UIScreenManager::BaseScreen* s : {static_cast<UIScreenManager::BaseScreen*>(popups.popup),
                                            static_cast<UIScreenManager::BaseScreen*>(popups.unlockVehicle)})
         if (s) input->uiObjects.push_back(s->contextObject);
+    if (engine::GameObject* debug = overlays->FindChild("DebugScreenVIew"))
+        input->uiObjects.push_back(debug->GetComponent<DebugScreenVIew>()->contextObject);
 
     // A black veil that fades as the screen comes up.
     engine::Image* tint = MakeImage("orientationTintImage", overlays, {}, nullptr, palette::background);

@@ -4,6 +4,7 @@
 #include "app/UIEffects.h"
 #include "app/UIManager.h"
 #include "boosts/PopupView.h"
+#include "debug/DebugScreenVIew.h"
 #include "core/TextLookup.h"
 #include "core/Constants.h"
 #include "core/GameData.h"
@@ -211,3 +212,19 @@ void GamePlayView::ShowExitPopup() {
     popup->DisplayPopup(texts.GetText("Extra_t33"), texts.GetText("Extra_t26"), false);
     exitFromGame = true;
 }
+
+// ---------------------------------------------------------------- tester's tools
+
+void GamePlayView::OnDebugViewButtonClicked() {
+    Pressed(debugButton, [] {
+        if (auto* screen = UIScreenManager::UIManager::TryGetScreen<DebugScreenVIew>())
+            UIScreenManager::UIManagerExtension::Display(screen);
+    });
+}
+
+void GamePlayView::OnDummyAmountButtonClicked() {
+    if (auto* screen = UIScreenManager::UIManager::TryGetScreen<DebugScreenVIew>())
+        screen->AddCells(1'000'000'000'000);
+}
+
+void GamePlayView::SettingForDebug() { timeDebug = 0; }

@@ -3,6 +3,8 @@
 #include "core/GameData.h"
 #include "core/GameDatabase.h"
 #include "core/GameManager.h"
+#include "gameplay/UpgradesScrollView.h"
+#include "gameplay/VehicleManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 
@@ -106,4 +108,10 @@ void GamePlayView::BindVehicleTabs() {
 void GamePlayView::UnbindVehicleTabs() {
     for (int v = 0; v < kVehicleTypeCount; ++v)
         if (engine::Button* tab = TabOf(static_cast<VehicleType>(v))) tab->onClick.RemoveAllListeners();
+}
+
+engine::GameObject* GamePlayView::InstanceOf(const VehicleInfo* info) { return info ? info->vehilcleInstance : nullptr; }
+
+void GamePlayView::SetUpgradeListShown(bool shown) {
+    if (upgradesScrollView) upgradesScrollView->gameObject()->SetActive(shown);
 }

@@ -65,6 +65,7 @@ TEST_F(ShippedContentTest, EveryPartOfTheSixVehiclesIsDefinedOnceInDisplayOrder)
         EXPECT_FALSE(part->elementnName().empty());
         EXPECT_GT(part->descriptionText.size(), 20u) << core::ToString(part->elementType);
         ASSERT_TRUE(part->largeIconSprite);
+        EXPECT_NE(part->largeIconSprite->name, "icon:gear") << "no picture for " << core::ToString(part->elementType);
         EXPECT_GE(part->cellmaxLimit(), 30) << "the first tutorial step needs a part that can hold 30 cells";
     }
 }
@@ -215,7 +216,9 @@ TEST(ContentLoader, APartFileReadsItsDefinitions) {
     ASSERT_EQ(parts.size(), 2u);
     EXPECT_NE(dynamic_cast<const core::TyreValidation*>(parts[0].get()), nullptr);
     EXPECT_EQ(parts[0]->cellmaxLimit(), 10);
-    EXPECT_EQ(parts[0]->largeIconSprite->name, "icon");
+    // A picture name without a glyph of its own falls back to the gear; authored ones have theirs.
+    EXPECT_EQ(parts[0]->largeIconSprite->name, "icon:gear");
+    EXPECT_EQ(ContentLoader::IconSprite("icon_tire")->name, "icon:life-ring");
     EXPECT_EQ(parts[0]->cellsBoostPerUpgrade, core::Decimal(1));
     EXPECT_EQ(parts[0]->ExtraCostMultiplierCurve, engine::AnimationCurve::Identity());
     ASSERT_EQ(parts[1]->GetRequiredElementsToUnlock().size(), 1u);

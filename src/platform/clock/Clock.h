@@ -41,8 +41,16 @@ public:
     // nullptr goes back to the system clock. The caller keeps ownership.
     static void Install(IClock* clock);
     static IClock& Current();
-    static DateTime LocalNow() { return Current().LocalNow(); }
-    static DateTime UtcNow() { return Current().UtcNow(); }
+    static DateTime LocalNow() { return Current().LocalNow() + s_jump; }
+    static DateTime UtcNow() { return Current().UtcNow() + s_jump; }
+
+    // The tester's time jump: every reading is this far ahead of the installed clock.
+    static void Jump(TimeSpan span) { s_jump = s_jump + span; }
+    static void ClearJump() { s_jump = TimeSpan(); }
+    static TimeSpan jump() { return s_jump; }
+
+private:
+    static inline TimeSpan s_jump{};
 };
 
 }  // namespace platform
