@@ -75,6 +75,10 @@ constexpr VehicleFacts kVehicles[] = {
     {"Helicopter", "helicopter", Color::Rgb(0x5EC8F2)}, {"Yacht", "ship", Color::Rgb(0x5CCB5F)},
 };
 
+// The tabs are named as the screen's fields, so scripts can tap them.
+constexpr const char* kTabNames[] = {"sedanCarScrollButton",      "sportsCarScrollButton",  "motorCycleScrollButton",
+                                     "autonomousCarScrollButton", "helicopterScrollButton", "yachtScrollButton"};
+
 engine::Image* Icon(const std::string& name, GameObject* parent, Box box, const std::string& icon,
                     Color color = palette::text) {
     engine::Image* image = MakeImage(name, parent, box, IconSprite(icon, box.size.x), color);
@@ -145,7 +149,7 @@ void BuildVehicleChooser(GamePlayView* view, GameObject* screen) {
     for (int v = 0; v < kVehicleTypeCount; ++v) {
         const VehicleFacts& facts = kVehicles[v];
         float y = 110 - 58.0f * static_cast<float>(v);
-        engine::Image* row = MakePanel(std::string("choose") + facts.name, list->gameObject(), {{0, y}, {420, 52}},
+        engine::Image* row = MakePanel(std::string("choose") + kTabNames[v], list->gameObject(), {{0, y}, {420, 52}},
                                        palette::surfaceRaised);
         Icon("icon", row->gameObject(), {{-170, 0}, {36, 36}}, facts.icon, facts.accent);
         MakeLabel("name", row->gameObject(), {{10, 0}, {280, 40}}, facts.name, type::body, palette::text,
@@ -362,7 +366,7 @@ void BuildCardStrip(GamePlayView* view, GameObject* screen, GameObject*& unlockA
 
 engine::Button* BuildTab(GamePlayView* view, GameObject* content, int v) {
     const VehicleFacts& facts = kVehicles[v];
-    engine::Image* background = MakeImage(std::string(facts.name) + "Tab", content,
+    engine::Image* background = MakeImage(kTabNames[v], content,
                                           {{150.0f * static_cast<float>(v) + 75.0f, 0}, {142, 68}}, Rounded(18),
                                           palette::surfaceRaised);
     auto* rect = background->gameObject()->rectTransform();

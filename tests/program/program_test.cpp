@@ -74,6 +74,13 @@ TEST_F(ProgramTest, ScriptsPrintAndAFailedExpectationExitsWithOne) {
         << bad.output;
 }
 
+TEST_F(ProgramTest, TheFirstMinutesOfANewGamePlayAsTheScriptExpects) {
+    const fs::path script = fs::path(GEARLOFT_TEST_DATA_DIR) / "first-minutes.txt";
+    ProgramRun run = RunGame("--headless --data-dir '" + (dir / "first").string() + "' --script '" + script.string() + "'");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("totalUserCellsTextView\t"), std::string::npos) << run.output;
+}
+
 TEST_F(ProgramTest, HelpVersionAndBadOptions) {
     ProgramRun help = RunGame("--help");
     EXPECT_EQ(help.status, 0);
