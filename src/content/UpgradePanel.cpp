@@ -191,9 +191,9 @@ GameObject* BuildVideoRowTemplate(GameObject* parent) {
 UpgradesScrollView* BuildUpgradePanel(GamePlayView* view, GameObject* area) {
     GameObject* listObject = UIObject("upgradesScrollView", area, {});
     Stretch(listObject);
-    // A clear background takes the drags that scroll the list.
-    engine::Image* catcher = listObject->AddComponent<engine::Image>();
-    catcher->color = palette::background.WithAlpha(0);
+    // The list covers the vehicle view; its background also takes the drags that scroll it.
+    engine::Image* background = listObject->AddComponent<engine::Image>();
+    background->color = palette::background;
     listObject->AddComponent<engine::RectMask2D>();
     auto* scroll = listObject->AddComponent<engine::ScrollRect>();
     scroll->horizontal = false;
