@@ -28,6 +28,7 @@
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "services/SettingView.h"
 
 using namespace harness;
 namespace keys = core::StorageKeys;
@@ -45,6 +46,7 @@ protected:
         core::Constants::SetData(core::ServerConfig{});
         core::Constants::GAMEUPDATE_DATA.reset();
         core::PrestigeData::IsPrestigeUsed = false;
+        platform::Clock::Install(&clock);
         runtime = std::make_unique<Runtime>(Runtime::Options{&store, &clock, 1.0 / 30});
         driver = std::make_unique<Driver>(*runtime);
         engine::SceneManager::RegisterScene(1, "Game", [](engine::Scene& s) { content::BuildGameScene(s); });
@@ -53,6 +55,7 @@ protected:
         driver.reset();
         runtime.reset();
         core::TextLookup::Install(nullptr);
+        platform::Clock::Install(nullptr);
         platform::PlayerPrefs::Install(nullptr);
         platform::Services::Reset();
         engine::SceneManager::ClearRegistry();
@@ -221,6 +224,38 @@ TEST_F(GameSceneTest, APrestigeRestartKeepsTheDiamondsAndStartsTheCellsAgain) {
     EXPECT_LE(Db().totalUserCells, MyCurrancy::Coin(core::Constants::DEFAULT_UNITS + 10));
     EXPECT_EQ(Db().prestigeData.numberOfTimesPrestigeUsed, 1);
     EXPECT_GE(Db().prestigeData.prestigeTime, 180.0f);
+}
+
+TEST_F(GameSceneTest, AStartAfterAResetWritesEveryDefaultAgainAndStartsTheBalancesAfresh) {
+    // The confirmed reset left only the consent answers, and its flag for this start.
+    store.SetInt("GDPR_HasUserConsented", 1);
+    store.SetString(keys::USER_TOTAL_CELL, "999999");  // written again by the leaving game
+    SettingView::resetProgress = true;
+    Boot();
+    EXPECT_FALSE(SettingView::resetProgress);
+    EXPECT_EQ(store.GetInt("GDPR_HasUserConsented", 0), 1);
+    EXPECT_FLOAT_EQ(store.GetFloat(keys::MUSIC, -1), 170);
+    EXPECT_LE(Db().totalUserCells, MyCurrancy::Coin(core::Constants::DEFAULT_UNITS + 10));
+}
+
+TEST_F(GameSceneTest, TheOfflineScreenWaitsForTheFirstTireCell) {
+    // Three hours away with no tire cell: nothing is offered.
+    store.SetString(keys::OFFLINE_GAME_TIME, clock.LocalNow().AddSeconds(-3 * 3600).ToString("MM/dd/yyyy HH:mm:ss"));
+    int offers = 0;
+    engine::SceneManager::LoadSceneNow(1);
+    core::GameManager::Instance->displayOfflineEnergyView = [&offers] { ++offers; };
+    ASSERT_TRUE(driver->AdvanceUntil([] { return Start() && Start()->finished(); }, 5));
+    EXPECT_EQ(offers, 0);
+
+    // With one cell in the tires the same absence is offered at the next start (written after the
+    // old scene stored its own time of leaving).
+    engine::SceneManager::LoadSceneNow(1);
+    runtime->Frame();
+    store.SetInt(keys::PartKey("TIRES", keys::PART_CURRENT_TOTAL_ACTIVE_CELLS), 1);
+    store.SetString(keys::OFFLINE_GAME_TIME, clock.LocalNow().AddSeconds(-3 * 3600).ToString("MM/dd/yyyy HH:mm:ss"));
+    core::GameManager::Instance->displayOfflineEnergyView = [&offers] { ++offers; };
+    ASSERT_TRUE(driver->AdvanceUntil([] { return Start() && Start()->finished(); }, 5));
+    EXPECT_EQ(offers, 1);
 }
 
 }  // namespace
