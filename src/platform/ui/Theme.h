@@ -105,7 +105,7 @@ struct Icon {
     char32_t codePoint;
 };
 inline constexpr char32_t kHelicopter = 0x1F681;
-inline constexpr std::array<Icon, 80> kIcons = {{
+inline constexpr std::array<Icon, 81> kIcons = {{
     {"gear", 0xF013},     {"cogs", 0xF085},
     {"cart", 0xF07A},     {"diamond", 0xF219},
     {"clock", 0xF017},    {"gift", 0xF06B},
@@ -138,6 +138,7 @@ inline constexpr std::array<Icon, 80> kIcons = {{
     {"stop-circle", 0xF28D}, {"square-o", 0xF096},   {"cube", 0xF1B2},       {"spinner", 0xF110},
     {"umbrella", 0xF0E9},    {"arrow-down", 0xF063}, {"thermometer", 0xF2C9}, {"fire-extinguisher", 0xF134},
     {"plug", 0xF1E6},        {"cog", 0xF013},        {"industry", 0xF275},   {"hand", 0xF0A7},
+    {"moon", 0xF186},
 }};
 // The code point of an icon name, or 0 when there is no such icon.
 constexpr char32_t IconCodePoint(std::string_view name) {
