@@ -171,7 +171,9 @@ TEST_F(ShippedContentTest, UpgradesImproveMostPartsAndTheThreeRepeatables) {
             EXPECT_EQ(level.elementType, type);
             EXPECT_EQ(level.baseUpgradeMode, core::BaseUpgradeMode::ONE_TIME);
             EXPECT_TRUE(level.largeIconSprite);
-            if (level.largeIconSprite) EXPECT_NE(level.largeIconSprite->name, "icon:gear");
+            if (level.largeIconSprite) {
+                EXPECT_NE(level.largeIconSprite->name, "icon:gear");
+            }
             if (i > 0) {
                 EXPECT_TRUE(chain->upgradeData[i - 1]->cost <= level.cost) << core::ToString(type);
             }
