@@ -90,4 +90,15 @@ void BM_GameplayPerSecondLoop(benchmark::State& state) {
 }
 BENCHMARK(BM_GameplayPerSecondLoop);
 
+// Building the game scene's objects alone (the six lists, the cards' templates, the stage and the
+// screens above), without the start routine.
+void BM_GameSceneBuild(benchmark::State& state) {
+    BootedGame game;
+    for (auto _ : state) {
+        engine::SceneManager::LoadSceneNow(1);
+        game.runtime->Frame();
+    }
+}
+BENCHMARK(BM_GameSceneBuild)->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -1,5 +1,7 @@
 #include "app/GameStartFromHere.h"
 
+#include <fmt/format.h>
+
 #include "app/EventSystemUtility.h"
 #include "app/RetaintionManager.h"
 #include "app/UIManager.h"
@@ -19,6 +21,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Time.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "services/RadialButton.h"
 #include "services/SettingView.h"
@@ -184,6 +187,8 @@ void GameStartFromHere::FinishStart() {
     core::Constants::MAX_NITRO_TIMER = core::Constants::TIMER_VALUE_2X_NITRO * 5;
     Invoke("WaitMethods", [this] { WaitMethods(); }, 3);
     finished_ = true;
+    engine::Debug::Log(fmt::format("The game is ready, {:.2f} s of real time after the start of the process",
+                                   engine::Time::realtimeSinceStartup()));
 }
 
 void GameStartFromHere::WaitMethods() {
