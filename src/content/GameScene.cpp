@@ -135,8 +135,13 @@ void BuildVehicleChooser(GamePlayView* view, GameObject* screen) {
     panel->vehicleSelectionSelectedImage =
         Icon("vehicleSelectionSelectedImage", chip->gameObject(), {{-120, 0}, {40, 40}}, "car", palette::primary);
     panel->vehicleSelectionSelectedText = MakeLabel("vehicleSelectionSelectedText", chip->gameObject(),
-                                                    {{10, 0}, {200, 40}}, "Sedan", type::body);
-    Icon("chevron", chip->gameObject(), {{130, 0}, {26, 26}}, "forward", palette::textMuted)
+                                                    {{-22, 0}, {150, 40}}, "Sedan", type::body);
+    // The second completion label: the shown vehicle's share, beside its name.
+    engine::Text* share = MakeLabel("completionText2", chip->gameObject(), {{88, 0}, {86, 34}}, "0.00%", type::caption,
+                                    palette::primary);
+    view->sedanCompletionText2 = view->sportsCompletionText2 = view->motorCycleCompletionText2 =
+        view->autonomousCompletionText2 = view->helicopterCompletionText2 = view->yachtCompletionText2 = share;
+    Icon("chevron", chip->gameObject(), {{140, 0}, {22, 22}}, "forward", palette::textMuted)
         ->transform()
         ->SetLocalEulerAngles({0, 0, -90});
 
@@ -169,9 +174,7 @@ void BuildViewOverlays(GamePlayView* view, GameObject* screen) {
     engine::Image* chip = MakePanel("completionChip", screen, {{262, 430}, {170, 92}}, palette::surface.WithAlpha(0.85f));
     engine::Text* percent =
         MakeLabel("completionText1", chip->gameObject(), {{0, 12}, {150, 48}}, "0.00%", type::title, palette::primary);
-    engine::Text* caption = MakeLabel("completionText2", chip->gameObject(), {{0, -28}, {150, 30}}, "0.00%",
-                                      type::caption, palette::textMuted);
-    caption->text = "built";
+    MakeLabel("builtCaption", chip->gameObject(), {{0, -28}, {150, 30}}, "built", type::caption, palette::textMuted);
     // Five quick taps on the chip show the tester's button.
     auto* gesture = chip->gameObject()->AddComponent<DebugGesture>();
     chip->gameObject()->AddComponent<engine::Button>()->onClick.AddListener([gesture] { gesture->OnTap(); });
@@ -421,10 +424,10 @@ void BuildTabBar(GamePlayView* view, GameObject* screen, GameTutorials* tutorial
     view->helicopterScrollButton = BuildTab(view, content, 4);
     view->yachtScrollButton = BuildTab(view, content, 5);
     view->tutoiralHelicopterImageView =
-        Icon("tutoiralHelicopterImageView", view->helicopterScrollButton->gameObject(), {{0, 56}, {40, 40}}, "hand",
+        Icon("tutoiralHelicopterImageView", view->helicopterScrollButton->gameObject(), {{-52, 14}, {30, 30}}, "hand",
              palette::warning);
     view->tutoiralYachtImageView = Icon("tutoiralYachtImageView", view->yachtScrollButton->gameObject(),
-                                        {{0, 56}, {40, 40}}, "hand", palette::warning);
+                                        {{-52, 14}, {30, 30}}, "hand", palette::warning);
     for (engine::Image* arrow : {view->tutoiralHelicopterImageView, view->tutoiralYachtImageView}) {
         arrow->gameObject()->AddComponent<ArrowScrollEffect>();
         arrow->gameObject()->SetActive(false);
@@ -437,7 +440,7 @@ void BuildTabBar(GamePlayView* view, GameObject* screen, GameTutorials* tutorial
     Icon("icon", image, {{-44, 0}, {32, 32}}, "wrench", palette::text);
     MakeLabel("label", image, {{18, 0}, {96, 40}}, "Upgrades", 20, palette::text);
     view->upgradeExclamationImage = Badge("upgradeExclamationImage", upgrades->gameObject(), {64, 24});
-    tutorials->upgradeHand = Icon("upgradeHand", upgrades->gameObject(), {{0, 66}, {44, 44}}, "hand", palette::warning);
+    tutorials->upgradeHand = Icon("upgradeHand", upgrades->gameObject(), {{0, 46}, {34, 34}}, "hand", palette::warning);
     tutorials->upgradeHand->gameObject()->AddComponent<ArrowScrollEffect>();
     tutorials->upgradeHand->gameObject()->SetActive(false);
 }
