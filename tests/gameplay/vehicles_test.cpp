@@ -19,7 +19,9 @@
 #include "gameplay/DragAndDrop3D.h"
 #include "gameplay/GamePlayView.h"
 #include "gameplay/MaterialProperty.h"
+#include "gameplay/ScrollViewElementItemView.h"
 #include "gameplay/VehicleManager.h"
+#include "gameplay/VehicleSelectionPanel.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Input.h"
 #include "platform/ui/Button.h"
@@ -554,6 +556,64 @@ TEST_F(VehiclesTest, NextAndPreviousLeaveTheArrowsOffUntilAModelRises) {
     EXPECT_FALSE(view->nextButtonView->interactable);
     EXPECT_FALSE(view->previousButtonView->interactable);
     EXPECT_EQ(view->vehicleTypeForBoosts, VehicleType::Motorcycle) << "the motorcycle's panel opened";
+}
+
+TEST_F(VehiclesTest, TheSelectionDropDownOpensAndClosesAfterThePressPulse) {
+    GameObject* panelObject = GameObject::Create("vehicleSelection", view->gameObject());
+    view->vehicleSelectionPanel = panelObject->AddComponent<VehicleSelectionPanel>();
+    view->vehicleSelectionPanel->panel = GameObject::Create("dropDown", panelObject);
+    view->vehicleSelectionPanel->panel->SetActive(false);
+    view->vehicleSelectionButton =
+        GameObject::Create("chip", view->gameObject())->AddComponent<engine::Button>();
+    view->vehicleSelectionCloseButton =
+        GameObject::Create("close", panelObject)->AddComponent<engine::Button>();
+    view->OnVehicleSelectionButtonClicked();
+    Frames(3);
+    EXPECT_FALSE(view->vehicleSelectionPanel->panel->activeSelf()) << "the pulse runs first";
+    Frames(5);
+    EXPECT_TRUE(view->vehicleSelectionPanel->panel->activeSelf());
+    view->OnVehicleSelectionCloseButtonClicked();
+    Frames(8);
+    EXPECT_FALSE(view->vehicleSelectionPanel->panel->activeSelf());
+}
+
+// ---------------------------------------------------------------- camera angle of a tapped part
+
+TEST_F(VehiclesTest, ATappedPartMovesTheCameraOnlyWhenItsIndexChanges) {
+    GameObject* cameraObject = GameObject::Create("Main Camera");
+    auto* camera = cameraObject->AddComponent<engine::Camera>();
+    manager_->pinchZoomMainCamera = [camera] { return camera; };
+    for (auto* container : {&view->sedanCameraAnglesDataContainer, &view->sportsCameraAnglesDataContainer})
+        for (int i = 0; i < 4; ++i) {
+            core::CameraAngleUpdate angle;
+            angle.cameraPosition_x = static_cast<float>(i + 1);
+            container->cameraAngles.push_back(angle);
+        }
+    auto* row = GameObject::Create("row")->AddComponent<ScrollViewElementItemView>();
+    auto tapOn = [&](ElementType part) {
+        row->bodyPart = &Body(part);
+        view->CameraAngleSetup(row);
+    };
+
+    view->organsScrollView->gameObject()->SetActive(true);
+    tapOn(ElementType::BRAKE_SYSTEM);  // the sedan's third part
+    EXPECT_EQ(view->tempIndex, 2);
+    Frames(30);
+    EXPECT_NEAR(cameraObject->transform().localPosition().x, 3, 1e-4f);
+
+    cameraObject->transform().SetLocalPosition({9, 9, 9});
+    tapOn(ElementType::BRAKE_SYSTEM);
+    EXPECT_FALSE(engine::Tween::IsTweening(cameraObject)) << "the same row keeps the camera";
+
+    // Another vehicle's part at the same index keeps the camera too: the index is not reset.
+    view->organsScrollView->gameObject()->SetActive(false);
+    view->supportScrollView->gameObject()->SetActive(true);
+    tapOn(ElementType::BRAKE_SYSTEM_SPORTS);
+    EXPECT_FALSE(engine::Tween::IsTweening(cameraObject));
+    tapOn(ElementType::TIRES_SPORTS);
+    EXPECT_EQ(view->tempIndex, 0);
+    Frames(30);
+    EXPECT_NEAR(cameraObject->transform().localPosition().x, 1, 1e-4f);
 }
 
 // ---------------------------------------------------------------- drag to turn
