@@ -401,6 +401,7 @@ engine::SpritePtr ContentLoader::IconSprite(std::string_view name) {
         {"icon_landing_gear", "arrow-down"}, {"icon_hull", "anchor"},       {"icon_gps", "map-marker"},
         {"icon_galley", "cutlery"},        {"icon_fuselage", "fighter-jet"}, {"icon_floor", "square"},
         {"icon_engine_bay", "wrench"},
+        {"icon_console", "tachometer"},    {"icon_cooler", "snowflake"},
         {"icon_offline_share", "moon"},    {"icon_offline_time", "hourglass"}, {"icon_spark_plug", "bolt"},
     };
     auto it = kGlyphs.find(name);
