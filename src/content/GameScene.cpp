@@ -159,6 +159,9 @@ void BuildVehicleChooser(GamePlayView* view, GameObject* screen) {
         Icon("icon", row->gameObject(), {{-170, 0}, {36, 36}}, facts.icon, facts.accent);
         MakeLabel("name", row->gameObject(), {{10, 0}, {280, 40}}, facts.name, type::body, palette::text,
                   TextAnchor::MiddleLeft);
+        engine::Image* lock = Icon("lock", row->gameObject(), {{176, 0}, {26, 26}}, "lock", palette::textMuted);
+        lock->gameObject()->SetActive(v != 0);
+        panel->lockMarks.push_back(lock->gameObject());
         auto* button = row->gameObject()->AddComponent<engine::Button>();
         button->onClick.AddListener([view, v, panel] {
             panel->PanelClose();

@@ -14,7 +14,9 @@ void VehicleSelectionPanel::PanelActive() {
     if (view->updatesScrollButton) view->updatesScrollButton->gameObject()->SetActive(false);
     for (int v = 1; v < kVehicleTypeCount; ++v) {
         auto vehicle = static_cast<VehicleType>(v);
-        SetButton(view->TabOf(vehicle), view->UnlockFlagOf(vehicle) != 0);
+        bool open = view->UnlockFlagOf(vehicle) != 0;
+        SetButton(view->TabOf(vehicle), open);
+        if (static_cast<size_t>(v) < lockMarks.size() && lockMarks[v]) lockMarks[v]->SetActive(!open);
     }
 }
 

@@ -2,6 +2,7 @@
 // The drop-down that lists the six vehicles, opened from the chip at the top of the vehicle view
 // that shows the current vehicle's picture and name.
 #include <string>
+#include <vector>
 
 #include "platform/engine/Component.h"
 #include "platform/ui/Sprite.h"
@@ -17,6 +18,7 @@ public:
     engine::Image* vehicleSelectionSelectedImage = nullptr;  // the chip's picture of the current vehicle
     engine::Text* vehicleSelectionSelectedText = nullptr;    // and its name
     engine::GameObject* panel = nullptr;                     // the drop-down itself
+    std::vector<engine::GameObject*> lockMarks;              // per vehicle row of the drop-down, in vehicle order
 
     // Shows the drop-down, hides the upgrade tab and sets every lockable vehicle's tab look from
     // its unlock flag.
