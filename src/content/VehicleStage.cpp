@@ -261,7 +261,7 @@ private:
         if (fitted_ == static_cast<int>(vehicle)) return;
         fitted_ = static_cast<int>(vehicle);
         Bounds box = vehicles::Blueprint(fitted_, Resolution::High).Bounds();
-        float radius = std::hypot(box.extents.x, box.extents.z) * 0.92f + 0.2f;
+        float radius = std::hypot(box.extents.x, box.extents.z) * 0.8f + 0.1f;
         if (turntable) turntable->transform().SetLocalScale({radius, 1, radius});
         if (ringObject) ringObject->transform().SetLocalScale({radius, 1, radius});
         if (collider) {
@@ -597,8 +597,8 @@ engine::Image* Icon(const std::string& name, GameObject* parent, Box box, const 
 
 // A price button: an icon (the cell one is named "Image-Units", where the unlock sparks fly
 // from) and the price text.
-engine::Button* PriceButton(const std::string& name, GameObject* parent, Box box, bool diamonds,
-                            engine::Text*& priceText) {
+engine::Button* PriceButton(const std::string& name, const std::string& textName, GameObject* parent, Box box,
+                            bool diamonds, engine::Text*& priceText) {
     Color top = diamonds ? palette::diamond : palette::primary;
     Color bottom = diamonds ? Color::Rgb(0x2F8FBF) : palette::primaryDark;
     Color ink = diamonds ? Color::Rgb(0x06263A) : palette::textOnPrimary;
@@ -608,7 +608,7 @@ engine::Button* PriceButton(const std::string& name, GameObject* parent, Box box
     float iconX = -box.size.x / 2 + 44;
     Icon(diamonds ? "Image-Diamonds" : "Image-Units", face->gameObject(), {{iconX, 0}, {44, 44}},
          diamonds ? "diamond" : "bolt", diamonds ? Color::white() : ink);
-    priceText = MakeLabel("priceText", face->gameObject(), {{26, 0}, {box.size.x - 96, 52}}, "",
+    priceText = MakeLabel(textName, face->gameObject(), {{26, 0}, {box.size.x - 96, 52}}, "",
                           theme::type::button, ink);
     priceText->fontStyle = engine::FontStyle::Bold;
     return button;
@@ -623,7 +623,19 @@ struct UnlockPanelRefs {
     engine::Text* diamondsText = nullptr;
 };
 
-UnlockPanelRefs BuildUnlockPanel(GameObject* area, int vehicle, const std::string& name, bool withDiamonds) {
+// The objects are named as the screen's fields, so scripts can tap them.
+struct UnlockPanelNames {
+    const char* panel;
+    const char* cells;
+    const char* cellsText;
+    const char* diamonds;  // null: cells only
+    const char* diamondsText;
+    const char* close;
+};
+
+UnlockPanelRefs BuildUnlockPanel(GameObject* area, int vehicle, const UnlockPanelNames& names) {
+    bool withDiamonds = names.diamonds != nullptr;
+    const std::string name = names.panel;
     const VehicleLook& look = kLooks[vehicle];
     UnlockPanelRefs refs;
     engine::Image* card = MakePanel(name, area, {{0, 0}, {688, 290}}, palette::surface);
@@ -645,16 +657,18 @@ UnlockPanelRefs BuildUnlockPanel(GameObject* area, int vehicle, const std::strin
               theme::type::caption, palette::textMuted, engine::TextAnchor::MiddleLeft);
 
     if (withDiamonds) {
-        refs.cells = PriceButton("cellsButton", refs.panel, {{-170, -72}, {300, 100}}, false, refs.cellsText);
+        refs.cells = PriceButton(names.cells, names.cellsText, refs.panel, {{-170, -72}, {300, 100}}, false,
+                                 refs.cellsText);
         MakeLabel("or", refs.panel, {{0, -72}, {40, 40}}, "or", theme::type::caption, palette::textMuted);
-        refs.diamonds =
-            PriceButton("diamondsButton", refs.panel, {{170, -72}, {300, 100}}, true, refs.diamondsText);
+        refs.diamonds = PriceButton(names.diamonds, names.diamondsText, refs.panel, {{170, -72}, {300, 100}},
+                                    true, refs.diamondsText);
     } else {
-        refs.cells = PriceButton("cellsButton", refs.panel, {{0, -72}, {420, 100}}, false, refs.cellsText);
+        refs.cells = PriceButton(names.cells, names.cellsText, refs.panel, {{0, -72}, {420, 100}}, false,
+                                 refs.cellsText);
     }
 
-    engine::Image* closeFace = MakeImage("closeButton", refs.panel, {{304, 106}, {60, 60}}, theme::Circle(60),
-                                         palette::surfaceRaised);
+    engine::Image* closeFace =
+        MakeImage(names.close, refs.panel, {{304, 106}, {60, 60}}, theme::Circle(60), palette::surfaceRaised);
     refs.close = closeFace->gameObject()->AddComponent<engine::Button>();
     refs.close->targetGraphic = closeFace;
     Icon("closeIcon", closeFace->gameObject(), {{0, 0}, {30, 30}}, "close", palette::textMuted);
@@ -667,13 +681,20 @@ void BuildUnlockPanels(GamePlayView* view, GameObject* area) {
         engine::Debug::LogError("VehicleStage: no area for the unlock panels");
         return;
     }
-    UnlockPanelRefs sports = BuildUnlockPanel(area, 1, "unlockSportCarPanel", false);
+    UnlockPanelRefs sports =
+        BuildUnlockPanel(area, 1,
+                         {"unlockSportCarPanel", "unlockSportsCarButtonview", "unlockSportsCarCostText",
+                          nullptr, nullptr, "unlockSportsCarCloseButtonView"});
     view->unlockSportCarPanel = sports.panel;
     view->unlockSportsCarButtonview = sports.cells;
     view->unlockSportsCarCostText = sports.cellsText;
     view->unlockSportsCarCloseButtonView = sports.close;
 
-    UnlockPanelRefs motorcycle = BuildUnlockPanel(area, 2, "unlockMotorCyclePanel", true);
+    UnlockPanelRefs motorcycle =
+        BuildUnlockPanel(area, 2,
+                         {"unlockMotorCyclePanel", "unlockMotorCycleButtonview", "unlockMotorCycleText",
+                          "unlockMotorCycleButtonDiamondsview", "unlockMotorCycleDiamondCostText",
+                          "unlockMotorCycleCloseButtonView"});
     view->unlockMotorCyclePanel = motorcycle.panel;
     view->unlockMotorCycleButtonview = motorcycle.cells;
     view->unlockMotorCycleButtonDiamondsview = motorcycle.diamonds;
@@ -681,7 +702,11 @@ void BuildUnlockPanels(GamePlayView* view, GameObject* area) {
     view->unlockMotorCycleDiamondCostText = motorcycle.diamondsText;
     view->unlockMotorCycleCloseButtonView = motorcycle.close;
 
-    UnlockPanelRefs autonomous = BuildUnlockPanel(area, 3, "unlockAutonomousCarPanel", true);
+    UnlockPanelRefs autonomous =
+        BuildUnlockPanel(area, 3,
+                         {"unlockAutonomousCarPanel", "unlockAutonomousButtonview", "unlockAutonomousCarText",
+                          "unlockAutonomousButtonDiamondsview", "unlockAutonomousCarDiamondCostText",
+                          "unlockAutonomousCarCloseButtonView"});
     view->unlockAutonomousCarPanel = autonomous.panel;
     view->unlockAutonomousButtonview = autonomous.cells;
     view->unlockAutonomousButtonDiamondsview = autonomous.diamonds;
@@ -689,7 +714,11 @@ void BuildUnlockPanels(GamePlayView* view, GameObject* area) {
     view->unlockAutonomousCarDiamondCostText = autonomous.diamondsText;
     view->unlockAutonomousCarCloseButtonView = autonomous.close;
 
-    UnlockPanelRefs helicopter = BuildUnlockPanel(area, 4, "unlockHelicopterPanel", true);
+    UnlockPanelRefs helicopter =
+        BuildUnlockPanel(area, 4,
+                         {"unlockHelicopterPanel", "unlockHelicopterButtonview", "unlockHelicopterText",
+                          "unlockHelicopterButtonDiamondsview", "unlockHelicopterDiamondCostText",
+                          "unlockHelicopterCloseButtonView"});
     view->unlockHelicopterPanel = helicopter.panel;
     view->unlockHelicopterButtonview = helicopter.cells;
     view->unlockHelicopterButtonDiamondsview = helicopter.diamonds;
@@ -697,7 +726,10 @@ void BuildUnlockPanels(GamePlayView* view, GameObject* area) {
     view->unlockHelicopterDiamondCostText = helicopter.diamondsText;
     view->unlockHelicopterCloseButtonView = helicopter.close;
 
-    UnlockPanelRefs yacht = BuildUnlockPanel(area, 5, "unlockYachtPanel", true);
+    UnlockPanelRefs yacht = BuildUnlockPanel(
+        area, 5,
+        {"unlockYachtPanel", "unlockYachtButtonview", "unlockYachtText", "unlockYachtButtonDiamondsview",
+         "unlockYachtDiamondCostText", "unlockYachtCloseButtonView"});
     view->unlockYachtPanel = yacht.panel;
     view->unlockYachtButtonview = yacht.cells;
     view->unlockYachtButtonDiamondsview = yacht.diamonds;
