@@ -13,6 +13,8 @@
 #include "boosts/PopupView.h"
 #include "boosts/UnlockVehicleView.h"
 #include "content/PopupScreens.h"
+#include "content/UpgradePanel.h"
+#include "content/VehicleStage.h"
 #include "content/Widgets.h"
 #include "core/ContentLoader.h"
 #include "debug/DebugScreenVIew.h"
@@ -40,14 +42,6 @@
 #include "platform/ui/Text.h"
 #include "services/SoundSetup.h"
 #include "content/vehicles/VehicleModels.h"
-#if __has_include("content/VehicleStage.h")
-#include "content/VehicleStage.h"
-#define GEARLOFT_HAS_VEHICLE_STAGE 1
-#endif
-#if __has_include("content/UpgradePanel.h")
-#include "content/UpgradePanel.h"
-#define GEARLOFT_HAS_UPGRADE_PANEL 1
-#endif
 
 namespace content {
 namespace {
@@ -564,10 +558,8 @@ GameSceneObjects BuildGameScene(engine::Scene&) {
     BuildTopBar(view, screen);
     BuildTabBar(view, screen, tutorials);
     BuildUpgradeHeader(view, screen);
-#ifdef GEARLOFT_HAS_UPGRADE_PANEL
     GameObject* upgradeArea = UIObject("upgradeArea", screen, {{0, -45}, {720, 1030}});
     BuildUpgradePanel(view, upgradeArea);
-#endif
     BuildEffects(view, canvas);
     screen->SetActive(false);
 
@@ -593,10 +585,8 @@ GameSceneObjects BuildGameScene(engine::Scene&) {
 
     auto* start = game->AddComponent<GameStartFromHere>();
     start->_rManager = retention;
-#ifdef GEARLOFT_HAS_VEHICLE_STAGE
     VehicleStage stage = BuildVehicleStage(view, manager, unlockArea);
     start->fSCamera = stage.fSCamera;
-#endif
     built.view = view;
     built.start = start;
     built.manager = manager;
