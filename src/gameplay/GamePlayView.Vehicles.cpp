@@ -361,6 +361,28 @@ void GamePlayView::SetVehicleData(VehicleType vehicleType, VehicleInfo* vehicleI
         (this->*closeDoors)();
 }
 
+namespace {
+
+// A model leaves: after the pause it flies up, then it is put back below, hidden and destroyed
+// with its entry (when the entry still names it), and the screen's field forgets it.
+void SendAway(GamePlayView* view, GameObject* outgoing, VehicleType outgoingType) {
+    Tween::MoveLocalY(outgoing, kFlyAwayHeight, kSwapSeconds)
+        .setDelay(kSwapDelay)
+        .setEase(Ease::easeInOutCubic)
+        .setOnComplete([view, outgoing, outgoingType] {
+            outgoing->transform().SetLocalPosition({0, kRiseFromHeight, 0});
+            outgoing->SetActive(false);
+            VehicleInfo* info = view->vehicleManager ? view->vehicleManager->Info(outgoingType) : nullptr;
+            if (info && info->vehilcleInstance == outgoing)
+                view->vehicleManager->DestroyCarClone(outgoingType);
+            else
+                GameObject::Destroy(outgoing);
+            if (view->ModelFieldOf(outgoingType) == outgoing) view->ModelFieldOf(outgoingType) = nullptr;
+        });
+}
+
+}  // namespace
+
 void GamePlayView::CarSelection(GameObject* selectedCar, VehicleInfo* vInfo) {
     if (vInfo == currentCarVehicleInfo) return;
     if (!GameObject::IsAlive(selectedCar) || !vInfo) {
@@ -371,28 +393,20 @@ void GamePlayView::CarSelection(GameObject* selectedCar, VehicleInfo* vInfo) {
     selectedCar->transform().SetLocalPosition({0, at.y, 0});
     UnbindVehicleTabs();
 
-    if (GameObject::IsAlive(currentCar)) {
-        if (currentCar == selectedCar) {
-            BindVehicleTabs();
-            return;
-        }
-        GameObject* outgoing = currentCar;
-        VehicleType outgoingType =
-            currentCarVehicleInfo ? currentCarVehicleInfo->vehicleType : VehicleType::SedanCar;
-        Tween::MoveLocalY(outgoing, kFlyAwayHeight, kSwapSeconds)
-            .setDelay(kSwapDelay)
-            .setEase(Ease::easeInOutCubic)
-            .setOnComplete([this, outgoing, outgoingType] {
-                outgoing->transform().SetLocalPosition({0, kRiseFromHeight, 0});
-                outgoing->SetActive(false);
-                VehicleInfo* info = vehicleManager ? vehicleManager->Info(outgoingType) : nullptr;
-                if (info && info->vehilcleInstance == outgoing)
-                    vehicleManager->DestroyCarClone(outgoingType);
-                else
-                    GameObject::Destroy(outgoing);
-                if (ModelFieldOf(outgoingType) == outgoing) ModelFieldOf(outgoingType) = nullptr;
-            });
+    if (GameObject::IsAlive(currentCar) && currentCar == selectedCar) {
+        BindVehicleTabs();
+        return;
     }
+    // The shown model flies away, and so does one still rising from a swap that another took
+    // over (a tab then an arrow in quick succession), so that one model stays.
+    if (vehicleManager)
+        for (const VehicleInfo& info : vehicleManager->vehicleInfos) {
+            GameObject* other = info.vehilcleInstance;
+            if (!GameObject::IsAlive(other) || other == selectedCar || other->destroyed()) continue;
+            if (other != currentCar && !other->activeSelf()) continue;  // made, never shown
+            Tween::Cancel(other);
+            SendAway(this, other, info.vehicleType);
+        }
 
     if (selectedCar->transform().localPosition().y >= 0) {
         // Already up: nothing rises, so the tabs come back now rather than never.

@@ -400,6 +400,25 @@ TEST_F(VehiclesTest, TheShownModelFliesAwayAndIsDestroyedAsTheNextRises) {
     EXPECT_EQ(TabListeners(), 1);
 }
 
+TEST_F(VehiclesTest, ASwapTakenOverHalfWayLeavesOnlyTheLastModel) {
+    ShowVehicle(VehicleType::SedanCar);
+    auto select = [this](VehicleType vehicle) {
+        VehicleInfo* info = view->GenerateVehicle(vehicle);
+        view->ModelFieldOf(vehicle) = info->vehilcleInstance;
+        view->CarSelection(info->vehilcleInstance, info);
+        return info->vehilcleInstance;
+    };
+    GameObject* sports = select(VehicleType::SportsCar);
+    Frames(15);  // the sports car is on its way up
+    GameObject* motorcycle = select(VehicleType::Motorcycle);
+    Frames(45);
+    EXPECT_EQ(view->currentCar, motorcycle);
+    EXPECT_FLOAT_EQ(motorcycle->transform().localPosition().y, 0);
+    EXPECT_FALSE(engine::GameObject::IsAlive(sports));
+    EXPECT_EQ(vehicleParent->childCount(), 1);
+    EXPECT_EQ(TabListeners(), 1);
+}
+
 TEST_F(VehiclesTest, ShowingTheShownVehicleAgainChangesNothing) {
     GameObject* sedan = ShowVehicle(VehicleType::SedanCar);
     int listeners = TabListeners();
