@@ -1,6 +1,7 @@
 #include "content/VehicleStage.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -125,6 +126,14 @@ std::vector<core::CameraAngleUpdate> BandAngles(int vehicle, float aspect) {
         angles[i].cameraPosition_y = at.y;
         angles[i].cameraPosition_z = at.z;
     }
+    return angles;
+}
+
+// The band angles of a vehicle, worked out once (the designs never change).
+const std::vector<core::CameraAngleUpdate>& VehicleViewAngles(int vehicle) {
+    static std::array<std::vector<core::CameraAngleUpdate>, vehicles::kVehicleCount> cache;
+    auto& angles = cache.at(static_cast<size_t>(vehicle));
+    if (angles.empty()) angles = BandAngles(vehicle, kBandAspect);
     return angles;
 }
 
@@ -392,7 +401,7 @@ Script* AddScript(const vehicles::VehicleModel& model, const ProgressRefs& progr
     script->completionText1 = progress.text1;
     script->completionText2 = progress.text2;
     script->progressMaterial = progress.material;
-    script->cameraAngleUpdates = vehicles::CameraAngles(model.vehicle);
+    script->cameraAngleUpdates = VehicleViewAngles(model.vehicle);
     return script;
 }
 
@@ -494,7 +503,7 @@ void FillCameraAngles(GamePlayView* view) {
         &view->motorCycleCameraAnglesDataContainer, &view->autonomousCameraAnglesDataContainer,
         &view->helicopterCameraAnglesDataContainer, &view->yatchCameraAnglesDataContainer};
     for (int v = 0; v < vehicles::kVehicleCount; ++v)
-        containers[v]->cameraAngles = BandAngles(v, kBandAspect);
+        containers[v]->cameraAngles = VehicleViewAngles(v);
 }
 
 void MakeProgressMaterials(GamePlayView* view) {

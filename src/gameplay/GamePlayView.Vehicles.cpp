@@ -247,6 +247,9 @@ engine::Routine RunUnlock(GamePlayView* view, UnlockTerms terms, float seconds, 
         co_return;
     }
     co_await engine::WaitForSeconds{seconds + kUnlockExtraWait};
+    // A second press during the wait finds the vehicle unlocked by the first: nothing more to pay.
+    int* flag = UnlockFlagField(*view->gameData, terms.vehicle);
+    if (flag && *flag == 1) co_return;
     if (isDiamond) {
         if (view->gameData->userDiamonds < terms.diamondPrice) {
             ShowDiamondShortage();
@@ -262,7 +265,7 @@ engine::Routine RunUnlock(GamePlayView* view, UnlockTerms terms, float seconds, 
         }
         view->gameManager->SubtractFromTotalUserCoin(terms.cellPrice);
     }
-    if (int* flag = UnlockFlagField(*view->gameData, terms.vehicle)) *flag = 1;
+    if (flag) *flag = 1;
     if (auto* celebration = ScreenOrNull<UnlockVehicleView>("vehicle-unlocked screen")) {
         celebration->SetVehicleData(terms.displayName, BannerSpriteOf(*view, terms.vehicle),
                                     PictureOf(*celebration, terms.vehicle));

@@ -485,6 +485,16 @@ TEST_F(VehiclesTest, CellsSpentDuringTheWaitStopTheSportsCarUnlock) {
     EXPECT_TRUE(Balance() == Coin(100));
 }
 
+TEST_F(VehiclesTest, ASecondPressDuringTheWaitChargesNothingMore) {
+    SetBalance(2 * static_cast<std::int64_t>(core::Constants::MOTORCYCLE_UNLOCK_COST));
+    view->OnUnlockMotorCylceButtonClicked();
+    Frames(3);
+    view->OnUnlockMotorCylceButtonClicked();
+    Frames(40);
+    EXPECT_EQ(database_->gameData.unlockedMotorCycle, 1);
+    EXPECT_TRUE(Balance() == Coin(static_cast<std::int64_t>(core::Constants::MOTORCYCLE_UNLOCK_COST)));
+}
+
 TEST_F(VehiclesTest, DiamondsUnlockTheFourDiamondVehiclesOrShowTheDiamondPopup) {
     using core::Constants;
     struct Case {
