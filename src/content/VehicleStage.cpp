@@ -502,8 +502,7 @@ void FillCameraAngles(GamePlayView* view) {
         &view->sedanCameraAnglesDataContainer,      &view->sportsCameraAnglesDataContainer,
         &view->motorCycleCameraAnglesDataContainer, &view->autonomousCameraAnglesDataContainer,
         &view->helicopterCameraAnglesDataContainer, &view->yatchCameraAnglesDataContainer};
-    for (int v = 0; v < vehicles::kVehicleCount; ++v)
-        containers[v]->cameraAngles = VehicleViewAngles(v);
+    for (int v = 0; v < vehicles::kVehicleCount; ++v) containers[v]->cameraAngles = VehicleViewAngles(v);
 }
 
 void MakeProgressMaterials(GamePlayView* view) {

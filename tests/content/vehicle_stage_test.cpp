@@ -191,7 +191,8 @@ TEST_F(VehicleStageTest, EveryCameraAngleFramesItsPieceInsideTheBand) {
             tallest = std::max(tallest, c.height);
         }
         EXPECT_TRUE(inside);
-        RecordProperty("fill_percent_" + std::to_string(v), static_cast<int>(std::max(widest, tallest) * 100));
+        RecordProperty("fill_percent_" + std::to_string(v),
+                       static_cast<int>(std::max(widest, tallest) * 100));
         EXPECT_GT(std::max(widest, tallest), 0.7f);
         view->vehicleManager->DestroyCarClone(vehicle);
         Frames(1);
