@@ -306,7 +306,7 @@ void GamePlayView::OpenVehiclePanel(VehicleType vehicle, engine::Button* button)
     if (vehicleSelectionPanel) vehicleSelectionPanel->SetVehicleSelection(button, unlocked);
 
     engine::GameObject*& model = ModelFieldOf(vehicle);
-    if (!model || model->destroyed()) {
+    if (!engine::GameObject::IsAlive(model)) {
         VehicleInfo* info = GenerateVehicle(vehicle);
         model = InstanceOf(info);
         CarSelection(model, info);
