@@ -376,10 +376,10 @@ engine::Button* BuildTab(GamePlayView* view, GameObject* content, int v) {
     auto* selection = tab->AddComponent<ButtonSelection>();
     selection->carEnableSprite = IconSprite(facts.icon, 40);
     selection->carDisableSprite = IconSprite(facts.icon, 40);
-    selection->carImage = Icon("carImage", tab, {{-40, 0}, {34, 34}}, facts.icon, palette::text);
-    selection->carNameText = MakeLabel("carNameText", tab, {{18, 0}, {94, 44}}, facts.name, 18, palette::text);
-    selection->checkMarkImage = Icon("checkMarkImage", tab, {{56, 22}, {18, 18}}, "check", palette::success);
-    selection->lockImage = Icon("lockImage", tab, {{56, 22}, {18, 18}}, "lock", palette::textMuted);
+    selection->carImage = Icon("carImage", tab, {{-46, 4}, {32, 32}}, facts.icon, palette::text);
+    selection->carNameText = MakeLabel("carNameText", tab, {{14, -2}, {90, 40}}, facts.name, 17, palette::text);
+    selection->checkMarkImage = Icon("checkMarkImage", tab, {{60, 24}, {16, 16}}, "check", palette::success);
+    selection->lockImage = Icon("lockImage", tab, {{60, 24}, {16, 16}}, "lock", palette::textMuted);
     selection->SetCarImageSprite(v == 0);
     auto* effect = tab->AddComponent<MenuButtonColorEffect>();
     effect->background = background;
