@@ -1,15 +1,21 @@
 // The window renderer's frame: about 300 interface objects (sliced cards, labels, icons, fills)
 // over a 20,000-triangle model with the reveal shader, on whatever GL the machine has
-// (llvmpipe here). Without a display the offscreen driver is used; llvmpipe gets 2 threads unless
-// LP_NUM_THREADS says otherwise. Real time includes the GPU's work (glFinish); the CPU column is
-// the whole process (llvmpipe's threads included). BENCH_SHADER=Lit|Unlit|Progress draws the model with
-// another shader than Reveal.
+// (llvmpipe here), in a 720 x 1280 frame. Without a display the offscreen driver is used; llvmpipe
+// gets 2 threads unless LP_NUM_THREADS says otherwise. Real time includes the GPU's work (glFinish);
+// the CPU column is the whole process (llvmpipe's threads included). BENCH_SHADER=Lit|Unlit|Progress
+// draws the model with another shader than Reveal; BENCH_WORLD_RESOLUTION=1 draws the world at the
+// frame's full resolution.
+//
+// The renderer only draws again what changed, so a still scene costs little after its first frame;
+// the *Turning and *Counting cases change the model or one label every frame, and *Everything both
+// and every card's fill, to show what a changing frame costs.
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 #include "platform/desktop/WindowFrontEnd.h"
 #include "platform/engine/GameObject.h"
@@ -55,6 +61,10 @@ struct Scene {
     platform::MemoryKeyValueStore store;
     std::unique_ptr<platform::desktop::WindowFrontEnd> window;
     std::unique_ptr<harness::Runtime> runtime;
+    GameObject* turning = nullptr;
+    engine::Text* counter = nullptr;
+    std::vector<engine::Image*> fills;
+    int tick = 0;
 
     Scene(bool interface, bool model) {
         setenv("LP_NUM_THREADS", "2", 0);
@@ -66,6 +76,8 @@ struct Scene {
         options.hidden = true;
         options.vsync = false;
         window = std::make_unique<platform::desktop::WindowFrontEnd>(options);
+        if (const char* scale = std::getenv("BENCH_WORLD_RESOLUTION"))
+            window->renderer().SetWorldResolution(std::strtof(scale, nullptr));
         runtime = std::make_unique<harness::Runtime>(harness::Runtime::Options{&store, nullptr, 1.0 / 60});
         if (interface) BuildInterface();
         if (model) BuildModel();
@@ -100,6 +112,7 @@ struct Scene {
             text->text = fmt::format("Part {}: {} cells", i, 1000 + i * 37);
             text->fontSize = theme::type::caption;
             text->alignment = engine::TextAnchor::MiddleCenter;
+            if (i == 41) counter = text;
             GameObject* extra = GameObject::CreateUI("extra", card);
             extra->rectTransform()->sizeDelta = {30, 30};
             auto* icon = extra->AddComponent<engine::Image>();
@@ -109,6 +122,7 @@ struct Scene {
                 icon->sprite = theme::Circle(30);
                 icon->type = engine::ImageType::Filled;
                 icon->SetFillAmount(static_cast<float>(i % 10) / 10);
+                fills.push_back(icon);
             }
         }
     }
@@ -120,13 +134,26 @@ struct Scene {
         GameObject* light = GameObject::Create("light");
         light->transform().SetLocalEulerAngles({40, 20, 0});
         light->AddComponent<engine::Light>();
-        GameObject* ball = GameObject::Create("model");
+        GameObject* ball = turning = GameObject::Create("model");
         ball->AddComponent<engine::MeshFilter>()->sharedMesh = Sphere(100, 100);  // 20,000 triangles
         auto* renderer = ball->AddComponent<engine::MeshRenderer>();
         renderer->SetSharedMaterial(std::make_shared<engine::Material>(
             "piece", std::getenv("BENCH_SHADER") ? std::getenv("BENCH_SHADER") : "Reveal",
             theme::palette::primary));
         renderer->material()->SetFloat("_Cutoff", 0.3f);
+    }
+
+    // What changes from one frame to the next.
+    struct Changes {
+        bool model = false, counter = false, fills = false;
+    };
+    void Change(const Changes& changes) {
+        ++tick;
+        if (changes.model && turning) turning->transform().SetLocalEulerAngles({0, tick * 0.5f, 0});
+        if (changes.counter && counter) counter->text = fmt::format("Part 41: {} cells", 1000 + tick);
+        if (changes.fills)
+            for (size_t i = 0; i < fills.size(); ++i)
+                fills[i]->SetFillAmount(static_cast<float>((tick + i) % 100) / 100);
     }
 
     void Frame(benchmark::State& state) {
@@ -136,10 +163,11 @@ struct Scene {
         state.counters["draws"] = r.stats().drawCalls;
         state.counters["items"] = r.stats().interfaceItems;
         state.counters["triangles"] = r.stats().triangles;
+        state.counters["uiPixels"] = static_cast<double>(r.stats().interfacePixelsDrawn);
     }
 };
 
-void RunScene(benchmark::State& state, bool interface, bool model) {
+void RunScene(benchmark::State& state, bool interface, bool model, Scene::Changes changes = {}) {
     std::unique_ptr<Scene> scene;
     try {
         scene = std::make_unique<Scene>(interface, model);
@@ -147,7 +175,10 @@ void RunScene(benchmark::State& state, bool interface, bool model) {
         state.SkipWithError(e.what());
         return;
     }
-    for (auto _ : state) scene->Frame(state);
+    for (auto _ : state) {
+        scene->Change(changes);
+        scene->Frame(state);
+    }
 }
 
 // Only the main thread's part: walking the scene, batching, issuing the draws (llvmpipe's
@@ -182,10 +213,31 @@ void BM_RenderModel20kTriangles(benchmark::State& state) {
 void BM_RenderEmptyFrame(benchmark::State& state) {
     RunScene(state, false, false);
 }
+void BM_RenderInterfaceAndModelTurning(benchmark::State& state) {
+    RunScene(state, true, true, {.model = true});
+}
+void BM_RenderInterfaceCountingAndModel(benchmark::State& state) {
+    RunScene(state, true, true, {.counter = true});
+}
+void BM_RenderInterfaceAndModelEverythingChanging(benchmark::State& state) {
+    RunScene(state, true, true, {.model = true, .counter = true, .fills = true});
+}
 
 BENCHMARK(BM_RenderInterfaceAndModel)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 BENCHMARK(BM_RenderInterface300)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 BENCHMARK(BM_RenderModel20kTriangles)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 BENCHMARK(BM_RenderEmptyFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(BM_RenderInterfaceAndModelTurning)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
+BENCHMARK(BM_RenderInterfaceCountingAndModel)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
+BENCHMARK(BM_RenderInterfaceAndModelEverythingChanging)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "content/GalleryScene.h"
 #include "platform/desktop/WindowScreenCapture.h"
@@ -165,6 +166,73 @@ TEST_F(WindowTest, RevealShadersHideAndShowTheModels) {
         EXPECT_GT(after, 3000) << name << ": the revealed model does not show";
     }
     EXPECT_TRUE(fs::exists(dir / "prefs.sqlite")) << "a windowed run that quits saves";
+}
+
+// The renderer draws again only what changed; a frame made that way must equal one drawn whole.
+TEST_F(WindowTest, FramesDrawnInPartsEqualFramesDrawnWhole) {
+    // The gallery's models turn and its sparks fly every frame; taps change buttons and pieces.
+    const std::vector<std::string> steps = {
+        "frames 2", "tap revealNoneButton", "frames 1", "tap primaryButton",
+        "frames 3", "tap revealAllButton",  "frames 4"};
+    int shots = 0;
+    auto shot = [&](int i, const std::string& kind) { return dir / (kind + std::to_string(i) + ".png"); };
+    auto writeScript = [&](const std::string& kind) {
+        std::ofstream out(dir / (kind + ".txt"));
+        shots = 0;
+        for (const std::string& step : steps) {
+            out << step << "\n";
+            if (step.rfind("frames", 0) == 0) out << "shot " << shot(shots++, kind).string() << "\n";
+        }
+        out << "quit\n";
+    };
+    writeScript("parts");
+    writeScript("whole");
+    ProgramRun parts = RunOrSkip("--gallery --script '" + (dir / "parts.txt").string() + "'");
+    SKIP_WITHOUT_GL(parts);
+    ProgramRun whole =
+        RunOrSkip("--gallery --script '" + (dir / "whole.txt").string() + "'", "GEARLOFT_FULL_REDRAW=1");
+    ASSERT_EQ(whole.status, 0) << whole.output;
+    for (int i = 0; i < shots; ++i) {
+        Bitmap a = Load(shot(i, "parts")), b = Load(shot(i, "whole"));
+        ASSERT_EQ(a.width, b.width);
+        ASSERT_EQ(a.height, b.height);
+        size_t differing = 0;
+        for (size_t p = 0; p < a.rgba.size(); p += 4)
+            differing += !std::equal(&a.rgba[p], &a.rgba[p] + 4, &b.rgba[p]);
+        EXPECT_EQ(differing, 0u) << "shot " << i << ": pixels unlike the frame drawn whole";
+    }
+}
+
+// The 3D layer drawn at half the resolution and scaled up shows the models where the full one
+// does, and leaves the interface around them exactly as it was.
+TEST_F(WindowTest, TheWorldAtHalfResolutionShowsTheModelsInTheirPlace) {
+    fs::path full = dir / "full.png", half = dir / "half.png";
+    ProgramRun r = RunOrSkip("--gallery --screenshot '" + full.string() + "'", "GEARLOFT_WORLD_RESOLUTION=1");
+    SKIP_WITHOUT_GL(r);
+    r = RunOrSkip("--gallery --screenshot '" + half.string() + "'", "GEARLOFT_WORLD_RESOLUTION=0.5");
+    ASSERT_EQ(r.status, 0) << r.output;
+    Bitmap a = Load(full), b = Load(half);
+    ASSERT_EQ(a.width, b.width);
+    ASSERT_EQ(a.height, b.height);
+    // The 3D views sit in the lowest 240 canvas units; above them everything is interface.
+    int viewsTop = static_cast<int>((1280.0f - 240.0f) * a.height / 1280.0f);
+    size_t interfaceBytes = static_cast<size_t>(viewsTop) * a.width * 4;
+    EXPECT_TRUE(std::equal(a.rgba.begin(), a.rgba.begin() + interfaceBytes, b.rgba.begin()))
+        << "the interface above the 3D views changed with the world's resolution";
+    for (engine::Rect view : {engine::Rect{70, 70, 240, 80}, engine::Rect{420, 70, 240, 80}}) {
+        float scale = a.height / 1280.0f;
+        int model = 0, mismatched = 0;
+        for (int y = static_cast<int>((1280.0f - view.yMax()) * scale); y < (1280.0f - view.yMin()) * scale;
+             ++y)
+            for (int x = static_cast<int>(view.xMin() * scale); x < view.xMax() * scale; ++x) {
+                bool inFull = !Near(PixelAt(a, x, y), theme::palette::background, 24);
+                bool inHalf = !Near(PixelAt(b, x, y), theme::palette::background, 24);
+                model += inFull;
+                mismatched += inFull != inHalf;
+            }
+        EXPECT_GT(model, 3000) << "the model does not show at full resolution";
+        EXPECT_LT(mismatched, model / 8) << "at half resolution the model is not where it was";
+    }
 }
 
 TEST_F(WindowTest, ASmallerWindowLetterboxesTheCanvasAtItsScale) {

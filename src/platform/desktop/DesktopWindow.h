@@ -31,6 +31,10 @@ struct WindowOptions {
     int height = 0;
     bool hidden = false;
     bool vsync = true;
+    // Share of the canvas pixels' width and height the 3D world is drawn at (it is scaled up to
+    // the window with filtering; the interface is always sharp). 0: Renderer's default;
+    // $GEARLOFT_WORLD_RESOLUTION ("0.75") overrides it.
+    float worldResolution = 0;
 };
 
 // What the window reported since the last pump, for the frame loop to act on between frames.
@@ -38,6 +42,7 @@ struct WindowEvents {
     bool quit = false;        // the window was closed
     bool background = false;  // focus lost or minimised
     bool foreground = false;  // back
+    bool exposed = false;     // the window's picture was lost or resized: show the frame again
 };
 
 // Facts about the device, read from SDL.

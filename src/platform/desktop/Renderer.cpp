@@ -37,6 +37,72 @@ Color FinalColor(Color color, const engine::UIDrawItem& item) {
     return c;
 }
 
+// A frame buffer drawing into a texture (with a depth buffer when asked).
+struct Layer {
+    GLuint framebuffer = 0, color = 0, depth = 0;
+    int width = 0, height = 0;
+
+    // (Re)makes the buffers for `w` x `h`; true when it did (the contents are then undefined).
+    bool Resize(int w, int h, bool withDepth, GLenum filter) {
+        if (w == width && h == height && framebuffer) return false;
+        const GlApi& g = gl();
+        if (!framebuffer) {
+            g.GenFramebuffers(1, &framebuffer);
+            g.GenTextures(1, &color);
+            if (withDepth) g.GenRenderbuffers(1, &depth);
+        }
+        g.BindTexture(GL_TEXTURE_2D, color);
+        g.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        g.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, static_cast<GLint>(filter));
+        g.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, static_cast<GLint>(filter));
+        g.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        g.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        g.BindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        g.FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
+        if (withDepth) {
+            g.BindRenderbuffer(GL_RENDERBUFFER, depth);
+            g.RenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
+            g.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
+        }
+        if (g.CheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+            throw std::runtime_error("a frame buffer of the renderer cannot be made complete");
+        width = w;
+        height = h;
+        return true;
+    }
+    void Destroy() {
+        const GlApi& g = gl();
+        if (framebuffer) g.DeleteFramebuffers(1, &framebuffer);
+        if (color) g.DeleteTextures(1, &color);
+        if (depth) g.DeleteRenderbuffers(1, &depth);
+        framebuffer = color = depth = 0;
+    }
+};
+
+// The frame from its two layers in one pass (a software rasteriser pays per pass over the pixels):
+// the world scaled up with filtering, the interface (premultiplied alpha) over it. One triangle
+// covers the whole target; the scissor rectangle picks the part.
+const char* kComposeVertex = R"(#version 300 es
+out vec2 vUv;
+void main() {
+    vec2 corner = vec2(float((gl_VertexID & 1) << 1), float(gl_VertexID & 2));
+    vUv = corner;
+    gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* kComposeFragment = R"(#version 300 es
+precision mediump float;
+uniform sampler2D uWorld;
+uniform sampler2D uInterface;
+in vec2 vUv;
+out vec4 fragColor;
+void main() {
+    vec4 ui = texture(uInterface, vUv);
+    fragColor = vec4(ui.rgb + texture(uWorld, vUv).rgb * (1.0 - ui.a), 1.0);
+}
+)";
+
 }  // namespace
 
 struct Renderer::Impl {
@@ -45,11 +111,25 @@ struct Renderer::Impl {
     TextureCache textures;
     UiBatch batch;
     WorldPass world;
-    GLuint framebuffer = 0, colorBuffer = 0, depthBuffer = 0;
+    // The world at its own resolution, the interface over a transparent ground, and the frame
+    // made of the two: each is drawn again only where it changed.
+    Layer worldLayer, interfaceLayer, frameLayer;
+    GLuint composeProgram = 0, composeVao = 0;
+    std::uint64_t worldPrint = 0;
+    std::vector<engine::Rect> worldAreas;  // where the cameras drew last
+    std::vector<PieceSummary> interfacePieces;
+    float worldResolution = Renderer::kDefaultWorldResolution;
+    bool redrawEverything = false;
     int width = 0, height = 0;
     long frame = 0;
 
-    void Resize(int w, int h);
+    void Init();
+    void Destroy();
+    bool Resize(int w, int h);
+    void DrawWorld(std::vector<PixelRect>& changed, bool fresh, RenderStats& stats);
+    void DrawInterfaceLayer(std::vector<PixelRect>& changed, bool fresh, RenderStats& stats);
+    void Compose(const std::vector<PixelRect>& areas, RenderStats& stats);
+    PixelRect FramePixels(const engine::Rect& fraction) const;
     void DrawInterface(RenderStats& stats);
     void DrawItem(const engine::UIDrawItem& item, RenderStats& stats);
     void DrawImage(const engine::Image& image, const engine::UIDrawItem& item);
@@ -67,69 +147,148 @@ struct Renderer::Impl {
     float pixelsPerUnit() const { return static_cast<float>(height) / engine::Canvas::kReferenceHeight; }
 };
 
+void Renderer::Impl::Init() {
+    textures.Init();
+    batch.Init();
+    world.Init();
+    const GlApi& g = gl();
+    composeProgram = BuildProgram(kComposeVertex, kComposeFragment, "compose");
+    g.UseProgram(composeProgram);
+    g.Uniform1i(g.GetUniformLocation(composeProgram, "uInterface"), 0);
+    g.Uniform1i(g.GetUniformLocation(composeProgram, "uWorld"), 1);
+    g.GenVertexArrays(1, &composeVao);
+}
+
+void Renderer::Impl::Destroy() {
+    const GlApi& g = gl();
+    batch.Destroy();
+    world.Destroy();
+    for (Layer* layer : {&worldLayer, &interfaceLayer, &frameLayer}) layer->Destroy();
+    if (composeVao) g.DeleteVertexArrays(1, &composeVao);
+    if (composeProgram) g.DeleteProgram(composeProgram);
+    composeVao = composeProgram = 0;
+}
+
 Renderer::Renderer(FontSet& fonts) : impl_(std::make_unique<Impl>(fonts)) {
-    impl_->textures.Init();
-    impl_->batch.Init();
-    impl_->world.Init();
+    impl_->Init();
 }
 
 Renderer::~Renderer() {
-    const GlApi& g = gl();
-    impl_->batch.Destroy();
-    impl_->world.Destroy();
-    if (impl_->framebuffer) g.DeleteFramebuffers(1, &impl_->framebuffer);
-    if (impl_->colorBuffer) g.DeleteRenderbuffers(1, &impl_->colorBuffer);
-    if (impl_->depthBuffer) g.DeleteRenderbuffers(1, &impl_->depthBuffer);
+    impl_->Destroy();
 }
 
-void Renderer::Impl::Resize(int w, int h) {
-    if (w == width && h == height && framebuffer) return;
-    const GlApi& g = gl();
-    if (!framebuffer) {
-        g.GenFramebuffers(1, &framebuffer);
-        g.GenRenderbuffers(1, &colorBuffer);
-        g.GenRenderbuffers(1, &depthBuffer);
-    }
-    g.BindRenderbuffer(GL_RENDERBUFFER, colorBuffer);
-    g.RenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, w, h);
-    g.BindRenderbuffer(GL_RENDERBUFFER, depthBuffer);
-    g.RenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
-    g.BindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    g.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colorBuffer);
-    g.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depthBuffer);
-    if (g.CheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
-        throw std::runtime_error("the frame buffer for the canvas cannot be made complete");
+void Renderer::SetWorldResolution(float scale) {
+    impl_->worldResolution = std::clamp(scale, kLowestWorldResolution, 1.0f);
+}
+
+float Renderer::worldResolution() const {
+    return impl_->worldResolution;
+}
+
+void Renderer::SetRedrawEverything(bool everything) {
+    impl_->redrawEverything = everything;
+}
+
+// True when any layer was made anew (everything is drawn again).
+bool Renderer::Impl::Resize(int w, int h) {
+    int ww = std::max(1, static_cast<int>(std::lround(w * worldResolution)));
+    int wh = std::max(1, static_cast<int>(std::lround(h * worldResolution)));
+    // The world is scaled up with filtering; the interface and the frame map texel to pixel.
+    bool fresh = worldLayer.Resize(ww, wh, true, GL_LINEAR);
+    fresh |= interfaceLayer.Resize(w, h, false, GL_NEAREST);
+    fresh |= frameLayer.Resize(w, h, false, GL_NEAREST);
     width = w;
     height = h;
+    return fresh;
+}
+
+// A part of the frame given in fractions, in frame pixels with a margin for the filtering.
+PixelRect Renderer::Impl::FramePixels(const engine::Rect& fraction) const {
+    PixelRect r{static_cast<int>(std::floor(fraction.xMin() * width)) - 2,
+                static_cast<int>(std::floor(fraction.yMin() * height)) - 2,
+                static_cast<int>(std::ceil(fraction.xMax() * width)) + 2,
+                static_cast<int>(std::ceil(fraction.yMax() * height)) + 2};
+    return r.Intersect({0, 0, width, height});
+}
+
+void Renderer::Impl::DrawWorld(std::vector<PixelRect>& changed, bool fresh, RenderStats& stats) {
+    std::uint64_t print = world.Gather(worldLayer.width, worldLayer.height, frame);
+    if (!fresh && print == worldPrint) return;
+    gl().BindFramebuffer(GL_FRAMEBUFFER, worldLayer.framebuffer);
+    world.Draw(stats);
+    stats.worldDrawn = true;
+    // What the cameras covered before and cover now.
+    for (const engine::Rect& area : worldAreas) AddArea(changed, FramePixels(area));
+    worldAreas = world.cameraAreas();
+    for (const engine::Rect& area : worldAreas) AddArea(changed, FramePixels(area));
+    worldPrint = print;
+}
+
+void Renderer::Impl::DrawInterfaceLayer(std::vector<PixelRect>& changed, bool fresh, RenderStats& stats) {
+    const GlApi& g = gl();
+    batch.Begin({engine::Canvas::kReferenceWidth, engine::Canvas::kReferenceHeight}, width, height,
+                textures.generation());
+    world.AddWorldParticles(batch, textures.particle(), stats);
+    DrawInterface(stats);
+    const std::vector<PieceSummary>& pieces = batch.End();
+    const PixelRect screen{0, 0, width, height};
+    std::vector<PixelRect> areas =
+        fresh ? std::vector<PixelRect>{screen} : ChangedAreas(interfacePieces, pieces, screen);
+    interfacePieces = pieces;
+    if (areas.empty()) return;
+    g.BindFramebuffer(GL_FRAMEBUFFER, interfaceLayer.framebuffer);
+    g.Viewport(0, 0, width, height);
+    g.Enable(GL_BLEND);
+    // Colour over colour as usual; the layer's alpha is how much it covers what lies below.
+    g.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    stats.drawCalls += batch.Draw(areas);
+    for (const PixelRect& a : areas) {
+        stats.interfacePixelsDrawn += a.area();
+        AddArea(changed, a);
+    }
+}
+
+// The frame inside `areas`: the world scaled up, the interface layer over it.
+void Renderer::Impl::Compose(const std::vector<PixelRect>& areas, RenderStats& stats) {
+    const GlApi& g = gl();
+    g.BindFramebuffer(GL_FRAMEBUFFER, frameLayer.framebuffer);
+    g.Viewport(0, 0, width, height);
+    g.Disable(GL_BLEND);
+    g.UseProgram(composeProgram);
+    g.BindVertexArray(composeVao);
+    g.ActiveTexture(GL_TEXTURE1);
+    g.BindTexture(GL_TEXTURE_2D, worldLayer.color);
+    g.ActiveTexture(GL_TEXTURE0);
+    g.BindTexture(GL_TEXTURE_2D, interfaceLayer.color);
+    g.Enable(GL_SCISSOR_TEST);
+    for (const PixelRect& a : areas) {
+        g.Scissor(a.x0, a.y0, a.x1 - a.x0, a.y1 - a.y0);
+        g.DrawArrays(GL_TRIANGLES, 0, 3);
+        ++stats.drawCalls;
+        stats.framePixelsComposed += a.area();
+    }
+    g.Disable(GL_SCISSOR_TEST);
+    g.BindVertexArray(0);
 }
 
 void Renderer::RenderFrame(int width, int height) {
     Impl& d = *impl_;
-    const GlApi& g = gl();
     stats_ = {};
     width = std::max(width, 1);
     height = std::max(height, 1);
-    d.Resize(width, height);
+    bool fresh = d.Resize(width, height) || d.redrawEverything;
     width_ = width;
     height_ = height;
-    g.BindFramebuffer(GL_FRAMEBUFFER, d.framebuffer);
-    g.Viewport(0, 0, width, height);
+    const GlApi& g = gl();
     g.Disable(GL_SCISSOR_TEST);
-    g.DepthMask(GL_TRUE);
-    g.ClearColor(0, 0, 0, 1);
-    g.ClearDepthf(1);
-    g.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    g.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-
-    d.world.Draw(width, height, d.frame, stats_);
-
     g.Disable(GL_DEPTH_TEST);
-    g.Enable(GL_BLEND);
-    d.batch.Begin();
-    d.world.AddWorldParticles(d.batch, d.textures.particle(), stats_);
-    d.DrawInterface(stats_);
-    stats_.drawCalls +=
-        d.batch.Flush({engine::Canvas::kReferenceWidth, engine::Canvas::kReferenceHeight}, width, height);
+    g.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    std::vector<PixelRect> changed;
+    d.DrawWorld(changed, fresh, stats_);
+    d.DrawInterfaceLayer(changed, fresh, stats_);
+    if (fresh) changed = {{0, 0, width, height}};
+    if (!changed.empty()) d.Compose(changed, stats_);
+    stats_.frameChanged = !changed.empty();
     stats_.textTextures = d.textures.textCount();
     stats_.spriteTextures = d.textures.spriteCount();
     d.textures.EndFrame(d.frame);
@@ -145,7 +304,7 @@ void Renderer::Present(int drawableWidth, int drawableHeight) {
     GLint x0 = static_cast<GLint>(std::lround(fit.offset.x)),
           y0 = static_cast<GLint>(std::lround(fit.offset.y));
     g.BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    g.BindFramebuffer(GL_READ_FRAMEBUFFER, d.framebuffer);
+    g.BindFramebuffer(GL_READ_FRAMEBUFFER, d.frameLayer.framebuffer);
     g.Viewport(0, 0, drawableWidth, drawableHeight);
     g.ClearColor(0, 0, 0, 1);
     g.Clear(GL_COLOR_BUFFER_BIT);
@@ -161,7 +320,7 @@ Bitmap Renderer::ReadFrame() {
     b.width = d.width;
     b.height = d.height;
     std::vector<std::uint8_t> raw(static_cast<size_t>(d.width) * d.height * 4);
-    g.BindFramebuffer(GL_READ_FRAMEBUFFER, d.framebuffer);
+    g.BindFramebuffer(GL_READ_FRAMEBUFFER, d.frameLayer.framebuffer);
     g.PixelStorei(GL_PACK_ALIGNMENT, 1);
     g.ReadPixels(0, 0, d.width, d.height, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
     g.BindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -189,6 +348,7 @@ void Renderer::Impl::DrawInterface(RenderStats& stats) {
 
 void Renderer::Impl::DrawItem(const engine::UIDrawItem& item, RenderStats& stats) {
     if (!item.visible) return;
+    batch.BeginItem();
     batch.SetClip(item.clipped ? &item.clipRect : nullptr);
     if (item.particles) {
         DrawParticles(*item.particles, item, stats);

@@ -5,6 +5,12 @@
 // frame buffer the size of the canvas area; the window shows it letterboxed, and screenshots read
 // it back, so what a screenshot shows is what the player saw.
 //
+// The GL may be a software rasteriser, where every pixel filled costs: the world is drawn into a
+// layer of its own, at a lower resolution if asked, and only when something that decides its
+// picture changed; the interface is drawn into a full-resolution layer, only where its pieces
+// changed; the frame is made of the two only where either changed. Most frames of an idle game
+// change little, and a frame where nothing changed fills no pixel at all.
+//
 // Needs a current OpenGL ES 3.0 context (see DesktopWindow).
 #include <cstdint>
 #include <memory>
@@ -36,10 +42,18 @@ struct RenderStats {
     int textTextures = 0;    // cached strings
     int spriteTextures = 0;  // generated sprites
     int particles = 0;
+    bool worldDrawn = false;        // the world layer was drawn again
+    long interfacePixelsDrawn = 0;  // pixels of the interface layer drawn again
+    long framePixelsComposed = 0;   // pixels of the frame made again from the layers
+    bool frameChanged = false;      // the frame differs from the last one (worth showing)
 };
 
 class Renderer {
 public:
+    // The world's layer has this share of the frame's width and height (scaled up with filtering).
+    static constexpr float kDefaultWorldResolution = 0.5f;
+    static constexpr float kLowestWorldResolution = 0.25f;
+
     explicit Renderer(FontSet& fonts);
     ~Renderer();
     Renderer(const Renderer&) = delete;
@@ -54,6 +68,12 @@ public:
     Bitmap ReadFrame();
     // Waits until the GPU finished the frame (benchmarks).
     void Finish();
+
+    // Clamped to kLowestWorldResolution..1; takes effect at the next frame.
+    void SetWorldResolution(float scale);
+    float worldResolution() const;
+    // Every frame drawn whole, as if everything changed (to check the partial drawing against).
+    void SetRedrawEverything(bool everything);
 
     const RenderStats& stats() const { return stats_; }
     int frameWidth() const { return width_; }

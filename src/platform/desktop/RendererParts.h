@@ -8,10 +8,12 @@
 #include <vector>
 
 #include "platform/desktop/Fonts.h"
+#include "platform/desktop/FrameChanges.h"
 #include "platform/desktop/GlApi.h"
 #include "platform/desktop/Renderer.h"
 #include "platform/desktop/SpriteGenerator.h"
 #include "platform/engine/Math.h"
+#include "platform/world/Mesh.h"
 
 namespace engine {
 class Mesh;
@@ -76,6 +78,8 @@ public:
     int textCount() const { return static_cast<int>(text_.size()); }
     int spriteCount() const { return static_cast<int>(sprites_.size()); }
     int pageCount() const { return static_cast<int>(pages_.size()); }
+    // Goes up each time everything is let go (texture names and places may then be reused).
+    long generation() const { return generation_; }
 
 private:
     Region Place(const Bitmap& picture);
@@ -88,6 +92,7 @@ private:
     std::unordered_map<std::string, Region> sprites_;
     std::unordered_map<std::string, TextTexture> text_;
     long frame_ = 0;
+    long generation_ = 0;
 };
 
 // One interface vertex: canvas position, texture coordinate, colour.
@@ -96,13 +101,19 @@ struct UiVertex {
     std::uint8_t r, g, b, a;
 };
 
-// Triangles of the interface in drawing order; one draw call per run of one texture and one
-// clip rectangle.
+// Triangles of the interface in drawing order, kept as pieces: a piece is a run of one item's
+// triangles with one texture and one clip rectangle, with the pixels it can touch and a fingerprint
+// of what it draws. The interface is drawn into a layer of its own, and only where this frame's
+// pieces differ from the last drawn ones.
 class UiBatch {
 public:
     void Init();
     void Destroy();
-    void Begin();
+    // `canvasSize` (canvas units) covers the layer of `pixelWidth` x `pixelHeight`; `generation`
+    // changes whenever texture contents may have moved (a piece drawing from there is new).
+    void Begin(engine::Vector2 canvasSize, int pixelWidth, int pixelHeight, long generation);
+    // The next triangles belong to another item.
+    void BeginItem() { newItem_ = true; }
     void SetClip(const engine::Rect* clip);
     // A triangle fan (convex polygon); `uvs` are 0..1 across the picture of `region`.
     void Fan(const Region& region, const engine::Vector2* points, const engine::Vector2* uvs, int count,
@@ -111,24 +122,34 @@ public:
     // (y down, as the picture's rows run).
     void Quad(const Region& region, engine::Vector2 p0, engine::Vector2 p1, engine::Vector2 p2,
               engine::Vector2 p3, engine::Rect uv, engine::Color color);
-    // Draws what was added; `canvasSize` (canvas units) covers the frame of `pixelWidth` x
-    // `pixelHeight`.
-    int Flush(engine::Vector2 canvasSize, int pixelWidth, int pixelHeight);
+    // Fingerprints the pieces added since Begin.
+    const std::vector<PieceSummary>& End();
+    // Redraws the layer (bound, premultiplied alpha) inside `areas`: cleared, then every piece that
+    // reaches in. Returns the draw calls made.
+    int Draw(const std::vector<PixelRect>& areas);
+    bool empty() const { return pieces_.empty(); }
 
 private:
-    struct Call {
-        size_t first = 0, count = 0;
+    struct Piece {
+        std::size_t first = 0, count = 0;
         GLuint texture = 0;
         bool clipped = false;
         engine::Rect clip;
+        float minX = 0, minY = 0, maxX = 0, maxY = 0;  // canvas units
     };
+    PixelRect ToPixels(float x0, float y0, float x1, float y1) const;
+    PixelRect ClipPixels(const Piece& piece) const;
     std::vector<UiVertex> vertices_;
-    std::vector<Call> calls_;
-    bool clipped_ = false;
+    std::vector<Piece> pieces_;
+    std::vector<PieceSummary> summaries_;
+    bool clipped_ = false, newItem_ = true;
     engine::Rect clip_;
+    engine::Vector2 canvasSize_{1, 1};
+    int pixelWidth_ = 1, pixelHeight_ = 1;
+    long generation_ = 0;
     GLuint program_ = 0, vao_ = 0, vbo_ = 0;
     GLint canvasSizeLocation_ = -1;
-    size_t capacity_ = 0;
+    std::size_t capacity_ = 0;
 };
 
 // Meshes uploaded once and kept while their owner lives.
@@ -142,6 +163,7 @@ public:
         size_t vertexCount = 0, indexTotal = 0;
         float noiseScale = 1;
         long lastUsed = 0;
+        std::uint64_t upload = 0;  // which upload made the buffers (never the same twice)
     };
     ~MeshCache();
     const Entry* Get(const std::shared_ptr<engine::Mesh>& mesh, long frame);
@@ -150,29 +172,62 @@ public:
 private:
     void Upload(const engine::Mesh& mesh, Entry& e);
     std::unordered_map<const engine::Mesh*, Entry> entries_;
+    std::uint64_t uploads_ = 0;
 };
 
-// The 3D pass: every camera's view of the meshes, then world particles as flat sprites.
+// One mesh renderer as this frame draws it.
+struct WorldItem {
+    const MeshCache::Entry* mesh = nullptr;
+    const engine::Material* material = nullptr;
+    engine::Matrix4x4 model;
+    engine::Bounds worldBounds;
+    int layer = 0;
+};
+
+// The 3D pass: every camera's view of the meshes, then world particles as flat sprites. Gather
+// first (the fingerprint of the gathered scene tells whether the last drawing still holds), then
+// draw.
 class WorldPass {
 public:
     void Init();
     void Destroy();
-    // Draws all cameras into the frame (`width` x `height` pixels). Adds to `stats`.
-    void Draw(int width, int height, long frame, RenderStats& stats);
+    // Collects the cameras, lights and meshes for a target of `width` x `height` pixels; returns a
+    // fingerprint of all that decides the picture.
+    std::uint64_t Gather(int width, int height, long frame);
+    // Draws what Gather collected into the bound target (cleared to black first). Adds to `stats`.
+    void Draw(RenderStats& stats);
+    // Where the cameras draw, as fractions of the target (x0, y0, x1, y1), from the last Gather.
+    const std::vector<engine::Rect>& cameraAreas() const { return cameraAreas_; }
     // Particles of effects outside canvases, seen by the main camera, as interface triangles.
     void AddWorldParticles(UiBatch& batch, const Region& texture, RenderStats& stats);
     void EndFrame(long frame) { meshes_.EndFrame(frame); }
 
 private:
     static constexpr int kModes = 4;  // lit, reveal, progress, unlit
+    static constexpr int kMaxLights = 4;
     struct Uniforms {
         GLint model, viewProj, normalMatrix, color, cutoff, heightRange, noiseScale, lightDir, lightColor,
             lightCount, ambient, cameraPos;
     };
+    struct View {
+        const engine::Camera* camera;
+        GLint x, y;
+        GLsizei w, h;
+        engine::Matrix4x4 viewProj;
+        engine::Vector3 eye;
+    };
+    void GatherLights();
+    void DrawView(const View& view, RenderStats& stats);
     GLuint programs_[kModes] = {};
     GLuint noise_ = 0;
     Uniforms u_[kModes] = {};
     MeshCache meshes_;
+    int width_ = 1, height_ = 1;
+    std::vector<WorldItem> items_;
+    std::vector<View> views_;
+    std::vector<engine::Rect> cameraAreas_;
+    float lightDir_[kMaxLights * 3] = {}, lightColor_[kMaxLights * 3] = {};
+    int lightCount_ = 0;
 };
 
 // Particles of one effect at its current time, as discs in the effect's own plane.

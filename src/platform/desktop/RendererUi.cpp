@@ -183,6 +183,7 @@ void TextureCache::EndFrame(long frame) {
     text_.clear();
     sprites_.clear();
     pages_.clear();
+    ++generation_;
     PlaceBasics();
 }
 
@@ -217,9 +218,14 @@ void UiBatch::Destroy() {
     vbo_ = vao_ = program_ = 0;
 }
 
-void UiBatch::Begin() {
+void UiBatch::Begin(engine::Vector2 canvasSize, int pixelWidth, int pixelHeight, long generation) {
     vertices_.clear();
-    calls_.clear();
+    pieces_.clear();
+    canvasSize_ = canvasSize;
+    pixelWidth_ = std::max(pixelWidth, 1);
+    pixelHeight_ = std::max(pixelHeight, 1);
+    generation_ = generation;
+    newItem_ = true;
     SetClip(nullptr);
 }
 
@@ -231,9 +237,34 @@ void UiBatch::SetClip(const engine::Rect* clip) {
 void UiBatch::Fan(const Region& region, const engine::Vector2* points, const engine::Vector2* uvs, int count,
                   engine::Color color) {
     if (count < 3 || color.a <= 0 || !region.texture) return;
-    if (calls_.empty() || calls_.back().texture != region.texture || calls_.back().clipped != clipped_ ||
-        (clipped_ && !(calls_.back().clip == clip_)))
-        calls_.push_back({vertices_.size(), 0, region.texture, clipped_, clip_});
+    float minX = points[0].x, maxX = minX, minY = points[0].y, maxY = minY;
+    for (int i = 1; i < count; ++i) {
+        minX = std::min(minX, points[i].x);
+        maxX = std::max(maxX, points[i].x);
+        minY = std::min(minY, points[i].y);
+        maxY = std::max(maxY, points[i].y);
+    }
+    // Nothing of it would reach the screen or get through its mask.
+    if (maxX <= 0 || maxY <= 0 || minX >= canvasSize_.x || minY >= canvasSize_.y) return;
+    if (clipped_ &&
+        (maxX <= clip_.xMin() || minX >= clip_.xMax() || maxY <= clip_.yMin() || minY >= clip_.yMax()))
+        return;
+    if (newItem_ || pieces_.empty() || pieces_.back().texture != region.texture ||
+        pieces_.back().clipped != clipped_ || (clipped_ && !(pieces_.back().clip == clip_))) {
+        Piece piece;
+        piece.first = vertices_.size();
+        piece.texture = region.texture;
+        piece.clipped = clipped_;
+        piece.clip = clip_;
+        piece.minX = minX, piece.maxX = maxX, piece.minY = minY, piece.maxY = maxY;
+        pieces_.push_back(piece);
+        newItem_ = false;
+    }
+    Piece& piece = pieces_.back();
+    piece.minX = std::min(piece.minX, minX);
+    piece.maxX = std::max(piece.maxX, maxX);
+    piece.minY = std::min(piece.minY, minY);
+    piece.maxY = std::max(piece.maxY, maxY);
     UiVertex base{};
     base.r = ToByte(color.r);
     base.g = ToByte(color.g);
@@ -253,7 +284,7 @@ void UiBatch::Fan(const Region& region, const engine::Vector2* points, const eng
         put(i);
         put(i + 1);
     }
-    calls_.back().count = vertices_.size() - calls_.back().first;
+    piece.count = vertices_.size() - piece.first;
 }
 
 void UiBatch::Quad(const Region& region, engine::Vector2 p0, engine::Vector2 p1, engine::Vector2 p2,
@@ -264,41 +295,99 @@ void UiBatch::Quad(const Region& region, engine::Vector2 p0, engine::Vector2 p1,
     Fan(region, points, uvs, 4, color);
 }
 
-int UiBatch::Flush(engine::Vector2 canvasSize, int pixelWidth, int pixelHeight) {
-    if (vertices_.empty()) return 0;
+// Canvas units to the pixels they can touch, a pixel wider all round (filtering and rounding).
+PixelRect UiBatch::ToPixels(float x0, float y0, float x1, float y1) const {
+    const float sx = pixelWidth_ / canvasSize_.x, sy = pixelHeight_ / canvasSize_.y;
+    return {static_cast<int>(std::floor(x0 * sx)) - 1, static_cast<int>(std::floor(y0 * sy)) - 1,
+            static_cast<int>(std::ceil(x1 * sx)) + 1, static_cast<int>(std::ceil(y1 * sy)) + 1};
+}
+
+// The scissor rectangle of a clipped piece (the whole layer for the others).
+PixelRect UiBatch::ClipPixels(const Piece& piece) const {
+    PixelRect layer{0, 0, pixelWidth_, pixelHeight_};
+    if (!piece.clipped) return layer;
+    const float sx = pixelWidth_ / canvasSize_.x, sy = pixelHeight_ / canvasSize_.y;
+    return PixelRect{static_cast<int>(std::floor(piece.clip.xMin() * sx)),
+                     static_cast<int>(std::floor(piece.clip.yMin() * sy)),
+                     static_cast<int>(std::ceil(piece.clip.xMax() * sx)),
+                     static_cast<int>(std::ceil(piece.clip.yMax() * sy))}
+        .Intersect(layer);
+}
+
+const std::vector<PieceSummary>& UiBatch::End() {
+    summaries_.clear();
+    for (const Piece& piece : pieces_) {
+        Fingerprint print;
+        print.Add(generation_);
+        print.Add(piece.texture);
+        print.Add(piece.clipped);
+        if (piece.clipped) print.Add(piece.clip);
+        print.Add(vertices_.data() + piece.first, piece.count * sizeof(UiVertex));
+        PixelRect bounds =
+            ToPixels(piece.minX, piece.minY, piece.maxX, piece.maxY).Intersect(ClipPixels(piece));
+        summaries_.push_back({print.value(), bounds});
+    }
+    return summaries_;
+}
+
+int UiBatch::Draw(const std::vector<PixelRect>& areas) {
+    if (areas.empty()) return 0;
     const GlApi& g = gl();
+    g.Enable(GL_SCISSOR_TEST);
+    g.ClearColor(0, 0, 0, 0);
+    for (const PixelRect& a : areas) {
+        g.Scissor(a.x0, a.y0, a.x1 - a.x0, a.y1 - a.y0);
+        g.Clear(GL_COLOR_BUFFER_BIT);
+    }
+    if (vertices_.empty()) {
+        g.Disable(GL_SCISSOR_TEST);
+        return 0;
+    }
     g.UseProgram(program_);
-    g.Uniform2f(canvasSizeLocation_, canvasSize.x, canvasSize.y);
+    g.Uniform2f(canvasSizeLocation_, canvasSize_.x, canvasSize_.y);
     g.BindVertexArray(vao_);
     g.BindBuffer(GL_ARRAY_BUFFER, vbo_);
-    size_t bytes = vertices_.size() * sizeof(UiVertex);
+    std::size_t bytes = vertices_.size() * sizeof(UiVertex);
     if (bytes > capacity_) capacity_ = std::max(bytes, capacity_ * 2);
-    // A fresh store each frame, so the driver never waits for the previous frame's draws.
+    // A fresh store each time, so the driver never waits for the previous frame's draws.
     g.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity_), nullptr, GL_STREAM_DRAW);
     g.BufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices_.data());
     g.ActiveTexture(GL_TEXTURE0);
     int draws = 0;
-    const float sx = pixelWidth / canvasSize.x, sy = pixelHeight / canvasSize.y;
-    for (const Call& call : calls_) {
-        if (call.count == 0) continue;
-        if (call.clipped) {
-            GLint x0 = static_cast<GLint>(std::floor(call.clip.xMin() * sx));
-            GLint y0 = static_cast<GLint>(std::floor(call.clip.yMin() * sy));
-            GLint x1 = static_cast<GLint>(std::ceil(call.clip.xMax() * sx));
-            GLint y1 = static_cast<GLint>(std::ceil(call.clip.yMax() * sy));
-            g.Enable(GL_SCISSOR_TEST);
-            g.Scissor(x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
-        } else {
-            g.Disable(GL_SCISSOR_TEST);
+    GLuint bound = 0;
+    for (const PixelRect& area : areas) {
+        // Runs of neighbouring pieces with one texture and one scissor go in one call.
+        std::size_t runFirst = 0, runCount = 0;
+        GLuint runTexture = 0;
+        PixelRect runScissor;
+        auto flush = [&] {
+            if (runCount == 0) return;
+            if (runScissor.empty()) return;
+            g.Scissor(runScissor.x0, runScissor.y0, runScissor.x1 - runScissor.x0,
+                      runScissor.y1 - runScissor.y0);
+            if (runTexture != bound) g.BindTexture(GL_TEXTURE_2D, bound = runTexture);
+            g.DrawArrays(GL_TRIANGLES, static_cast<GLint>(runFirst), static_cast<GLsizei>(runCount));
+            ++draws;
+        };
+        for (std::size_t i = 0; i < pieces_.size(); ++i) {
+            const Piece& piece = pieces_[i];
+            if (!summaries_[i].bounds.Overlaps(area)) continue;
+            PixelRect scissor = ClipPixels(piece).Intersect(area);
+            if (runCount > 0 && piece.texture == runTexture && scissor == runScissor &&
+                piece.first == runFirst + runCount) {
+                runCount += piece.count;
+                continue;
+            }
+            flush();
+            runFirst = piece.first;
+            runCount = piece.count;
+            runTexture = piece.texture;
+            runScissor = scissor;
         }
-        g.BindTexture(GL_TEXTURE_2D, call.texture);
-        g.DrawArrays(GL_TRIANGLES, static_cast<GLint>(call.first), static_cast<GLsizei>(call.count));
-        ++draws;
+        flush();
     }
     g.Disable(GL_SCISSOR_TEST);
     g.BindVertexArray(0);
-    vertices_.clear();
-    calls_.clear();
     return draws;
 }
 

@@ -23,7 +23,6 @@ using engine::Matrix4x4;
 using engine::Vector2;
 using engine::Vector3;
 
-constexpr int kMaxLights = 4;
 constexpr long kMeshUnusedFrames = 600;
 
 // Lighting is worked out per vertex (a software rasteriser pays per pixel for every
@@ -66,7 +65,14 @@ void main() {
         if (i >= uLightCount) break;
         vec3 l = -uLightDir[i];
         float d = dot(n, l);
-        float s = pow(abs(dot(n, normalize(l + view))), 32.0) * 0.35;
+        // The 32nd power by squaring: five products instead of an exponential and a logarithm.
+        float s = abs(dot(n, normalize(l + view)));
+        s *= s;
+        s *= s;
+        s *= s;
+        s *= s;
+        s *= s;
+        s *= 0.35;
         frontLight += max(d, 0.0) * uLightColor[i];
         frontShine += s * step(0.0001, d) * uLightColor[i];
         // The back of the surface (seen through a cut) is lit as the other side.
@@ -138,24 +144,31 @@ int ModeOf(const engine::Material& m) {
     return 0;
 }
 
-struct DrawItem {
-    const MeshCache::Entry* mesh = nullptr;
-    const engine::Material* material = nullptr;
-    Matrix4x4 model;
-    engine::Bounds worldBounds;
-    int layer = 0;
-    float depth = 0;
-};
+constexpr int kNothingToDraw = -1;
+
+// The program that gives the material's picture at the least cost. The reveal's noise lies in
+// 0..1: at a cut-off of 0 or less nothing is cut and there is no rim, which is plain lighting;
+// above 1 everything is cut. The progress height lies in 0..1 too: below 0 everything is cut.
+int DrawModeOf(const engine::Material& m) {
+    int mode = ModeOf(m);
+    if (mode == 1) {
+        float cutoff = m.GetFloat("_Cutoff");
+        if (cutoff > 1) return kNothingToDraw;
+        if (cutoff <= 0) return 0;
+    }
+    if (mode == 2 && m.GetFloat("_CutOff") < 0) return kNothingToDraw;
+    return mode;
+}
 
 // Every mesh renderer of the loaded scenes (interface trees hold none and are skipped).
-void Collect(const engine::GameObject& o, MeshCache& cache, long frame, std::vector<DrawItem>& out) {
+void Collect(const engine::GameObject& o, MeshCache& cache, long frame, std::vector<WorldItem>& out) {
     if (!o.activeInHierarchy() || o.rectTransform()) return;
     if (auto* renderer = o.GetComponent<engine::MeshRenderer>(); renderer && renderer->enabled()) {
         auto* filter = o.GetComponent<engine::MeshFilter>();
         const engine::Material* material = renderer->sharedMaterial();
         if (filter && filter->sharedMesh && material) {
             if (const MeshCache::Entry* entry = cache.Get(filter->sharedMesh, frame)) {
-                DrawItem item;
+                WorldItem item;
                 item.mesh = entry;
                 item.material = material;
                 item.model = o.transform().localToWorldMatrix();
@@ -168,12 +181,11 @@ void Collect(const engine::GameObject& o, MeshCache& cache, long frame, std::vec
     for (const auto& child : o.children()) Collect(*child, cache, frame, out);
 }
 
-std::vector<DrawItem> CollectScene(MeshCache& cache, long frame) {
-    std::vector<DrawItem> out;
+void CollectScene(MeshCache& cache, long frame, std::vector<WorldItem>& out) {
+    out.clear();
     for (engine::Scene* s : {engine::SceneManager::GetActiveScene(), engine::SceneManager::persistentScene()})
         if (s)
             for (const auto& root : s->rootObjects()) Collect(*root, cache, frame, out);
-    return out;
 }
 
 // The inverse transpose of the upper 3 x 3 (normals stay perpendicular under scaling).
@@ -290,6 +302,7 @@ void MeshCache::Upload(const engine::Mesh& mesh, Entry& e) {
     Vector3 size = mesh.bounds().size();
     float largest = std::max({size.x, size.y, size.z, 1e-4f});
     e.noiseScale = 3.5f / largest;
+    e.upload = ++uploads_;
 }
 
 const MeshCache::Entry* MeshCache::Get(const std::shared_ptr<engine::Mesh>& mesh, long frame) {
@@ -360,15 +373,103 @@ void WorldPass::Destroy() {
     }
 }
 
-void WorldPass::Draw(int width, int height, long frame, RenderStats& stats) {
-    const GlApi& g = gl();
-    std::vector<engine::Camera*> cameras = engine::Camera::allCameras();
-    if (cameras.empty()) return;
-    std::vector<DrawItem> items = CollectScene(meshes_, frame);
+void WorldPass::GatherLights() {
+    std::fill(std::begin(lightDir_), std::end(lightDir_), 0.0f);
+    std::fill(std::begin(lightColor_), std::end(lightColor_), 0.0f);
+    lightCount_ = 0;
+    for (const engine::Light* light : engine::Light::activeLights()) {
+        if (lightCount_ == kMaxLights) break;
+        Vector3 d = light->direction();
+        float* dir = &lightDir_[lightCount_ * 3];
+        float* color = &lightColor_[lightCount_ * 3];
+        dir[0] = d.x, dir[1] = d.y, dir[2] = d.z;
+        color[0] = light->color.r * light->intensity;
+        color[1] = light->color.g * light->intensity;
+        color[2] = light->color.b * light->intensity;
+        ++lightCount_;
+    }
+    if (lightCount_ == 0) {  // an unlit scene still shows its shapes: a soft light from above the viewer
+        Vector3 d = Vector3{-0.3f, -0.8f, 0.5f}.normalized();
+        lightDir_[0] = d.x, lightDir_[1] = d.y, lightDir_[2] = d.z;
+        lightColor_[0] = lightColor_[1] = lightColor_[2] = 0.8f;
+        lightCount_ = 1;
+    }
+}
 
+std::uint64_t WorldPass::Gather(int width, int height, long frame) {
+    width_ = std::max(width, 1);
+    height_ = std::max(height, 1);
+    views_.clear();
+    cameraAreas_.clear();
+    Fingerprint print;
+    print.Add(width_);
+    print.Add(height_);
+    std::vector<engine::Camera*> cameras = engine::Camera::allCameras();
+    if (cameras.empty()) {
+        items_.clear();
+        return print.value();
+    }
+    CollectScene(meshes_, frame, items_);
+    GatherLights();
+    print.Add(lightDir_);
+    print.Add(lightColor_);
+    print.Add(lightCount_);
+    for (engine::Camera* camera : cameras) {
+        engine::Rect px = CameraPixels(*camera, width_, height_);
+        if (px.width <= 0 || px.height <= 0) continue;
+        View v{camera,
+               static_cast<GLint>(px.x),
+               static_cast<GLint>(px.y),
+               static_cast<GLsizei>(px.width),
+               static_cast<GLsizei>(px.height),
+               Projection(*camera, px.width / px.height) * camera->worldToCameraMatrix(),
+               camera->transform()->position()};
+        views_.push_back(v);
+        cameraAreas_.push_back({px.x / width_, px.y / height_, px.width / width_, px.height / height_});
+        print.Add(v.x), print.Add(v.y), print.Add(v.w), print.Add(v.h);
+        print.Add(v.viewProj);
+        print.Add(v.eye);
+        print.Add(camera->clearFlags);
+        print.Add(camera->backgroundColor);
+        print.Add(camera->cullingMask);
+    }
+    for (const WorldItem& item : items_) {
+        const engine::Material& m = *item.material;
+        print.Add(item.mesh->upload);
+        print.Add(item.model);
+        print.Add(item.worldBounds);
+        print.Add(item.layer);
+        print.Add(ModeOf(m));
+        print.Add(m.color);
+        print.Add(m.GetFloat("_Cutoff"));
+        print.Add(m.GetFloat("_CutOff"));
+        // Pieces sharing a progress material are cut as one model.
+        print.Add(item.material);
+    }
+    return print.value();
+}
+
+void WorldPass::Draw(RenderStats& stats) {
+    const GlApi& g = gl();
+    g.Viewport(0, 0, width_, height_);
+    g.Disable(GL_SCISSOR_TEST);
+    g.DepthMask(GL_TRUE);
+    g.ClearColor(0, 0, 0, 1);
+    g.ClearDepthf(1);
+    g.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (views_.empty()) return;
+    g.Enable(GL_SCISSOR_TEST);
+    for (const View& view : views_) DrawView(view, stats);
+    g.Disable(GL_SCISSOR_TEST);
+    g.Viewport(0, 0, width_, height_);
+}
+
+void WorldPass::DrawView(const View& view, RenderStats& stats) {
+    const GlApi& g = gl();
+    const engine::Camera& camera = *view.camera;
     // Whole-model progress: the height range of every piece sharing one progress material.
     std::map<const engine::Material*, engine::Bounds> modelBounds;
-    for (const DrawItem& item : items) {
+    for (const WorldItem& item : items_) {
         if (ModeOf(*item.material) != 2) continue;
         auto [it, fresh] = modelBounds.emplace(item.material, item.worldBounds);
         if (!fresh) {
@@ -376,127 +477,98 @@ void WorldPass::Draw(int width, int height, long frame, RenderStats& stats) {
             it->second.Encapsulate(item.worldBounds.max());
         }
     }
-
-    float lightDir[kMaxLights * 3] = {}, lightColor[kMaxLights * 3] = {};
-    int lightCount = 0;
-    for (const engine::Light* light : engine::Light::activeLights()) {
-        if (lightCount == kMaxLights) break;
-        Vector3 d = light->direction();
-        lightDir[lightCount * 3 + 0] = d.x;
-        lightDir[lightCount * 3 + 1] = d.y;
-        lightDir[lightCount * 3 + 2] = d.z;
-        lightColor[lightCount * 3 + 0] = light->color.r * light->intensity;
-        lightColor[lightCount * 3 + 1] = light->color.g * light->intensity;
-        lightColor[lightCount * 3 + 2] = light->color.b * light->intensity;
-        ++lightCount;
-    }
-    if (lightCount == 0) {  // an unlit scene still shows its shapes: a soft light from above the viewer
-        Vector3 d = Vector3{-0.3f, -0.8f, 0.5f}.normalized();
-        lightDir[0] = d.x;
-        lightDir[1] = d.y;
-        lightDir[2] = d.z;
-        lightColor[0] = lightColor[1] = lightColor[2] = 0.8f;
-        lightCount = 1;
-    }
     const float ambient[3] = {0.32f, 0.34f, 0.40f};
+    g.Viewport(view.x, view.y, view.w, view.h);
+    g.Scissor(view.x, view.y, view.w, view.h);
+    if (camera.clearFlags == engine::CameraClearFlags::SolidColor) {
+        Color c = camera.backgroundColor;
+        g.ClearColor(c.r, c.g, c.b, 1);
+        g.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    } else if (camera.clearFlags == engine::CameraClearFlags::Depth) {
+        g.Clear(GL_DEPTH_BUFFER_BIT);
+    }
+    const Vector3 eye = view.eye;
 
-    g.Enable(GL_SCISSOR_TEST);
-    for (engine::Camera* camera : cameras) {
-        engine::Rect px = CameraPixels(*camera, width, height);
-        if (px.width <= 0 || px.height <= 0) continue;
-        GLint x = static_cast<GLint>(px.x), y = static_cast<GLint>(px.y);
-        GLsizei w = static_cast<GLsizei>(px.width), h = static_cast<GLsizei>(px.height);
-        g.Viewport(x, y, w, h);
-        g.Scissor(x, y, w, h);
-        if (camera->clearFlags == engine::CameraClearFlags::SolidColor) {
-            Color c = camera->backgroundColor;
-            g.ClearColor(c.r, c.g, c.b, 1);
-            g.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        } else if (camera->clearFlags == engine::CameraClearFlags::Depth) {
-            g.Clear(GL_DEPTH_BUFFER_BIT);
-        }
-        Matrix4x4 view = camera->worldToCameraMatrix();
-        Matrix4x4 viewProj = Projection(*camera, px.width / px.height) * view;
-        Vector3 eye = camera->transform()->position();
+    struct Ordered {
+        const WorldItem* item;
+        float distance;
+    };
+    std::vector<Ordered> opaque, transparent;
+    for (const WorldItem& item : items_) {
+        if (!(camera.cullingMask & (1 << (item.layer & 31)))) continue;
+        float distance = (item.worldBounds.center - eye).magnitude();
+        (item.material->color.a < 0.999f ? transparent : opaque).push_back({&item, distance});
+    }
+    // Opaque pieces nearest first, so the depth test spares the shading of what lies behind;
+    // see-through ones farthest first, so they blend over what is behind them.
+    std::sort(opaque.begin(), opaque.end(),
+              [](const Ordered& a, const Ordered& b) { return a.distance < b.distance; });
+    std::sort(transparent.begin(), transparent.end(),
+              [](const Ordered& a, const Ordered& b) { return a.distance > b.distance; });
 
-        struct Ordered {
-            const DrawItem* item;
-            float distance;
-        };
-        std::vector<Ordered> opaque, transparent;
-        for (const DrawItem& item : items) {
-            if (!(camera->cullingMask & (1 << (item.layer & 31)))) continue;
-            float distance = (item.worldBounds.center - eye).magnitude();
-            (item.material->color.a < 0.999f ? transparent : opaque).push_back({&item, distance});
-        }
-        std::sort(transparent.begin(), transparent.end(),
-                  [](const Ordered& a, const Ordered& b) { return a.distance > b.distance; });
-
-        g.ActiveTexture(GL_TEXTURE1);
-        g.BindTexture(GL_TEXTURE_3D, noise_);
-        g.ActiveTexture(GL_TEXTURE0);
-        for (int mode = 0; mode < kModes; ++mode) {
+    g.ActiveTexture(GL_TEXTURE1);
+    g.BindTexture(GL_TEXTURE_3D, noise_);
+    g.ActiveTexture(GL_TEXTURE0);
+    for (int mode = 0; mode < kModes; ++mode) {
+        const Uniforms& u = u_[mode];
+        g.UseProgram(programs_[mode]);
+        g.UniformMatrix4fv(u.viewProj, 1, GL_FALSE, view.viewProj.m);
+        g.Uniform3fv(u.lightDir, kMaxLights, lightDir_);
+        g.Uniform3fv(u.lightColor, kMaxLights, lightColor_);
+        g.Uniform1i(u.lightCount, lightCount_);
+        g.Uniform3fv(u.ambient, 1, ambient);
+        g.Uniform3fv(u.cameraPos, 1, &eye.x);
+    }
+    g.Enable(GL_DEPTH_TEST);
+    g.DepthFunc(GL_LEQUAL);
+    // The world is left-handed (x right, y up, z forward) and the view flips z for GL, so a
+    // face whose normal points at the viewer winds clockwise on the screen.
+    g.FrontFace(GL_CW);
+    g.CullFace(GL_BACK);
+    auto drawAll = [&](const std::vector<Ordered>& list) {
+        for (const Ordered& o : list) {
+            const WorldItem& item = *o.item;
+            const engine::Material& m = *item.material;
+            int mode = DrawModeOf(m);
+            if (mode == kNothingToDraw) continue;
+            float normal[9];
+            NormalMatrix(item.model, normal);
             const Uniforms& u = u_[mode];
             g.UseProgram(programs_[mode]);
-            g.UniformMatrix4fv(u.viewProj, 1, GL_FALSE, viewProj.m);
-            g.Uniform3fv(u.lightDir, kMaxLights, lightDir);
-            g.Uniform3fv(u.lightColor, kMaxLights, lightColor);
-            g.Uniform1i(u.lightCount, lightCount);
-            g.Uniform3fv(u.ambient, 1, ambient);
-            g.Uniform3fv(u.cameraPos, 1, &eye.x);
-        }
-        g.Enable(GL_DEPTH_TEST);
-        g.DepthFunc(GL_LEQUAL);
-        // The world is left-handed (x right, y up, z forward) and the view flips z for GL, so a
-        // face whose normal points at the viewer winds clockwise on the screen.
-        g.FrontFace(GL_CW);
-        g.CullFace(GL_BACK);
-        auto drawAll = [&](const std::vector<Ordered>& list) {
-            for (const Ordered& o : list) {
-                const DrawItem& item = *o.item;
-                const engine::Material& m = *item.material;
-                int mode = ModeOf(m);
-                float normal[9];
-                NormalMatrix(item.model, normal);
-                const Uniforms& u = u_[mode];
-                g.UseProgram(programs_[mode]);
-                // Pieces show their front only, as closed models do (a dissolving piece is seen
-                // through); the whole-model progress cut shows the model's inside.
-                if (mode == 2)
-                    g.Disable(GL_CULL_FACE);
-                else
-                    g.Enable(GL_CULL_FACE);
-                g.UniformMatrix4fv(u.model, 1, GL_FALSE, item.model.m);
-                g.UniformMatrix3fv(u.normalMatrix, 1, GL_FALSE, normal);
-                float color[4] = {m.color.r, m.color.g, m.color.b, std::clamp(m.color.a, 0.0f, 1.0f)};
-                g.Uniform4fv(u.color, 1, color);
-                g.Uniform1f(u.cutoff, mode == 2 ? m.GetFloat("_CutOff") : m.GetFloat("_Cutoff"));
-                g.Uniform1f(u.noiseScale, item.mesh->noiseScale);
-                if (mode == 2) {
-                    const engine::Bounds& b = modelBounds[item.material];
-                    g.Uniform2f(u.heightRange, b.min().y, b.max().y);
-                }
-                g.BindVertexArray(item.mesh->vao);
-                g.DrawElements(GL_TRIANGLES, item.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
-                ++stats.drawCalls;
-                ++stats.meshes;
-                stats.triangles += item.mesh->indexCount / 3;
+            // Pieces show their front only, as closed models do (a dissolving piece is seen
+            // through); the whole-model progress cut shows the model's inside.
+            if (mode == 2)
+                g.Disable(GL_CULL_FACE);
+            else
+                g.Enable(GL_CULL_FACE);
+            g.UniformMatrix4fv(u.model, 1, GL_FALSE, item.model.m);
+            g.UniformMatrix3fv(u.normalMatrix, 1, GL_FALSE, normal);
+            float color[4] = {m.color.r, m.color.g, m.color.b, std::clamp(m.color.a, 0.0f, 1.0f)};
+            g.Uniform4fv(u.color, 1, color);
+            g.Uniform1f(u.cutoff, mode == 2 ? m.GetFloat("_CutOff") : m.GetFloat("_Cutoff"));
+            g.Uniform1f(u.noiseScale, item.mesh->noiseScale);
+            if (mode == 2) {
+                const engine::Bounds& b = modelBounds[item.material];
+                g.Uniform2f(u.heightRange, b.min().y, b.max().y);
             }
-        };
-        g.Disable(GL_BLEND);
-        g.DepthMask(GL_TRUE);
-        drawAll(opaque);
-        g.Enable(GL_BLEND);
-        g.DepthMask(GL_FALSE);
-        drawAll(transparent);
-        g.DepthMask(GL_TRUE);
-        g.Disable(GL_DEPTH_TEST);
-        g.Disable(GL_CULL_FACE);
-        g.FrontFace(GL_CCW);
-        g.BindVertexArray(0);
-    }
-    g.Disable(GL_SCISSOR_TEST);
-    g.Viewport(0, 0, width, height);
+            g.BindVertexArray(item.mesh->vao);
+            g.DrawElements(GL_TRIANGLES, item.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
+            ++stats.drawCalls;
+            ++stats.meshes;
+            stats.triangles += item.mesh->indexCount / 3;
+        }
+    };
+    g.Disable(GL_BLEND);
+    g.DepthMask(GL_TRUE);
+    drawAll(opaque);
+    g.Enable(GL_BLEND);
+    g.DepthMask(GL_FALSE);
+    drawAll(transparent);
+    g.DepthMask(GL_TRUE);
+    g.Disable(GL_DEPTH_TEST);
+    g.Disable(GL_CULL_FACE);
+    g.FrontFace(GL_CCW);
+    g.BindVertexArray(0);
 }
 
 void WorldPass::AddWorldParticles(UiBatch& batch, const Region& texture, RenderStats& stats) {

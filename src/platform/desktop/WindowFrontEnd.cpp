@@ -3,8 +3,10 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <iostream>
 #include <memory>
+#include <string>
 
 #include <fmt/format.h>
 
@@ -41,6 +43,18 @@ void ApplyDeviceFacts(FontSet& fonts) {
                                    facts.locale, facts.displayWidth, facts.displayHeight));
 }
 
+// The 3D world's share of the canvas resolution: the options, else $GEARLOFT_WORLD_RESOLUTION, else
+// the renderer's default.
+float WorldResolution(const WindowOptions& options) {
+    if (options.worldResolution > 0) return options.worldResolution;
+    if (const char* value = std::getenv("GEARLOFT_WORLD_RESOLUTION")) {
+        char* end = nullptr;
+        float scale = std::strtof(value, &end);
+        if (end != value && scale > 0) return scale;
+    }
+    return Renderer::kDefaultWorldResolution;
+}
+
 }  // namespace
 
 WindowFrontEnd::WindowFrontEnd(const WindowOptions& options) {
@@ -48,9 +62,14 @@ WindowFrontEnd::WindowFrontEnd(const WindowOptions& options) {
     fonts_ = std::make_unique<FontSet>();
     ApplyDeviceFacts(*fonts_);
     renderer_ = std::make_unique<Renderer>(*fonts_);
+    renderer_->SetWorldResolution(WorldResolution(options));
+    // A check of the partial drawing: every frame drawn whole.
+    if (const char* whole = std::getenv("GEARLOFT_FULL_REDRAW"); whole && std::string(whole) == "1")
+        renderer_->SetRedrawEverything(true);
     engine::Text::SetMeasurer(std::make_shared<TtfTextMeasurer>(*fonts_));
-    engine::Debug::Log(fmt::format("window: {} video driver, {} renderer{}", window_->videoDriver(),
-                                   window_->glRenderer(), window_->vsync() ? ", vsync" : ""));
+    engine::Debug::Log(fmt::format("window: {} video driver, {} renderer{}, 3D at {:g} x resolution",
+                                   window_->videoDriver(), window_->glRenderer(),
+                                   window_->vsync() ? ", vsync" : "", renderer_->worldResolution()));
 }
 
 WindowFrontEnd::~WindowFrontEnd() {
@@ -62,15 +81,25 @@ WindowFrontEnd::~WindowFrontEnd() {
     window_.reset();
 }
 
-void WindowFrontEnd::DrawFrame() {
+bool WindowFrontEnd::DrawFrame() {
     int width = 0, height = 0;
     window_->CanvasPixels(width, height);
     renderer_->RenderFrame(width, height);
     if (capture_.wanted()) capture_.FrameDrawn(renderer_->ReadFrame());
     int dw = 0, dh = 0;
     window_->DrawableSize(dw, dh);
-    renderer_->Present(dw, dh);
-    window_->Swap();
+    // Showing costs a pass over all the window's pixels; the picture on screen is still right
+    // unless the frame changed or the window lost it.
+    bool show = renderer_->stats().frameChanged || showAgain_ || dw != shownWidth_ || dh != shownHeight_;
+    if (show) {
+        renderer_->Present(dw, dh);
+        window_->Swap();
+        showAgain_ = false;
+        shownWidth_ = dw;
+        shownHeight_ = dh;
+    }
+    lastFrameShown_ = show;
+    return show;
 }
 
 void WindowFrontEnd::Attach(harness::Runtime& runtime) {
@@ -81,6 +110,7 @@ void WindowFrontEnd::Attach(harness::Runtime& runtime) {
         DrawFrame();
         WindowEvents e = window_->Pump();
         events_.quit |= e.quit;
+        showAgain_ |= e.exposed;
         if (e.background) events_.background = true, events_.foreground = false;
         if (e.foreground) events_.foreground = true, events_.background = false;
     });
@@ -113,6 +143,7 @@ int WindowFrontEnd::RunInteractive(harness::Runtime& runtime) {
         }
         if (events_.foreground && background) {
             background = false;
+            showAgain_ = true;
             runtime.Resume();
             last = Seconds();  // the time away is the clocks' business, not one long frame's
         }
@@ -121,13 +152,15 @@ int WindowFrontEnd::RunInteractive(harness::Runtime& runtime) {
             WindowEvents e = window_->Pump(kBackgroundWaitMs);
             events_.quit |= e.quit;
             events_.foreground = e.foreground;
+            showAgain_ |= e.exposed;
             continue;
         }
         double now = Seconds();
         double dt = std::clamp(now - last, 0.0, kLongestFrame);
         last = now;
         runtime.Frame(dt);
-        if (!window_->vsync()) {
+        // Without a shown frame, vsync did not wait either.
+        if (!window_->vsync() || !lastFrameShown_) {
             double spent = Seconds() - now;
             if (spent < kFramePeriod) SDL_Delay(static_cast<Uint32>((kFramePeriod - spent) * 1000));
         }

@@ -2,7 +2,8 @@
 // The game in a window: opens the window, finds the fonts, installs the text measurer, the screen
 // capture and the device facts, and runs the frame loop (harness::Runtime::Frame with the measured
 // real time; vsync paces it). Focus lost or minimised pauses the application, coming back resumes
-// it, closing the window quits it (so the game saves).
+// it, closing the window quits it (so the game saves). A frame is shown only when it differs from
+// the one on screen or the window lost its picture; the loop then waits out the frame's time itself.
 //
 //   platform::desktop::WindowFrontEnd window({});            // before the scenes are built
 //   services.screenCapture = &window.screenCapture();
@@ -32,8 +33,9 @@ public:
     DesktopWindow& window() { return *window_; }
     FontSet& fonts() { return *fonts_; }
 
-    // Draws the scene as it is now and shows it (the engine's render phase calls this).
-    void DrawFrame();
+    // Draws the scene as it is now and shows it if it changed (the engine's render phase calls
+    // this). True when it was shown.
+    bool DrawFrame();
 
     // Runs the game: the script (if any), the screenshot (if asked, then quits), else the
     // interactive loop until the window closes or the game quits. Returns the exit status.
@@ -49,7 +51,10 @@ private:
     std::unique_ptr<FontSet> fonts_;
     std::unique_ptr<Renderer> renderer_;
     WindowScreenCapture capture_;
-    WindowEvents events_;  // gathered at the end of each frame, acted on between frames
+    WindowEvents events_;          // gathered at the end of each frame, acted on between frames
+    bool showAgain_ = true;        // the window needs the frame whether or not it changed
+    bool lastFrameShown_ = false;  // the last frame went to the window (vsync paced it)
+    int shownWidth_ = 0, shownHeight_ = 0;
     engine::Engine* engine_ = nullptr;
     unsigned long long renderSystem_ = 0;
 };
