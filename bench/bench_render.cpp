@@ -4,7 +4,7 @@
 // gets 2 threads unless LP_NUM_THREADS says otherwise. Real time includes the GPU's work (glFinish);
 // the CPU column is the whole process (llvmpipe's threads included). BENCH_SHADER=Lit|Unlit|Progress
 // draws the model with another shader than Reveal; BENCH_WORLD_RESOLUTION=1 draws the world at the
-// frame's full resolution.
+// frame's full resolution; BENCH_REDRAW_EVERYTHING=1 draws every frame whole.
 //
 // The renderer only draws again what changed, so a still scene costs little after its first frame;
 // the *Turning and *Counting cases change the model or one label every frame, and *Everything both
@@ -78,6 +78,7 @@ struct Scene {
         window = std::make_unique<platform::desktop::WindowFrontEnd>(options);
         if (const char* scale = std::getenv("BENCH_WORLD_RESOLUTION"))
             window->renderer().SetWorldResolution(std::strtof(scale, nullptr));
+        if (std::getenv("BENCH_REDRAW_EVERYTHING")) window->renderer().SetRedrawEverything(true);
         runtime = std::make_unique<harness::Runtime>(harness::Runtime::Options{&store, nullptr, 1.0 / 60});
         if (interface) BuildInterface();
         if (model) BuildModel();
@@ -164,6 +165,8 @@ struct Scene {
         state.counters["items"] = r.stats().interfaceItems;
         state.counters["triangles"] = r.stats().triangles;
         state.counters["uiPixels"] = static_cast<double>(r.stats().interfacePixelsDrawn);
+        state.counters["framePixels"] = static_cast<double>(r.stats().framePixelsComposed);
+        state.counters["copiedPixels"] = static_cast<double>(r.stats().framePixelsCopied);
     }
 };
 

@@ -93,6 +93,19 @@ TEST(FrameChanges, OverlappingAreasMergeAndTheListStaysShort) {
     }
 }
 
+TEST(FrameChanges, SubtractingHolesLeavesEveryOtherPixelOnce) {
+    const PixelRect from{0, 0, 100, 50};
+    const std::vector<PixelRect> holes = {{10, 10, 30, 30}, {60, -5, 120, 20}, {200, 200, 210, 210}};
+    std::vector<PixelRect> parts = platform::desktop::Subtract(from, holes);
+    for (int y = -10; y < 60; ++y)
+        for (int x = -10; x < 130; ++x) {
+            auto inside = [&](const PixelRect& r) { return x >= r.x0 && x < r.x1 && y >= r.y0 && y < r.y1; };
+            int covering = static_cast<int>(std::count_if(parts.begin(), parts.end(), inside));
+            bool wanted = inside(from) && std::none_of(holes.begin(), holes.end(), inside);
+            ASSERT_EQ(covering, wanted ? 1 : 0) << "pixel " << x << ", " << y;
+        }
+}
+
 TEST(FrameChanges, FingerprintsTellOrderAndTrailingBytesApart) {
     auto print = [](std::vector<std::uint8_t> bytes) {
         Fingerprint f;

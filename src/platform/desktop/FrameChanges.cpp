@@ -43,6 +43,28 @@ void AddArea(std::vector<PixelRect>& areas, PixelRect area, std::size_t limit) {
     AddArea(areas, merged, limit);
 }
 
+std::vector<PixelRect> Subtract(const PixelRect& from, const std::vector<PixelRect>& holes) {
+    std::vector<PixelRect> parts;
+    if (!from.empty()) parts.push_back(from);
+    for (const PixelRect& hole : holes) {
+        std::vector<PixelRect> left;
+        for (const PixelRect& p : parts) {
+            if (!p.Overlaps(hole)) {
+                left.push_back(p);
+                continue;
+            }
+            // Bands above and below the hole, then what is beside it between them.
+            PixelRect cut = p.Intersect(hole);
+            for (PixelRect piece :
+                 {PixelRect{p.x0, p.y0, p.x1, cut.y0}, PixelRect{p.x0, cut.y1, p.x1, p.y1},
+                  PixelRect{p.x0, cut.y0, cut.x0, cut.y1}, PixelRect{cut.x1, cut.y0, p.x1, cut.y1}})
+                if (!piece.empty()) left.push_back(piece);
+        }
+        parts = std::move(left);
+    }
+    return parts;
+}
+
 namespace {
 
 constexpr std::size_t kLookAhead = 32;  // how far a piece is looked for when the lists disagree

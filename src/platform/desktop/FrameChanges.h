@@ -62,6 +62,9 @@ struct PieceSummary {
 // two whose union wastes the fewest pixels merge, so the list stays short.
 void AddArea(std::vector<PixelRect>& areas, PixelRect area, std::size_t limit = 8);
 
+// The parts of `from` outside every one of `holes` (a few rectangles, none overlapping another).
+std::vector<PixelRect> Subtract(const PixelRect& from, const std::vector<PixelRect>& holes);
+
 // Where a layer drawn as `after` differs from the same layer drawn as `before` (pieces in drawing
 // order): outside the returned areas every pixel is covered by the same pieces in the same order,
 // so it looks the same. Areas are clipped to `screen`.

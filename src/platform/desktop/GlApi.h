@@ -23,6 +23,7 @@ namespace platform::desktop {
     X(PFNGLBUFFERSUBDATAPROC, BufferSubData)                     \
     X(PFNGLCHECKFRAMEBUFFERSTATUSPROC, CheckFramebufferStatus)   \
     X(PFNGLCLEARPROC, Clear)                                     \
+    X(PFNGLCOLORMASKPROC, ColorMask)                             \
     X(PFNGLCLEARCOLORPROC, ClearColor)                           \
     X(PFNGLCLEARDEPTHFPROC, ClearDepthf)                         \
     X(PFNGLCOMPILESHADERPROC, CompileShader)                     \

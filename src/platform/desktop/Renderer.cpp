@@ -115,8 +115,6 @@ struct Renderer::Impl {
     // made of the two: each is drawn again only where it changed.
     Layer worldLayer, interfaceLayer, frameLayer;
     GLuint composeProgram = 0, composeVao = 0;
-    std::uint64_t worldPrint = 0;
-    std::vector<engine::Rect> worldAreas;  // where the cameras drew last
     std::vector<PieceSummary> interfacePieces;
     float worldResolution = Renderer::kDefaultWorldResolution;
     bool redrawEverything = false;
@@ -129,7 +127,7 @@ struct Renderer::Impl {
     void DrawWorld(std::vector<PixelRect>& changed, bool fresh, RenderStats& stats);
     void DrawInterfaceLayer(std::vector<PixelRect>& changed, bool fresh, RenderStats& stats);
     void Compose(const std::vector<PixelRect>& areas, RenderStats& stats);
-    PixelRect FramePixels(const engine::Rect& fraction) const;
+    PixelRect FramePixels(const PixelRect& part) const;
     void DrawInterface(RenderStats& stats);
     void DrawItem(const engine::UIDrawItem& item, RenderStats& stats);
     void DrawImage(const engine::Image& image, const engine::UIDrawItem& item);
@@ -202,26 +200,24 @@ bool Renderer::Impl::Resize(int w, int h) {
     return fresh;
 }
 
-// A part of the frame given in fractions, in frame pixels with a margin for the filtering.
-PixelRect Renderer::Impl::FramePixels(const engine::Rect& fraction) const {
-    PixelRect r{static_cast<int>(std::floor(fraction.xMin() * width)) - 2,
-                static_cast<int>(std::floor(fraction.yMin() * height)) - 2,
-                static_cast<int>(std::ceil(fraction.xMax() * width)) + 2,
-                static_cast<int>(std::ceil(fraction.yMax() * height)) + 2};
+// The frame pixels that show a part of the world layer, with a margin for the filtering.
+PixelRect Renderer::Impl::FramePixels(const PixelRect& part) const {
+    const float sx = static_cast<float>(width) / worldLayer.width,
+                sy = static_cast<float>(height) / worldLayer.height;
+    const int mx = static_cast<int>(std::ceil(sx)) + 1, my = static_cast<int>(std::ceil(sy)) + 1;
+    PixelRect r{
+        static_cast<int>(std::floor(part.x0 * sx)) - mx, static_cast<int>(std::floor(part.y0 * sy)) - my,
+        static_cast<int>(std::ceil(part.x1 * sx)) + mx, static_cast<int>(std::ceil(part.y1 * sy)) + my};
     return r.Intersect({0, 0, width, height});
 }
 
 void Renderer::Impl::DrawWorld(std::vector<PixelRect>& changed, bool fresh, RenderStats& stats) {
-    std::uint64_t print = world.Gather(worldLayer.width, worldLayer.height, frame);
-    if (!fresh && print == worldPrint) return;
+    std::vector<PixelRect> areas = world.Gather(worldLayer.width, worldLayer.height, frame, fresh);
+    if (areas.empty()) return;
     gl().BindFramebuffer(GL_FRAMEBUFFER, worldLayer.framebuffer);
-    world.Draw(stats);
+    world.Draw(areas, stats);
     stats.worldDrawn = true;
-    // What the cameras covered before and cover now.
-    for (const engine::Rect& area : worldAreas) AddArea(changed, FramePixels(area));
-    worldAreas = world.cameraAreas();
-    for (const engine::Rect& area : worldAreas) AddArea(changed, FramePixels(area));
-    worldPrint = print;
+    for (const PixelRect& area : areas) AddArea(changed, FramePixels(area));
 }
 
 void Renderer::Impl::DrawInterfaceLayer(std::vector<PixelRect>& changed, bool fresh, RenderStats& stats) {
@@ -248,27 +244,57 @@ void Renderer::Impl::DrawInterfaceLayer(std::vector<PixelRect>& changed, bool fr
     }
 }
 
-// The frame inside `areas`: the world scaled up, the interface layer over it.
+// The frame inside `areas`: the world scaled up, the interface layer over it. Where no camera
+// draws, the world is black and the frame is the interface layer as it is: a plain copy, which
+// costs next to nothing, then an opaque alpha.
 void Renderer::Impl::Compose(const std::vector<PixelRect>& areas, RenderStats& stats) {
     const GlApi& g = gl();
-    g.BindFramebuffer(GL_FRAMEBUFFER, frameLayer.framebuffer);
+    std::vector<PixelRect> cameras;
+    for (const PixelRect& view : world.viewRects()) AddArea(cameras, FramePixels(view));
+    std::vector<PixelRect> blended, copied;
+    for (const PixelRect& area : areas) {
+        for (const PixelRect& camera : cameras) AddArea(blended, area.Intersect(camera));
+        for (const PixelRect& part : Subtract(area, cameras)) copied.push_back(part);
+    }
     g.Viewport(0, 0, width, height);
-    g.Disable(GL_BLEND);
-    g.UseProgram(composeProgram);
-    g.BindVertexArray(composeVao);
-    g.ActiveTexture(GL_TEXTURE1);
-    g.BindTexture(GL_TEXTURE_2D, worldLayer.color);
-    g.ActiveTexture(GL_TEXTURE0);
-    g.BindTexture(GL_TEXTURE_2D, interfaceLayer.color);
-    g.Enable(GL_SCISSOR_TEST);
-    for (const PixelRect& a : areas) {
-        g.Scissor(a.x0, a.y0, a.x1 - a.x0, a.y1 - a.y0);
-        g.DrawArrays(GL_TRIANGLES, 0, 3);
-        ++stats.drawCalls;
-        stats.framePixelsComposed += a.area();
+    if (!copied.empty()) {
+        // No scissor: a blit of equal sizes and formats without one is a copy of memory.
+        g.Disable(GL_SCISSOR_TEST);
+        g.BindFramebuffer(GL_READ_FRAMEBUFFER, interfaceLayer.framebuffer);
+        g.BindFramebuffer(GL_DRAW_FRAMEBUFFER, frameLayer.framebuffer);
+        for (const PixelRect& a : copied)
+            g.BlitFramebuffer(a.x0, a.y0, a.x1, a.y1, a.x0, a.y0, a.x1, a.y1, GL_COLOR_BUFFER_BIT,
+                              GL_NEAREST);
+        g.BindFramebuffer(GL_FRAMEBUFFER, frameLayer.framebuffer);
+        g.Enable(GL_SCISSOR_TEST);
+        g.ColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
+        g.ClearColor(0, 0, 0, 1);
+        for (const PixelRect& a : copied) {
+            g.Scissor(a.x0, a.y0, a.x1 - a.x0, a.y1 - a.y0);
+            g.Clear(GL_COLOR_BUFFER_BIT);
+            stats.framePixelsCopied += a.area();
+        }
+        g.ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    }
+    if (!blended.empty()) {
+        g.BindFramebuffer(GL_FRAMEBUFFER, frameLayer.framebuffer);
+        g.Disable(GL_BLEND);
+        g.UseProgram(composeProgram);
+        g.BindVertexArray(composeVao);
+        g.ActiveTexture(GL_TEXTURE1);
+        g.BindTexture(GL_TEXTURE_2D, worldLayer.color);
+        g.ActiveTexture(GL_TEXTURE0);
+        g.BindTexture(GL_TEXTURE_2D, interfaceLayer.color);
+        g.Enable(GL_SCISSOR_TEST);
+        for (const PixelRect& a : blended) {
+            g.Scissor(a.x0, a.y0, a.x1 - a.x0, a.y1 - a.y0);
+            g.DrawArrays(GL_TRIANGLES, 0, 3);
+            ++stats.drawCalls;
+            stats.framePixelsComposed += a.area();
+        }
+        g.BindVertexArray(0);
     }
     g.Disable(GL_SCISSOR_TEST);
-    g.BindVertexArray(0);
 }
 
 void Renderer::RenderFrame(int width, int height) {

@@ -42,9 +42,11 @@ struct RenderStats {
     int textTextures = 0;    // cached strings
     int spriteTextures = 0;  // generated sprites
     int particles = 0;
-    bool worldDrawn = false;        // the world layer was drawn again
+    bool worldDrawn = false;        // some of the world layer was drawn again
+    long worldPixelsDrawn = 0;      // pixels of the world layer drawn again
     long interfacePixelsDrawn = 0;  // pixels of the interface layer drawn again
-    long framePixelsComposed = 0;   // pixels of the frame made again from the layers
+    long framePixelsComposed = 0;   // pixels of the frame made again from both layers
+    long framePixelsCopied = 0;     // pixels of the frame copied from the interface (no world there)
     bool frameChanged = false;      // the frame differs from the last one (worth showing)
 };
 

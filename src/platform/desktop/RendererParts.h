@@ -185,19 +185,20 @@ struct WorldItem {
 };
 
 // The 3D pass: every camera's view of the meshes, then world particles as flat sprites. Gather
-// first (the fingerprint of the gathered scene tells whether the last drawing still holds), then
-// draw.
+// first: each view's pieces with their place on screen and a fingerprint of how they are drawn,
+// compared with the last frame's, give the areas whose picture changed; only those are drawn again.
 class WorldPass {
 public:
     void Init();
     void Destroy();
-    // Collects the cameras, lights and meshes for a target of `width` x `height` pixels; returns a
-    // fingerprint of all that decides the picture.
-    std::uint64_t Gather(int width, int height, long frame);
-    // Draws what Gather collected into the bound target (cleared to black first). Adds to `stats`.
-    void Draw(RenderStats& stats);
-    // Where the cameras draw, as fractions of the target (x0, y0, x1, y1), from the last Gather.
-    const std::vector<engine::Rect>& cameraAreas() const { return cameraAreas_; }
+    // Collects the cameras, lights and meshes for a target of `width` x `height` pixels and returns
+    // the areas of the target to draw again (all of every view when `everything`).
+    std::vector<PixelRect> Gather(int width, int height, long frame, bool everything);
+    // Draws what Gather collected inside `areas` of the bound target (black where no camera
+    // draws), as drawing all of it would. Adds to `stats`.
+    void Draw(const std::vector<PixelRect>& areas, RenderStats& stats);
+    // Where the cameras draw in the target, from the last Gather.
+    std::vector<PixelRect> viewRects() const;
     // Particles of effects outside canvases, seen by the main camera, as interface triangles.
     void AddWorldParticles(UiBatch& batch, const Region& texture, RenderStats& stats);
     void EndFrame(long frame) { meshes_.EndFrame(frame); }
@@ -209,23 +210,34 @@ private:
         GLint model, viewProj, normalMatrix, color, cutoff, heightRange, noiseScale, lightDir, lightColor,
             lightCount, ambient, cameraPos;
     };
+    // A piece as one view draws it, in drawing order.
+    struct ViewPiece {
+        const WorldItem* item;
+        int mode;
+        bool transparent;
+        PieceSummary summary;  // bounds in target pixels
+    };
     struct View {
         const engine::Camera* camera;
-        GLint x, y;
-        GLsizei w, h;
+        PixelRect rect;
         engine::Matrix4x4 viewProj;
         engine::Vector3 eye;
+        std::uint64_t fingerprint;  // of the camera and the lights
+        std::vector<ViewPiece> pieces;
+        std::vector<PieceSummary> summaries;
     };
     void GatherLights();
-    void DrawView(const View& view, RenderStats& stats);
+    void GatherView(engine::Camera& camera, View& view);
+    void DrawView(const View& view, const PixelRect& area, RenderStats& stats);
     GLuint programs_[kModes] = {};
     GLuint noise_ = 0;
     Uniforms u_[kModes] = {};
     MeshCache meshes_;
     int width_ = 1, height_ = 1;
     std::vector<WorldItem> items_;
-    std::vector<View> views_;
-    std::vector<engine::Rect> cameraAreas_;
+    std::vector<View> views_, lastViews_;
+    // Whole-model progress: the height range of every piece sharing one progress material.
+    std::unordered_map<const engine::Material*, engine::Bounds> modelBounds_;
     float lightDir_[kMaxLights * 3] = {}, lightColor_[kMaxLights * 3] = {};
     int lightCount_ = 0;
 };

@@ -2,7 +2,6 @@
 // whole-model progress ("_CutOff") shaders, and particle bursts.
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <string>
 
 #include "platform/desktop/RendererParts.h"
@@ -396,90 +395,176 @@ void WorldPass::GatherLights() {
     }
 }
 
-std::uint64_t WorldPass::Gather(int width, int height, long frame) {
-    width_ = std::max(width, 1);
-    height_ = std::max(height, 1);
-    views_.clear();
-    cameraAreas_.clear();
-    Fingerprint print;
-    print.Add(width_);
-    print.Add(height_);
-    std::vector<engine::Camera*> cameras = engine::Camera::allCameras();
-    if (cameras.empty()) {
-        items_.clear();
-        return print.value();
+namespace {
+
+// The target pixels a box can cover in a view (a pixel wider all round): empty when it lies beside
+// the view, the whole view when it reaches behind the camera.
+PixelRect ScreenBounds(const engine::Bounds& box, const Matrix4x4& viewProj, const PixelRect& view) {
+    Vector3 lo = box.min(), hi = box.max();
+    float x0 = 2, y0 = 2, x1 = -2, y1 = -2;
+    for (int corner = 0; corner < 8; ++corner) {
+        Vector3 p{corner & 1 ? hi.x : lo.x, corner & 2 ? hi.y : lo.y, corner & 4 ? hi.z : lo.z};
+        float clip[4];
+        for (int r = 0; r < 4; ++r)
+            clip[r] = viewProj.at(r, 0) * p.x + viewProj.at(r, 1) * p.y + viewProj.at(r, 2) * p.z +
+                      viewProj.at(r, 3);
+        if (clip[3] <= 1e-5f) return view;
+        float nx = std::clamp(clip[0] / clip[3], -1.5f, 1.5f),
+              ny = std::clamp(clip[1] / clip[3], -1.5f, 1.5f);
+        x0 = std::min(x0, nx), x1 = std::max(x1, nx);
+        y0 = std::min(y0, ny), y1 = std::max(y1, ny);
     }
-    CollectScene(meshes_, frame, items_);
-    GatherLights();
-    print.Add(lightDir_);
-    print.Add(lightColor_);
-    print.Add(lightCount_);
-    for (engine::Camera* camera : cameras) {
-        engine::Rect px = CameraPixels(*camera, width_, height_);
-        if (px.width <= 0 || px.height <= 0) continue;
-        View v{camera,
-               static_cast<GLint>(px.x),
-               static_cast<GLint>(px.y),
-               static_cast<GLsizei>(px.width),
-               static_cast<GLsizei>(px.height),
-               Projection(*camera, px.width / px.height) * camera->worldToCameraMatrix(),
-               camera->transform()->position()};
-        views_.push_back(v);
-        cameraAreas_.push_back({px.x / width_, px.y / height_, px.width / width_, px.height / height_});
-        print.Add(v.x), print.Add(v.y), print.Add(v.w), print.Add(v.h);
-        print.Add(v.viewProj);
-        print.Add(v.eye);
-        print.Add(camera->clearFlags);
-        print.Add(camera->backgroundColor);
-        print.Add(camera->cullingMask);
-    }
+    if (x1 < -1 || x0 > 1 || y1 < -1 || y0 > 1) return {};
+    const float w = static_cast<float>(view.x1 - view.x0), h = static_cast<float>(view.y1 - view.y0);
+    PixelRect r{static_cast<int>(std::floor(view.x0 + (x0 + 1) * 0.5f * w)) - 1,
+                static_cast<int>(std::floor(view.y0 + (y0 + 1) * 0.5f * h)) - 1,
+                static_cast<int>(std::ceil(view.x0 + (x1 + 1) * 0.5f * w)) + 1,
+                static_cast<int>(std::ceil(view.y0 + (y1 + 1) * 0.5f * h)) + 1};
+    return r.Intersect(view);
+}
+
+constexpr std::size_t kMostWorldAreas = 3;  // each area draws its pieces again: keep them few
+
+}  // namespace
+
+void WorldPass::GatherView(engine::Camera& camera, View& view) {
+    struct Ordered {
+        ViewPiece piece;
+        float distance;
+    };
+    std::vector<Ordered> ordered;
     for (const WorldItem& item : items_) {
+        if (!(camera.cullingMask & (1 << (item.layer & 31)))) continue;
         const engine::Material& m = *item.material;
+        int mode = DrawModeOf(m);
+        if (mode == kNothingToDraw) continue;
+        PixelRect bounds = ScreenBounds(item.worldBounds, view.viewProj, view.rect);
+        if (bounds.empty()) continue;
+        Fingerprint print;
         print.Add(item.mesh->upload);
         print.Add(item.model);
-        print.Add(item.worldBounds);
-        print.Add(item.layer);
-        print.Add(ModeOf(m));
+        print.Add(mode);
         print.Add(m.color);
-        print.Add(m.GetFloat("_Cutoff"));
-        print.Add(m.GetFloat("_CutOff"));
-        // Pieces sharing a progress material are cut as one model.
-        print.Add(item.material);
+        if (mode == 1) print.Add(m.GetFloat("_Cutoff"));
+        if (mode == 2) {
+            print.Add(m.GetFloat("_CutOff"));
+            print.Add(modelBounds_[item.material]);
+        }
+        bool transparent = m.color.a < 0.999f;
+        ordered.push_back({{&item, mode, transparent, {print.value(), bounds}},
+                           (item.worldBounds.center - view.eye).magnitude()});
     }
-    return print.value();
+    // Opaque pieces nearest first, so the depth test spares the shading of what lies behind;
+    // see-through ones after them, farthest first, so they blend over what is behind them.
+    std::stable_sort(ordered.begin(), ordered.end(), [](const Ordered& a, const Ordered& b) {
+        if (a.piece.transparent != b.piece.transparent) return !a.piece.transparent;
+        return a.piece.transparent ? a.distance > b.distance : a.distance < b.distance;
+    });
+    for (const Ordered& o : ordered) {
+        view.pieces.push_back(o.piece);
+        view.summaries.push_back(o.piece.summary);
+    }
 }
 
-void WorldPass::Draw(RenderStats& stats) {
-    const GlApi& g = gl();
-    g.Viewport(0, 0, width_, height_);
-    g.Disable(GL_SCISSOR_TEST);
-    g.DepthMask(GL_TRUE);
-    g.ClearColor(0, 0, 0, 1);
-    g.ClearDepthf(1);
-    g.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (views_.empty()) return;
-    g.Enable(GL_SCISSOR_TEST);
-    for (const View& view : views_) DrawView(view, stats);
-    g.Disable(GL_SCISSOR_TEST);
-    g.Viewport(0, 0, width_, height_);
-}
-
-void WorldPass::DrawView(const View& view, RenderStats& stats) {
-    const GlApi& g = gl();
-    const engine::Camera& camera = *view.camera;
-    // Whole-model progress: the height range of every piece sharing one progress material.
-    std::map<const engine::Material*, engine::Bounds> modelBounds;
+std::vector<PixelRect> WorldPass::Gather(int width, int height, long frame, bool everything) {
+    width_ = std::max(width, 1);
+    height_ = std::max(height, 1);
+    lastViews_ = std::move(views_);
+    views_.clear();
+    std::vector<engine::Camera*> cameras = engine::Camera::allCameras();
+    items_.clear();
+    if (!cameras.empty()) {
+        CollectScene(meshes_, frame, items_);
+        GatherLights();
+    }
+    modelBounds_.clear();
     for (const WorldItem& item : items_) {
         if (ModeOf(*item.material) != 2) continue;
-        auto [it, fresh] = modelBounds.emplace(item.material, item.worldBounds);
+        auto [it, fresh] = modelBounds_.emplace(item.material, item.worldBounds);
         if (!fresh) {
             it->second.Encapsulate(item.worldBounds.min());
             it->second.Encapsulate(item.worldBounds.max());
         }
     }
+    for (engine::Camera* camera : cameras) {
+        engine::Rect px = CameraPixels(*camera, width_, height_);
+        if (px.width <= 0 || px.height <= 0) continue;
+        View v;
+        v.camera = camera;
+        v.rect = {static_cast<int>(px.x), static_cast<int>(px.y), static_cast<int>(px.x + px.width),
+                  static_cast<int>(px.y + px.height)};
+        v.viewProj = Projection(*camera, px.width / px.height) * camera->worldToCameraMatrix();
+        v.eye = camera->transform()->position();
+        Fingerprint print;
+        print.Add(v.rect);
+        print.Add(v.viewProj);
+        print.Add(v.eye);
+        print.Add(camera->clearFlags);
+        print.Add(camera->backgroundColor);
+        print.Add(camera->cullingMask);
+        print.Add(lightDir_);
+        print.Add(lightColor_);
+        print.Add(lightCount_);
+        v.fingerprint = print.value();
+        GatherView(*camera, v);
+        views_.push_back(std::move(v));
+    }
+
+    std::vector<PixelRect> areas;
+    if (everything) {
+        areas.push_back({0, 0, width_, height_});
+        return areas;
+    }
+    auto add = [&](const PixelRect& area) { AddArea(areas, area, kMostWorldAreas); };
+    for (std::size_t i = 0; i < std::max(views_.size(), lastViews_.size()); ++i) {
+        if (i >= views_.size()) {  // a view went: what it drew goes too
+            add(lastViews_[i].rect);
+        } else if (i >= lastViews_.size()) {
+            add(views_[i].rect);
+        } else if (views_[i].fingerprint != lastViews_[i].fingerprint) {
+            add(lastViews_[i].rect);
+            add(views_[i].rect);
+        } else {
+            for (const PixelRect& a :
+                 ChangedAreas(lastViews_[i].summaries, views_[i].summaries, views_[i].rect))
+                add(a);
+        }
+    }
+    return areas;
+}
+
+std::vector<PixelRect> WorldPass::viewRects() const {
+    std::vector<PixelRect> rects;
+    for (const View& view : views_) rects.push_back(view.rect);
+    return rects;
+}
+
+void WorldPass::Draw(const std::vector<PixelRect>& areas, RenderStats& stats) {
+    const GlApi& g = gl();
+    g.Viewport(0, 0, width_, height_);
+    g.Enable(GL_SCISSOR_TEST);
+    g.DepthMask(GL_TRUE);
+    g.ClearDepthf(1);
+    for (const PixelRect& area : areas) {
+        g.Scissor(area.x0, area.y0, area.x1 - area.x0, area.y1 - area.y0);
+        g.ClearColor(0, 0, 0, 1);
+        g.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        for (const View& view : views_) {
+            PixelRect part = area.Intersect(view.rect);
+            if (!part.empty()) DrawView(view, part, stats);
+        }
+        stats.worldPixelsDrawn += area.area();
+    }
+    g.Disable(GL_SCISSOR_TEST);
+    g.Viewport(0, 0, width_, height_);
+}
+
+void WorldPass::DrawView(const View& view, const PixelRect& area, RenderStats& stats) {
+    const GlApi& g = gl();
+    const engine::Camera& camera = *view.camera;
     const float ambient[3] = {0.32f, 0.34f, 0.40f};
-    g.Viewport(view.x, view.y, view.w, view.h);
-    g.Scissor(view.x, view.y, view.w, view.h);
+    g.Viewport(view.rect.x0, view.rect.y0, view.rect.x1 - view.rect.x0, view.rect.y1 - view.rect.y0);
+    g.Scissor(area.x0, area.y0, area.x1 - area.x0, area.y1 - area.y0);
     if (camera.clearFlags == engine::CameraClearFlags::SolidColor) {
         Color c = camera.backgroundColor;
         g.ClearColor(c.r, c.g, c.b, 1);
@@ -488,24 +573,6 @@ void WorldPass::DrawView(const View& view, RenderStats& stats) {
         g.Clear(GL_DEPTH_BUFFER_BIT);
     }
     const Vector3 eye = view.eye;
-
-    struct Ordered {
-        const WorldItem* item;
-        float distance;
-    };
-    std::vector<Ordered> opaque, transparent;
-    for (const WorldItem& item : items_) {
-        if (!(camera.cullingMask & (1 << (item.layer & 31)))) continue;
-        float distance = (item.worldBounds.center - eye).magnitude();
-        (item.material->color.a < 0.999f ? transparent : opaque).push_back({&item, distance});
-    }
-    // Opaque pieces nearest first, so the depth test spares the shading of what lies behind;
-    // see-through ones farthest first, so they blend over what is behind them.
-    std::sort(opaque.begin(), opaque.end(),
-              [](const Ordered& a, const Ordered& b) { return a.distance < b.distance; });
-    std::sort(transparent.begin(), transparent.end(),
-              [](const Ordered& a, const Ordered& b) { return a.distance > b.distance; });
-
     g.ActiveTexture(GL_TEXTURE1);
     g.BindTexture(GL_TEXTURE_3D, noise_);
     g.ActiveTexture(GL_TEXTURE0);
@@ -525,46 +592,47 @@ void WorldPass::DrawView(const View& view, RenderStats& stats) {
     // face whose normal points at the viewer winds clockwise on the screen.
     g.FrontFace(GL_CW);
     g.CullFace(GL_BACK);
-    auto drawAll = [&](const std::vector<Ordered>& list) {
-        for (const Ordered& o : list) {
-            const WorldItem& item = *o.item;
-            const engine::Material& m = *item.material;
-            int mode = DrawModeOf(m);
-            if (mode == kNothingToDraw) continue;
-            float normal[9];
-            NormalMatrix(item.model, normal);
-            const Uniforms& u = u_[mode];
-            g.UseProgram(programs_[mode]);
-            // Pieces show their front only, as closed models do (a dissolving piece is seen
-            // through); the whole-model progress cut shows the model's inside.
-            if (mode == 2)
-                g.Disable(GL_CULL_FACE);
-            else
-                g.Enable(GL_CULL_FACE);
-            g.UniformMatrix4fv(u.model, 1, GL_FALSE, item.model.m);
-            g.UniformMatrix3fv(u.normalMatrix, 1, GL_FALSE, normal);
-            float color[4] = {m.color.r, m.color.g, m.color.b, std::clamp(m.color.a, 0.0f, 1.0f)};
-            g.Uniform4fv(u.color, 1, color);
-            g.Uniform1f(u.cutoff, mode == 2 ? m.GetFloat("_CutOff") : m.GetFloat("_Cutoff"));
-            g.Uniform1f(u.noiseScale, item.mesh->noiseScale);
-            if (mode == 2) {
-                const engine::Bounds& b = modelBounds[item.material];
-                g.Uniform2f(u.heightRange, b.min().y, b.max().y);
-            }
-            g.BindVertexArray(item.mesh->vao);
-            g.DrawElements(GL_TRIANGLES, item.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
-            ++stats.drawCalls;
-            ++stats.meshes;
-            stats.triangles += item.mesh->indexCount / 3;
-        }
-    };
+    bool blending = false;
     g.Disable(GL_BLEND);
     g.DepthMask(GL_TRUE);
-    drawAll(opaque);
-    g.Enable(GL_BLEND);
-    g.DepthMask(GL_FALSE);
-    drawAll(transparent);
+    for (const ViewPiece& piece : view.pieces) {
+        if (!piece.summary.bounds.Overlaps(area)) continue;
+        if (piece.transparent && !blending) {
+            g.Enable(GL_BLEND);
+            g.DepthMask(GL_FALSE);
+            blending = true;
+        }
+        const WorldItem& item = *piece.item;
+        const engine::Material& m = *item.material;
+        const int mode = piece.mode;
+        float normal[9];
+        NormalMatrix(item.model, normal);
+        const Uniforms& u = u_[mode];
+        g.UseProgram(programs_[mode]);
+        // Pieces show their front only, as closed models do (a dissolving piece is seen
+        // through); the whole-model progress cut shows the model's inside.
+        if (mode == 2)
+            g.Disable(GL_CULL_FACE);
+        else
+            g.Enable(GL_CULL_FACE);
+        g.UniformMatrix4fv(u.model, 1, GL_FALSE, item.model.m);
+        g.UniformMatrix3fv(u.normalMatrix, 1, GL_FALSE, normal);
+        float color[4] = {m.color.r, m.color.g, m.color.b, std::clamp(m.color.a, 0.0f, 1.0f)};
+        g.Uniform4fv(u.color, 1, color);
+        g.Uniform1f(u.cutoff, mode == 2 ? m.GetFloat("_CutOff") : m.GetFloat("_Cutoff"));
+        g.Uniform1f(u.noiseScale, item.mesh->noiseScale);
+        if (mode == 2) {
+            const engine::Bounds& b = modelBounds_[item.material];
+            g.Uniform2f(u.heightRange, b.min().y, b.max().y);
+        }
+        g.BindVertexArray(item.mesh->vao);
+        g.DrawElements(GL_TRIANGLES, item.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
+        ++stats.drawCalls;
+        ++stats.meshes;
+        stats.triangles += item.mesh->indexCount / 3;
+    }
     g.DepthMask(GL_TRUE);
+    g.Disable(GL_BLEND);
     g.Disable(GL_DEPTH_TEST);
     g.Disable(GL_CULL_FACE);
     g.FrontFace(GL_CCW);
