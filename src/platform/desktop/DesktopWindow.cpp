@@ -101,9 +101,9 @@ void StartingSize(const WindowOptions& options, const std::string& driver, int& 
     if (driver == "offscreen" || driver == "dummy") return;
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.h <= 0) return;
-    // Portrait, as tall as fits with room for the title bar.
-    int h =
-        std::min(static_cast<int>(usable.h * 0.92), static_cast<int>(engine::Canvas::kReferenceHeight * 1.5));
+    // Portrait, as tall as fits with room for the title bar, and no more pixels than the canvas has
+    // (each costs drawing; the player may still make the window larger).
+    int h = std::min(static_cast<int>(usable.h * 0.92), static_cast<int>(engine::Canvas::kReferenceHeight));
     int w = h * 9 / 16;
     if (w > usable.w) {
         w = static_cast<int>(usable.w * 0.95);

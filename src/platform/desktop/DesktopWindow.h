@@ -25,15 +25,16 @@ public:
 
 struct WindowOptions {
     std::string title = "Gearloft";
-    // 0 x 0: portrait, as tall as fits the screen (720 x 1280 with the offscreen driver);
+    // 0 x 0: portrait, as tall as fits the screen but no taller than the 1280-unit canvas
+    // (720 x 1280 with the offscreen driver);
     // $GEARLOFT_WINDOW_SIZE ("540x960") overrides it.
     int width = 0;
     int height = 0;
     bool hidden = false;
     bool vsync = true;
     // Share of the canvas pixels' width and height the 3D world is drawn at (it is scaled up to
-    // the window with filtering; the interface is always sharp). 0: Renderer's default;
-    // $GEARLOFT_WORLD_RESOLUTION ("0.75") overrides it.
+    // the window with filtering; the interface is always sharp). 0: what suits the GL renderer
+    // (Renderer::DefaultWorldResolution); $GEARLOFT_WORLD_RESOLUTION ("0.75") overrides it.
     float worldResolution = 0;
 };
 

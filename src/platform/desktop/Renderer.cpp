@@ -116,7 +116,7 @@ struct Renderer::Impl {
     Layer worldLayer, interfaceLayer, frameLayer;
     GLuint composeProgram = 0, composeVao = 0;
     std::vector<PieceSummary> interfacePieces;
-    float worldResolution = Renderer::kDefaultWorldResolution;
+    float worldResolution = 1;
     bool redrawEverything = false;
     int width = 0, height = 0;
     long frame = 0;
@@ -173,6 +173,12 @@ Renderer::Renderer(FontSet& fonts) : impl_(std::make_unique<Impl>(fonts)) {
 
 Renderer::~Renderer() {
     impl_->Destroy();
+}
+
+float Renderer::DefaultWorldResolution(const std::string& glRenderer) {
+    for (const char* software : {"llvmpipe", "softpipe", "SwiftShader", "swrast"})
+        if (glRenderer.find(software) != std::string::npos) return kSoftwareWorldResolution;
+    return 1;
 }
 
 void Renderer::SetWorldResolution(float scale) {

@@ -52,9 +52,11 @@ struct RenderStats {
 
 class Renderer {
 public:
-    // The world's layer has this share of the frame's width and height (scaled up with filtering).
-    static constexpr float kDefaultWorldResolution = 0.5f;
+    // The world's layer has a share of the frame's width and height (scaled up with filtering):
+    // all of it by default, half on a software rasteriser, where every pixel filled costs.
+    static constexpr float kSoftwareWorldResolution = 0.5f;
     static constexpr float kLowestWorldResolution = 0.25f;
+    static float DefaultWorldResolution(const std::string& glRenderer);
 
     explicit Renderer(FontSet& fonts);
     ~Renderer();

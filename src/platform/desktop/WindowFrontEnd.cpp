@@ -44,15 +44,15 @@ void ApplyDeviceFacts(FontSet& fonts) {
 }
 
 // The 3D world's share of the canvas resolution: the options, else $GEARLOFT_WORLD_RESOLUTION, else
-// the renderer's default.
-float WorldResolution(const WindowOptions& options) {
+// what suits the GL renderer.
+float WorldResolution(const WindowOptions& options, const std::string& glRenderer) {
     if (options.worldResolution > 0) return options.worldResolution;
     if (const char* value = std::getenv("GEARLOFT_WORLD_RESOLUTION")) {
         char* end = nullptr;
         float scale = std::strtof(value, &end);
         if (end != value && scale > 0) return scale;
     }
-    return Renderer::kDefaultWorldResolution;
+    return Renderer::DefaultWorldResolution(glRenderer);
 }
 
 }  // namespace
@@ -62,7 +62,7 @@ WindowFrontEnd::WindowFrontEnd(const WindowOptions& options) {
     fonts_ = std::make_unique<FontSet>();
     ApplyDeviceFacts(*fonts_);
     renderer_ = std::make_unique<Renderer>(*fonts_);
-    renderer_->SetWorldResolution(WorldResolution(options));
+    renderer_->SetWorldResolution(WorldResolution(options, window_->glRenderer()));
     // A check of the partial drawing: every frame drawn whole.
     if (const char* whole = std::getenv("GEARLOFT_FULL_REDRAW"); whole && std::string(whole) == "1")
         renderer_->SetRedrawEverything(true);
