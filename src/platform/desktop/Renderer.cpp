@@ -118,6 +118,7 @@ struct Renderer::Impl {
     std::vector<PieceSummary> interfacePieces;
     float worldResolution = 1;
     bool redrawEverything = false;
+    bool windowKeepsAlpha = true;  // the window's buffer has an alpha channel (a compositor may use it)
     int width = 0, height = 0;
     long frame = 0;
 
@@ -155,6 +156,11 @@ void Renderer::Impl::Init() {
     g.Uniform1i(g.GetUniformLocation(composeProgram, "uInterface"), 0);
     g.Uniform1i(g.GetUniformLocation(composeProgram, "uWorld"), 1);
     g.GenVertexArrays(1, &composeVao);
+    GLint alphaBits = 8;
+    g.BindFramebuffer(GL_FRAMEBUFFER, 0);
+    g.GetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_BACK, GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE,
+                                          &alphaBits);
+    if (g.GetError() == GL_NO_ERROR) windowKeepsAlpha = alphaBits > 0;
 }
 
 void Renderer::Impl::Destroy() {
@@ -252,7 +258,7 @@ void Renderer::Impl::DrawInterfaceLayer(std::vector<PixelRect>& changed, bool fr
 
 // The frame inside `areas`: the world scaled up, the interface layer over it. Where no camera
 // draws, the world is black and the frame is the interface layer as it is: a plain copy, which
-// costs next to nothing, then an opaque alpha.
+// costs next to nothing (then an opaque alpha, if the window would show the layer's).
 void Renderer::Impl::Compose(const std::vector<PixelRect>& areas, RenderStats& stats) {
     const GlApi& g = gl();
     std::vector<PixelRect> cameras;
@@ -272,15 +278,17 @@ void Renderer::Impl::Compose(const std::vector<PixelRect>& areas, RenderStats& s
             g.BlitFramebuffer(a.x0, a.y0, a.x1, a.y1, a.x0, a.y0, a.x1, a.y1, GL_COLOR_BUFFER_BIT,
                               GL_NEAREST);
         g.BindFramebuffer(GL_FRAMEBUFFER, frameLayer.framebuffer);
-        g.Enable(GL_SCISSOR_TEST);
-        g.ColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
-        g.ClearColor(0, 0, 0, 1);
-        for (const PixelRect& a : copied) {
-            g.Scissor(a.x0, a.y0, a.x1 - a.x0, a.y1 - a.y0);
-            g.Clear(GL_COLOR_BUFFER_BIT);
-            stats.framePixelsCopied += a.area();
+        for (const PixelRect& a : copied) stats.framePixelsCopied += a.area();
+        if (windowKeepsAlpha) {
+            g.Enable(GL_SCISSOR_TEST);
+            g.ColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
+            g.ClearColor(0, 0, 0, 1);
+            for (const PixelRect& a : copied) {
+                g.Scissor(a.x0, a.y0, a.x1 - a.x0, a.y1 - a.y0);
+                g.Clear(GL_COLOR_BUFFER_BIT);
+            }
+            g.ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
         }
-        g.ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     }
     if (!blended.empty()) {
         g.BindFramebuffer(GL_FRAMEBUFFER, frameLayer.framebuffer);
