@@ -289,6 +289,8 @@ void GamePlayView::OnPanelSwitchButtonClicked(ScrollPanelType scrollPanel, engin
         if (auto* effect = button->GetComponent<MenuButtonColorEffect>()) effect->DisplayAsActive(true);
     RefreshWholeUI(true);
     RefreshUpgradeScrollViewUI();
+    // The opened vehicle's completion shows at once rather than at the next second.
+    if (isInitialized) CarProgressAverage();
 }
 
 void GamePlayView::OpenVehiclePanel(VehicleType vehicle, engine::Button* button) {
