@@ -88,17 +88,17 @@ struct ShortagePanel {
 
 // A shortage panel: the currency's badge, what is missing, the way to the store and a close
 // button. Returns the panel; the two buttons go to `storeButton` and `closeButton`.
-GameObject* BuildShortagePanel(const ShortagePanel& spec, GameObject* content, engine::Button*& storeButton,
+GameObject* BuildShortagePanel(const ShortagePanel& shortage, GameObject* content, engine::Button*& storeButton,
                                engine::Button*& closeButton) {
     const engine::Vector2 size{600, 500};
-    GameObject* card = MakePanel(spec.panelName, content, {{0, 0}, size})->gameObject();
-    MakeBadge(card, size.y, spec.icon, spec.iconTop, spec.iconBottom, palette::background);
-    MakeLabel("titleText", card, {{0, 100}, {520, 64}}, spec.title, type::title);
+    GameObject* card = MakePanel(shortage.panelName, content, {{0, 0}, size})->gameObject();
+    MakeBadge(card, size.y, shortage.icon, shortage.iconTop, shortage.iconBottom, palette::background);
+    MakeLabel("titleText", card, {{0, 100}, {520, 64}}, shortage.title, type::title);
     engine::Text* message =
-        MakeLabel("messageText", card, {{0, 10}, {520, 96}}, spec.message, type::body, palette::textMuted);
+        MakeLabel("messageText", card, {{0, 10}, {520, 96}}, shortage.message, type::body, palette::textMuted);
     message->resizeTextMinSize = type::caption;
-    storeButton = MakeButton(spec.storeButtonName, card, {{0, -160}, {420, 96}}, spec.storeButtonText);
-    closeButton = MakeCloseButton(spec.closeButtonName, card, size);
+    storeButton = MakeButton(shortage.storeButtonName, card, {{0, -160}, {420, 96}}, shortage.storeButtonText);
+    closeButton = MakeCloseButton(shortage.closeButtonName, card, size);
     return card;
 }
 
