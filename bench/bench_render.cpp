@@ -4,7 +4,9 @@
 // gets 2 threads unless LP_NUM_THREADS says otherwise. Real time includes the GPU's work (glFinish);
 // the CPU column is the whole process (llvmpipe's threads included). BENCH_SHADER=Lit|Unlit|Progress
 // draws the model with another shader than Reveal; BENCH_WORLD_RESOLUTION=1 draws the world at the
-// frame's full resolution; BENCH_REDRAW_EVERYTHING=1 draws every frame whole.
+// frame's full resolution; BENCH_REDRAW_EVERYTHING=1 draws every frame whole; GEARLOFT_CPU_COMPOSE=0
+// makes the frame from its layers with a textured pass, as on a GPU (1: on the CPU, as on a
+// software rasteriser).
 //
 // The renderer only draws again what changed, so a still scene costs little after its first frame;
 // the *Turning and *Counting cases change the model or one label every frame, and *Everything both

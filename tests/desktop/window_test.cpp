@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -233,6 +234,20 @@ TEST_F(WindowTest, TheWorldAtHalfResolutionShowsTheModelsInTheirPlace) {
         EXPECT_GT(model, 3000) << "the model does not show at full resolution";
         EXPECT_LT(mismatched, model / 8) << "at half resolution the model is not where it was";
     }
+}
+
+// The frame made from its layers on the CPU looks as the one made by a textured GL pass does.
+TEST_F(WindowTest, TheFrameMadeOnTheCpuMatchesTheOneMadeByTheGl) {
+    fs::path cpu = dir / "cpu.png", gpu = dir / "gpu.png";
+    ProgramRun r = RunOrSkip("--gallery --screenshot '" + cpu.string() + "'", "GEARLOFT_CPU_COMPOSE=1");
+    SKIP_WITHOUT_GL(r);
+    r = RunOrSkip("--gallery --screenshot '" + gpu.string() + "'", "GEARLOFT_CPU_COMPOSE=0");
+    ASSERT_EQ(r.status, 0) << r.output;
+    Bitmap a = Load(cpu), b = Load(gpu);
+    ASSERT_EQ(a.rgba.size(), b.rgba.size());
+    int worst = 0;
+    for (size_t p = 0; p < a.rgba.size(); ++p) worst = std::max(worst, std::abs(a.rgba[p] - b.rgba[p]));
+    EXPECT_LE(worst, 2) << "a channel differs by " << worst;
 }
 
 TEST_F(WindowTest, ASmallerWindowLetterboxesTheCanvasAtItsScale) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "platform/desktop/FrameCompose.h"
 #include "platform/desktop/RendererParts.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/Canvas.h"
@@ -118,6 +119,9 @@ struct Renderer::Impl {
     std::vector<PieceSummary> interfacePieces;
     float worldResolution = 1;
     bool redrawEverything = false;
+    // The frame is made in memory from copies of the layers (see FrameCompose.h).
+    bool composeOnCpu = false;
+    PixelPlane worldPixels, interfacePixels, framePixels;
     bool windowKeepsAlpha = true;  // the window's buffer has an alpha channel (a compositor may use it)
     int width = 0, height = 0;
     long frame = 0;
@@ -125,9 +129,11 @@ struct Renderer::Impl {
     void Init();
     void Destroy();
     bool Resize(int w, int h);
+    bool ResizePlanes();
     void DrawWorld(std::vector<PixelRect>& changed, bool fresh, RenderStats& stats);
     void DrawInterfaceLayer(std::vector<PixelRect>& changed, bool fresh, RenderStats& stats);
     void Compose(const std::vector<PixelRect>& areas, RenderStats& stats);
+    void ComposeInMemory(const std::vector<PixelRect>& areas);
     PixelRect FramePixels(const PixelRect& part) const;
     void DrawInterface(RenderStats& stats);
     void DrawItem(const engine::UIDrawItem& item, RenderStats& stats);
@@ -182,9 +188,7 @@ Renderer::~Renderer() {
 }
 
 float Renderer::DefaultWorldResolution(const std::string& glRenderer) {
-    for (const char* software : {"llvmpipe", "softpipe", "SwiftShader", "swrast"})
-        if (glRenderer.find(software) != std::string::npos) return kSoftwareWorldResolution;
-    return 1;
+    return IsSoftwareRasteriser(glRenderer) ? kSoftwareWorldResolution : 1;
 }
 
 void Renderer::SetWorldResolution(float scale) {
@@ -199,6 +203,24 @@ void Renderer::SetRedrawEverything(bool everything) {
     impl_->redrawEverything = everything;
 }
 
+bool Renderer::IsSoftwareRasteriser(const std::string& glRenderer) {
+    for (const char* software : {"llvmpipe", "softpipe", "SwiftShader", "swrast"})
+        if (glRenderer.find(software) != std::string::npos) return true;
+    return false;
+}
+
+void Renderer::SetComposeOnCpu(bool onCpu) {
+    Impl& d = *impl_;
+    d.composeOnCpu = onCpu;
+    // Copies not kept up to date are dropped, so that they are made anew when wanted again.
+    if (!onCpu)
+        for (PixelPlane* plane : {&d.worldPixels, &d.interfacePixels, &d.framePixels}) *plane = {};
+}
+
+bool Renderer::composeOnCpu() const {
+    return impl_->composeOnCpu;
+}
+
 // True when any layer was made anew (everything is drawn again).
 bool Renderer::Impl::Resize(int w, int h) {
     int ww = std::max(1, static_cast<int>(std::lround(w * worldResolution)));
@@ -211,6 +233,38 @@ bool Renderer::Impl::Resize(int w, int h) {
     height = h;
     return fresh;
 }
+
+// The copies in memory follow the layers' sizes; true when they were made anew (all unknown).
+bool Renderer::Impl::ResizePlanes() {
+    if (!composeOnCpu) return false;
+    bool fresh = false;
+    for (auto [plane, layer] :
+         {std::pair{&worldPixels, &worldLayer}, std::pair{&interfacePixels, &interfaceLayer},
+          std::pair{&framePixels, &frameLayer}}) {
+        if (plane->width == layer->width && plane->height == layer->height) continue;
+        plane->Resize(layer->width, layer->height);
+        fresh = true;
+    }
+    return fresh;
+}
+
+namespace {
+
+// Copies `areas` of a layer into its copy in memory (a plain copy, cheap on any rasteriser).
+void ReadBack(const Layer& layer, PixelPlane& plane, const std::vector<PixelRect>& areas) {
+    const GlApi& g = gl();
+    g.BindFramebuffer(GL_READ_FRAMEBUFFER, layer.framebuffer);
+    g.PixelStorei(GL_PACK_ALIGNMENT, 4);
+    g.PixelStorei(GL_PACK_ROW_LENGTH, plane.width);
+    for (const PixelRect& area : areas) {
+        PixelRect a = area.Intersect({0, 0, plane.width, plane.height});
+        if (a.empty()) continue;
+        g.ReadPixels(a.x0, a.y0, a.x1 - a.x0, a.y1 - a.y0, GL_RGBA, GL_UNSIGNED_BYTE, plane.Row(a.y0) + a.x0);
+    }
+    g.PixelStorei(GL_PACK_ROW_LENGTH, 0);
+}
+
+}  // namespace
 
 // The frame pixels that show a part of the world layer, with a margin for the filtering.
 PixelRect Renderer::Impl::FramePixels(const PixelRect& part) const {
@@ -229,6 +283,7 @@ void Renderer::Impl::DrawWorld(std::vector<PixelRect>& changed, bool fresh, Rend
     gl().BindFramebuffer(GL_FRAMEBUFFER, worldLayer.framebuffer);
     world.Draw(areas, stats);
     stats.worldDrawn = true;
+    if (composeOnCpu) ReadBack(worldLayer, worldPixels, areas);
     for (const PixelRect& area : areas) AddArea(changed, FramePixels(area));
 }
 
@@ -250,6 +305,7 @@ void Renderer::Impl::DrawInterfaceLayer(std::vector<PixelRect>& changed, bool fr
     // Colour over colour as usual; the layer's alpha is how much it covers what lies below.
     g.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     stats.drawCalls += batch.Draw(areas);
+    if (composeOnCpu) ReadBack(interfaceLayer, interfacePixels, areas);
     for (const PixelRect& a : areas) {
         stats.interfacePixelsDrawn += a.area();
         AddArea(changed, a);
@@ -290,7 +346,10 @@ void Renderer::Impl::Compose(const std::vector<PixelRect>& areas, RenderStats& s
             g.ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
         }
     }
-    if (!blended.empty()) {
+    if (!blended.empty() && composeOnCpu) {
+        ComposeInMemory(blended);
+        for (const PixelRect& a : blended) stats.framePixelsComposed += a.area();
+    } else if (!blended.empty()) {
         g.BindFramebuffer(GL_FRAMEBUFFER, frameLayer.framebuffer);
         g.Disable(GL_BLEND);
         g.UseProgram(composeProgram);
@@ -311,12 +370,29 @@ void Renderer::Impl::Compose(const std::vector<PixelRect>& areas, RenderStats& s
     g.Disable(GL_SCISSOR_TEST);
 }
 
+// The frame's `areas` made in memory from the layers' copies and handed to the frame layer.
+void Renderer::Impl::ComposeInMemory(const std::vector<PixelRect>& areas) {
+    const GlApi& g = gl();
+    g.ActiveTexture(GL_TEXTURE0);
+    g.BindTexture(GL_TEXTURE_2D, frameLayer.color);
+    g.PixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    g.PixelStorei(GL_UNPACK_ROW_LENGTH, framePixels.width);
+    for (const PixelRect& a : areas) {
+        ComposeOver(worldPixels, interfacePixels, a, framePixels);
+        g.TexSubImage2D(GL_TEXTURE_2D, 0, a.x0, a.y0, a.x1 - a.x0, a.y1 - a.y0, GL_RGBA, GL_UNSIGNED_BYTE,
+                        framePixels.Row(a.y0) + a.x0);
+    }
+    g.PixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+}
+
 void Renderer::RenderFrame(int width, int height) {
     Impl& d = *impl_;
     stats_ = {};
     width = std::max(width, 1);
     height = std::max(height, 1);
-    bool fresh = d.Resize(width, height) || d.redrawEverything;
+    bool fresh = d.Resize(width, height);
+    fresh |= d.ResizePlanes();
+    fresh |= d.redrawEverything;
     width_ = width;
     height_ = height;
     const GlApi& g = gl();

@@ -57,6 +57,7 @@ public:
     static constexpr float kSoftwareWorldResolution = 0.5f;
     static constexpr float kLowestWorldResolution = 0.25f;
     static float DefaultWorldResolution(const std::string& glRenderer);
+    static bool IsSoftwareRasteriser(const std::string& glRenderer);
 
     explicit Renderer(FontSet& fonts);
     ~Renderer();
@@ -78,6 +79,10 @@ public:
     float worldResolution() const;
     // Every frame drawn whole, as if everything changed (to check the partial drawing against).
     void SetRedrawEverything(bool everything);
+    // The frame made from its layers on the CPU (copies of their changed parts in memory) rather
+    // than by a textured pass: far cheaper on a software rasteriser, a stall on a GPU.
+    void SetComposeOnCpu(bool onCpu);
+    bool composeOnCpu() const;
 
     const RenderStats& stats() const { return stats_; }
     int frameWidth() const { return width_; }

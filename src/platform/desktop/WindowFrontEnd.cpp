@@ -55,6 +55,13 @@ float WorldResolution(const WindowOptions& options, const std::string& glRendere
     return Renderer::DefaultWorldResolution(glRenderer);
 }
 
+// The frame made on the CPU on a software rasteriser, unless $GEARLOFT_CPU_COMPOSE says 0 or 1.
+bool ComposeOnCpu(const std::string& glRenderer) {
+    if (const char* value = std::getenv("GEARLOFT_CPU_COMPOSE"); value && *value)
+        return std::string(value) != "0";
+    return Renderer::IsSoftwareRasteriser(glRenderer);
+}
+
 }  // namespace
 
 WindowFrontEnd::WindowFrontEnd(const WindowOptions& options) {
@@ -63,13 +70,15 @@ WindowFrontEnd::WindowFrontEnd(const WindowOptions& options) {
     ApplyDeviceFacts(*fonts_);
     renderer_ = std::make_unique<Renderer>(*fonts_);
     renderer_->SetWorldResolution(WorldResolution(options, window_->glRenderer()));
+    renderer_->SetComposeOnCpu(ComposeOnCpu(window_->glRenderer()));
     // A check of the partial drawing: every frame drawn whole.
     if (const char* whole = std::getenv("GEARLOFT_FULL_REDRAW"); whole && std::string(whole) == "1")
         renderer_->SetRedrawEverything(true);
     engine::Text::SetMeasurer(std::make_shared<TtfTextMeasurer>(*fonts_));
-    engine::Debug::Log(fmt::format("window: {} video driver, {} renderer{}, 3D at {:g} x resolution",
+    engine::Debug::Log(fmt::format("window: {} video driver, {} renderer{}, 3D at {:g} x resolution{}",
                                    window_->videoDriver(), window_->glRenderer(),
-                                   window_->vsync() ? ", vsync" : "", renderer_->worldResolution()));
+                                   window_->vsync() ? ", vsync" : "", renderer_->worldResolution(),
+                                   renderer_->composeOnCpu() ? ", frame made on the CPU" : ""));
 }
 
 WindowFrontEnd::~WindowFrontEnd() {
