@@ -108,8 +108,11 @@ in float vHeight;
 #endif
 #if MODE == 1
 in vec3 vLocal;
-// Value noise from a small tiling 3D texture of random values (the sampler interpolates).
-uniform mediump sampler3D uNoise;
+// Value noise on a tiling 3D lattice of random values, kept in a 2D texture: red holds a layer's
+// values and green the next layer's (the same values shifted by 37, 17), so one filtered 2D lookup
+// gives both layers and a mix the third axis. A software rasteriser pays several times more for
+// a 3D lookup.
+uniform mediump sampler2D uNoise;
 #endif
 out vec4 fragColor;
 
@@ -120,7 +123,10 @@ void main() {
     vec4 color = vFront;
 #endif
 #if MODE == 1
-    float n = clamp((texture(uNoise, vLocal * uNoiseScale * 0.25).r - 0.2) / 0.6, 0.0, 1.0);
+    vec3 lattice = vLocal * uNoiseScale * 4.0;
+    float layer = floor(lattice.z);
+    vec2 layers = texture(uNoise, (lattice.xy + vec2(37.0, 17.0) * layer + 0.5) / 64.0).rg;
+    float n = clamp((mix(layers.r, layers.g, lattice.z - layer) - 0.2) / 0.6, 0.0, 1.0);
     if (n < uCutoff) discard;
     // The glowing rim only while the piece is on its way (at -0.01 it is whole and plain).
     float edge = (1.0 - smoothstep(0.0, 0.05, n - uCutoff)) * clamp(uCutoff * 20.0, 0.0, 1.0);
@@ -208,10 +214,11 @@ Matrix4x4 Projection(const engine::Camera& camera, float aspect) {
                                                              camera.farClipPlane);
 }
 
-// Random values on a 16^3 lattice that tiles; the reveal's dissolve pattern.
+// The reveal's dissolve pattern: random values on a 64 x 64 grid that tiles (red), and the same
+// values shifted by (37, 17) (green), which the shader reads as the next layer of a 3D lattice.
 GLuint MakeNoiseTexture() {
-    constexpr int kSide = 16;
-    std::vector<std::uint8_t> values(kSide * kSide * kSide);
+    constexpr int kSide = 64, kShiftX = 37, kShiftY = 17;
+    std::vector<std::uint8_t> values(kSide * kSide);
     std::uint32_t state = 0x9E3779B9u;
     for (auto& v : values) {
         state ^= state << 13;
@@ -219,16 +226,22 @@ GLuint MakeNoiseTexture() {
         state ^= state << 5;
         v = static_cast<std::uint8_t>(state >> 24);
     }
+    std::vector<std::uint8_t> texels(values.size() * 2);
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x) {
+            texels[(y * kSide + x) * 2] = values[y * kSide + x];
+            texels[(y * kSide + x) * 2 + 1] = values[(y + kShiftY) % kSide * kSide + (x + kShiftX) % kSide];
+        }
     const GlApi& g = gl();
     GLuint texture = 0;
     g.GenTextures(1, &texture);
-    g.BindTexture(GL_TEXTURE_3D, texture);
+    g.BindTexture(GL_TEXTURE_2D, texture);
     g.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    g.TexImage3D(GL_TEXTURE_3D, 0, GL_R8, kSide, kSide, kSide, 0, GL_RED, GL_UNSIGNED_BYTE, values.data());
-    g.TexParameteri(GL_TEXTURE_3D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    g.TexParameteri(GL_TEXTURE_3D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    for (GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T, GL_TEXTURE_WRAP_R})
-        g.TexParameteri(GL_TEXTURE_3D, wrap, GL_REPEAT);
+    g.TexImage2D(GL_TEXTURE_2D, 0, GL_RG8, kSide, kSide, 0, GL_RG, GL_UNSIGNED_BYTE, texels.data());
+    g.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    g.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    for (GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+        g.TexParameteri(GL_TEXTURE_2D, wrap, GL_REPEAT);
     return texture;
 }
 
@@ -574,7 +587,7 @@ void WorldPass::DrawView(const View& view, const PixelRect& area, RenderStats& s
     }
     const Vector3 eye = view.eye;
     g.ActiveTexture(GL_TEXTURE1);
-    g.BindTexture(GL_TEXTURE_3D, noise_);
+    g.BindTexture(GL_TEXTURE_2D, noise_);
     g.ActiveTexture(GL_TEXTURE0);
     for (int mode = 0; mode < kModes; ++mode) {
         const Uniforms& u = u_[mode];
