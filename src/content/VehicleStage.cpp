@@ -73,29 +73,6 @@ float FitDistance(const std::vector<Vector3>& points, Vector3 target, Vector3 to
     return distance;
 }
 
-std::vector<Vector3> PointsBelow(const vehicles::VehicleBlueprint& design, int top) {
-    std::vector<Vector3> points;
-    for (size_t i = 0; i < design.nodes.size(); ++i) {
-        const vehicles::BlueprintNode& node = design.nodes[i];
-        if (!node.mesh || (top >= 0 && !design.IsBelow(static_cast<int>(i), top))) continue;
-        engine::Matrix4x4 m = design.RootFromNode(static_cast<int>(i));
-        for (const Vector3& v : node.mesh->vertices) points.push_back(m.MultiplyPoint(v));
-    }
-    return points;
-}
-
-float ExitDistance(const Bounds& box, Vector3 from, Vector3 direction) {
-    float exit = 1e9f;
-    const float p[3] = {from.x, from.y, from.z}, d[3] = {direction.x, direction.y, direction.z};
-    const float lo[3] = {box.min().x, box.min().y, box.min().z},
-                hi[3] = {box.max().x, box.max().y, box.max().z};
-    for (int i = 0; i < 3; ++i) {
-        if (d[i] > 1e-6f) exit = std::min(exit, (hi[i] - p[i]) / d[i]);
-        if (d[i] < -1e-6f) exit = std::min(exit, (lo[i] - p[i]) / d[i]);
-    }
-    return std::max(0.0f, exit);
-}
-
 // The registry's angles are framed for the whole portrait screen; the band is wider than it is
 // tall, so each camera comes closer (or goes back) along the same line of sight until its piece
 // fills the band as it filled the screen, never entering the vehicle.
@@ -107,7 +84,7 @@ std::vector<core::CameraAngleUpdate> BandAngles(int vehicle, float aspect) {
     for (size_t i = 0; i < angles.size(); ++i) {
         bool isPart = i < parts.size();
         Vector3 target = isPart ? design.PieceBounds(parts[i]).center : whole.center;
-        std::vector<Vector3> points = PointsBelow(design, isPart ? design.PieceNode(parts[i]) : -1);
+        std::vector<Vector3> points = vehicles::PointsBelow(design, isPart ? design.PieceNode(parts[i]) : -1);
         Vector3 eye = vehicles::AnglePosition(angles[i]);
         Vector3 toward = (eye - target).normalized();
         float margin = isPart ? kPartMargin : kWholeMargin;
@@ -118,7 +95,7 @@ std::vector<core::CameraAngleUpdate> BandAngles(int vehicle, float aspect) {
         if (portrait > 0) distance *= band / portrait;
         if (isPart) {
             Bounds around(whole.center, whole.size() + Vector3{2, 2, 2} * kClearance);
-            distance = std::max({distance, ExitDistance(around, target, toward),
+            distance = std::max({distance, vehicles::ExitDistance(around, target, toward),
                                  whole.extents.magnitude() * kContextDistance});
         }
         Vector3 at = target + toward * distance;

@@ -1,5 +1,6 @@
 #include "content/vehicles/VehicleBlueprint.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace content::vehicles {
@@ -116,6 +117,29 @@ void BlueprintBuilder::DefaultView(float azimuth, float elevation, float zoom) {
 
 VehicleBlueprint BlueprintBuilder::Finish() {
     return std::move(blueprint_);
+}
+
+std::vector<Vector3> PointsBelow(const VehicleBlueprint& design, int top) {
+    std::vector<Vector3> points;
+    for (size_t i = 0; i < design.nodes.size(); ++i) {
+        const BlueprintNode& node = design.nodes[i];
+        if (!node.mesh || (top >= 0 && !design.IsBelow(static_cast<int>(i), top))) continue;
+        engine::Matrix4x4 m = design.RootFromNode(static_cast<int>(i));
+        for (const Vector3& v : node.mesh->vertices) points.push_back(m.MultiplyPoint(v));
+    }
+    return points;
+}
+
+float ExitDistance(const engine::Bounds& box, Vector3 from, Vector3 direction) {
+    float exit = 1e9f;
+    const float p[3] = {from.x, from.y, from.z}, d[3] = {direction.x, direction.y, direction.z};
+    const float lo[3] = {box.min().x, box.min().y, box.min().z},
+                hi[3] = {box.max().x, box.max().y, box.max().z};
+    for (int i = 0; i < 3; ++i) {
+        if (d[i] > 1e-6f) exit = std::min(exit, (hi[i] - p[i]) / d[i]);
+        if (d[i] < -1e-6f) exit = std::min(exit, (lo[i] - p[i]) / d[i]);
+    }
+    return std::max(0.0f, exit);
 }
 
 }  // namespace content::vehicles

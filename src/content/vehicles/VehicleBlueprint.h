@@ -86,4 +86,9 @@ private:
     VehicleBlueprint blueprint_;
 };
 
+// The vertices of the meshes below node `top` (-1: all of them), in the root's space.
+std::vector<engine::Vector3> PointsBelow(const VehicleBlueprint& design, int top);
+// Distance from `from` along `direction` to where the ray leaves `box`.
+float ExitDistance(const engine::Bounds& box, engine::Vector3 from, engine::Vector3 direction);
+
 }  // namespace content::vehicles
