@@ -6,7 +6,9 @@
 // draws the model with another shader than Reveal; BENCH_WORLD_RESOLUTION=1 draws the world at the
 // frame's full resolution; BENCH_REDRAW_EVERYTHING=1 draws every frame whole; GEARLOFT_CPU_COMPOSE=0
 // makes the frame from its layers with a textured pass, as on a GPU (1: on the CPU, as on a
-// software rasteriser).
+// software rasteriser). BENCH_SHOT=FILE writes the last frame of each case as a PNG.
+// BENCH_RINGS=N makes the sphere of N x N x 2 triangles (100), BENCH_DISTANCE=D puts the camera D
+// radii from it (3; farther makes it smaller on screen).
 //
 // The renderer only draws again what changed, so a still scene costs little after its first frame;
 // the *Turning and *Counting cases change the model or one label every frame, and *Everything both
@@ -20,6 +22,7 @@
 #include <vector>
 
 #include "platform/desktop/WindowFrontEnd.h"
+#include "platform/desktop/WindowScreenCapture.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/harness/Runtime.h"
@@ -37,6 +40,11 @@
 namespace {
 
 using engine::GameObject;
+
+float EnvNumber(const char* name, float otherwise) {
+    const char* value = std::getenv(name);
+    return value ? std::strtof(value, nullptr) : otherwise;
+}
 
 // A sphere of rings x segments x 2 triangles.
 std::shared_ptr<engine::Mesh> Sphere(int rings, int segments) {
@@ -132,13 +140,14 @@ struct Scene {
 
     void BuildModel() {
         GameObject* camera = GameObject::Create("camera");
-        camera->transform().SetLocalPosition({0, 0, -3});
+        camera->transform().SetLocalPosition({0, 0, -EnvNumber("BENCH_DISTANCE", 3)});
         camera->AddComponent<engine::Camera>();
         GameObject* light = GameObject::Create("light");
         light->transform().SetLocalEulerAngles({40, 20, 0});
         light->AddComponent<engine::Light>();
         GameObject* ball = turning = GameObject::Create("model");
-        ball->AddComponent<engine::MeshFilter>()->sharedMesh = Sphere(100, 100);  // 20,000 triangles
+        const int rings = static_cast<int>(EnvNumber("BENCH_RINGS", 100));
+        ball->AddComponent<engine::MeshFilter>()->sharedMesh = Sphere(rings, rings);  // 20,000 triangles by default
         auto* renderer = ball->AddComponent<engine::MeshRenderer>();
         renderer->SetSharedMaterial(std::make_shared<engine::Material>(
             "piece", std::getenv("BENCH_SHADER") ? std::getenv("BENCH_SHADER") : "Reveal",
@@ -184,6 +193,9 @@ void RunScene(benchmark::State& state, bool interface, bool model, Scene::Change
         scene->Change(changes);
         scene->Frame(state);
     }
+    // BENCH_SHOT=FILE keeps a picture of the last frame, to see what was measured.
+    if (const char* shot = std::getenv("BENCH_SHOT"))
+        platform::desktop::WritePngFile(shot, scene->window->renderer().ReadFrame());
 }
 
 // Only the main thread's part: walking the scene, batching, issuing the draws (llvmpipe's

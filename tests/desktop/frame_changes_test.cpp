@@ -64,14 +64,17 @@ TEST(FrameChanges, OnlyThePiecesThatDifferAreDrawnAgain) {
         EXPECT_EQ(Sorted(ChangedAreas(test.before, test.after, kScreen)), Sorted(test.areas)) << test.what;
 }
 
-TEST(FrameChanges, AreasStayInsideTheScreenAndMostOfItBecomesAllOfIt) {
+TEST(FrameChanges, AreasStayInsideTheScreenAndManyCoveringMostOfItBecomeOne) {
     EXPECT_EQ(ChangedAreas({}, {Piece(1, 710, -5)}, kScreen), (std::vector<PixelRect>{{710, 0, 720, 15}}));
     std::vector<PieceSummary> before, after;
     for (int row = 0; row < 20; ++row) {
         before.push_back({1, {0, row * 64, 700, row * 64 + 60}});
         after.push_back({row == 0 ? 1u : 2u, {0, row * 64, 700, row * 64 + 60}});
     }
-    EXPECT_EQ(ChangedAreas(before, after, kScreen), std::vector<PixelRect>{kScreen});
+    EXPECT_EQ(ChangedAreas(before, after, kScreen), (std::vector<PixelRect>{{0, 64, 700, 1276}}));
+    // One large area is drawn as it is, not grown to the screen.
+    const PieceSummary large{1, {0, 100, 720, 1000}};
+    EXPECT_EQ(ChangedAreas({}, {large}, kScreen), std::vector<PixelRect>{large.bounds});
 }
 
 TEST(FrameChanges, OverlappingAreasMergeAndTheListStaysShort) {

@@ -208,9 +208,15 @@ TEST_F(WindowTest, FramesDrawnInPartsEqualFramesDrawnWhole) {
 // does, and leaves the interface around them exactly as it was.
 TEST_F(WindowTest, TheWorldAtHalfResolutionShowsTheModelsInTheirPlace) {
     fs::path full = dir / "full.png", half = dir / "half.png";
-    ProgramRun r = RunOrSkip("--gallery --screenshot '" + full.string() + "'", "GEARLOFT_WORLD_RESOLUTION=1");
+    // Whole models: where they stand is the question, not how the fine dissolve pattern rounds.
+    auto wholeModelsShot = [&](const fs::path& shot) {
+        fs::path script = dir / (shot.stem().string() + ".txt");
+        std::ofstream(script) << "tap revealAllButton\nframes 2\nshot " << shot.string() << "\nquit\n";
+        return "--gallery --script '" + script.string() + "'";
+    };
+    ProgramRun r = RunOrSkip(wholeModelsShot(full), "GEARLOFT_WORLD_RESOLUTION=1");
     SKIP_WITHOUT_GL(r);
-    r = RunOrSkip("--gallery --screenshot '" + half.string() + "'", "GEARLOFT_WORLD_RESOLUTION=0.5");
+    r = RunOrSkip(wholeModelsShot(half), "GEARLOFT_WORLD_RESOLUTION=0.5");
     ASSERT_EQ(r.status, 0) << r.output;
     Bitmap a = Load(full), b = Load(half);
     ASSERT_EQ(a.width, b.width);

@@ -107,10 +107,15 @@ std::vector<PixelRect> ChangedAreas(const std::vector<PieceSummary>& before,
     }
     while (i < before.size()) add(before[i++]);
     while (j < after.size()) add(after[j++]);
-    // Most of the screen: one pass over all of it costs less than many passes.
+    // Several areas making most of the screen: one pass over what holds them all costs less
+    // than many passes. A single area stays as it is (one pass already, and no larger).
     long total = 0;
-    for (const PixelRect& a : areas) total += a.area();
-    if (total * 10 > screen.area() * 6) return {screen};
+    PixelRect all;
+    for (const PixelRect& a : areas) {
+        total += a.area();
+        all = all.Union(a);
+    }
+    if (areas.size() > 1 && total * 10 > screen.area() * 6) return {all};
     return areas;
 }
 

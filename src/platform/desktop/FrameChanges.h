@@ -67,7 +67,8 @@ std::vector<PixelRect> Subtract(const PixelRect& from, const std::vector<PixelRe
 
 // Where a layer drawn as `after` differs from the same layer drawn as `before` (pieces in drawing
 // order): outside the returned areas every pixel is covered by the same pieces in the same order,
-// so it looks the same. Areas are clipped to `screen`.
+// so it looks the same. Areas are clipped to `screen`; several that cover most of it become the
+// one rectangle that holds them.
 std::vector<PixelRect> ChangedAreas(const std::vector<PieceSummary>& before,
                                     const std::vector<PieceSummary>& after, const PixelRect& screen);
 

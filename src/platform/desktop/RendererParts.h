@@ -162,6 +162,11 @@ public:
         const void* verticesData = nullptr;
         size_t vertexCount = 0, indexTotal = 0;
         float noiseScale = 1;
+        bool noisePerVertex = false;  // triangles small beside the dissolve pattern's cells
+        // The mesh's own box and the sphere around its vertices, for its place on screen.
+        engine::Bounds localBounds;
+        engine::Vector3 sphereCentre;
+        float sphereRadius = 0;
         long lastUsed = 0;
         std::uint64_t upload = 0;  // which upload made the buffers (never the same twice)
     };
@@ -204,12 +209,20 @@ public:
     void EndFrame(long frame) { meshes_.EndFrame(frame); }
 
 private:
-    static constexpr int kModes = 4;  // lit, reveal, progress, unlit
+    // lit, reveal, progress, unlit, and the reveal with its pattern worked out per vertex
+    static constexpr int kModes = 5;
+    static constexpr int kRevealPerVertex = 4;
     static constexpr int kMaxLights = 4;
     struct Uniforms {
         GLint model, viewProj, normalMatrix, color, cutoff, heightRange, noiseScale, lightDir, lightColor,
-            lightCount, ambient, cameraPos;
+            ambient, cameraPos;
     };
+    // A shader made for one mode and one number of lights (built when first wanted).
+    struct Program {
+        GLuint id = 0;
+        Uniforms u{};
+    };
+    const Program& ProgramFor(int mode);
     // A piece as one view draws it, in drawing order.
     struct ViewPiece {
         const WorldItem* item;
@@ -220,7 +233,7 @@ private:
     struct View {
         const engine::Camera* camera;
         PixelRect rect;
-        engine::Matrix4x4 viewProj;
+        engine::Matrix4x4 worldToCamera, projection, viewProj;
         engine::Vector3 eye;
         std::uint64_t fingerprint;  // of the camera and the lights
         std::vector<ViewPiece> pieces;
@@ -229,9 +242,7 @@ private:
     void GatherLights();
     void GatherView(engine::Camera& camera, View& view);
     void DrawView(const View& view, const PixelRect& area, RenderStats& stats);
-    GLuint programs_[kModes] = {};
-    GLuint noise_ = 0;
-    Uniforms u_[kModes] = {};
+    Program programs_[kModes][kMaxLights] = {};  // by mode and number of lights less one
     MeshCache meshes_;
     int width_ = 1, height_ = 1;
     std::vector<WorldItem> items_;

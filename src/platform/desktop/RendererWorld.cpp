@@ -24,10 +24,47 @@ using engine::Vector3;
 
 constexpr long kMeshUnusedFrames = 600;
 
+// What both stages of the mesh shaders share, after the defines: the precisions and the reveal's
+// dissolve pattern. The pattern is worked out per pixel, or, on a mesh whose triangles are small
+// beside the pattern's cells (NOISE_PER_VERTEX), per vertex and interpolated: the same pattern,
+// and a software rasteriser runs a fragment shader on whole 4 x 4 blocks, so tiny triangles pay
+// for many more pixels than they cover.
+const char* kMeshShared = R"(
+precision highp float;
+precision highp int;  // the noise hash needs 32-bit integers (the default would be mediump)
+#if MODE == 1
+// Value noise on a 3D lattice of random values, trilinearly interpolated. The lattice values come
+// from an integer hash of the cell's corner rather than from a texture: a software rasteriser
+// gathers each texel one pixel at a time, and a handful of integer products per corner costs it
+// far less than a filtered lookup.
+float Lattice(uint h) {
+    h ^= h >> 15;
+    h *= 0x2c1b3c6du;
+    h ^= h >> 12;
+    return float(h >> 8) * (1.0 / 16777216.0);
+}
+float ValueNoise(vec3 p) {
+    vec3 cell = floor(p);
+    vec3 f = p - cell;
+    // Each axis scrambled by its own odd factor; a corner's value hashes the three together.
+    const uvec3 kAxes = uvec3(0x8da6b343u, 0xd8163841u, 0xcb1ab31fu);
+    uvec3 a = uvec3(ivec3(cell)) * kAxes, b = a + kAxes;
+    vec4 front = vec4(Lattice(a.x ^ a.y ^ a.z), Lattice(b.x ^ a.y ^ a.z), Lattice(a.x ^ b.y ^ a.z),
+                     Lattice(b.x ^ b.y ^ a.z));
+    vec4 back = vec4(Lattice(a.x ^ a.y ^ b.z), Lattice(b.x ^ a.y ^ b.z), Lattice(a.x ^ b.y ^ b.z),
+                    Lattice(b.x ^ b.y ^ b.z));
+    vec4 z = mix(front, back, f.z);  // (x0 y0, x1 y0, x0 y1, x1 y1)
+    vec2 y = mix(z.xy, z.zw, f.y);   // (x0, x1)
+    return mix(y.x, y.y, f.x);
+}
+#endif
+)";
+
 // Lighting is worked out per vertex (a software rasteriser pays per pixel for every
 // instruction and every value handed to the fragment), so a fragment gets its lit colour ready;
-// the progress cut, which shows both sides, gets the back's colour too. MODE is defined in front
-// of the source, as for the fragment shader below.
+// the progress cut, which shows both sides, gets the back's colour too. MODE and LIGHTS (the number
+// of lights, 1 to 4: a fixed count unrolls, where a software rasteriser would work through every
+// light a loop could reach) are defined in front of the source, as for the fragment shader below.
 const char* kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -36,9 +73,8 @@ uniform mat4 uModel;
 uniform mat4 uViewProj;
 uniform mat3 uNormalMatrix;
 uniform vec4 uColor;
-uniform vec3 uLightDir[4];
-uniform vec3 uLightColor[4];
-uniform int uLightCount;
+uniform vec3 uLightDir[LIGHTS];
+uniform vec3 uLightColor[LIGHTS];
 uniform vec3 uAmbient;
 uniform vec3 uCameraPos;
 // The lit colour of the front (and, where the back can show, of the back) with its alpha.
@@ -48,7 +84,12 @@ out vec4 vBack;
 out float vHeight;
 #endif
 #if MODE == 1
+uniform float uNoiseScale;
+#if NOISE_PER_VERTEX
+out float vNoise;
+#else
 out vec3 vLocal;
+#endif
 #endif
 
 void main() {
@@ -60,8 +101,7 @@ void main() {
     vec3 frontLight = uAmbient, backLight = uAmbient, frontShine = vec3(0.0), backShine = vec3(0.0);
     vec3 n = normalize(uNormalMatrix * aNormal);
     vec3 view = normalize(uCameraPos - world.xyz);
-    for (int i = 0; i < 4; ++i) {
-        if (i >= uLightCount) break;
+    for (int i = 0; i < LIGHTS; ++i) {
         vec3 l = -uLightDir[i];
         float d = dot(n, l);
         // The 32nd power by squaring: five products instead of an exponential and a logarithm.
@@ -86,7 +126,9 @@ void main() {
 #if MODE == 2
     vHeight = world.y;
 #endif
-#if MODE == 1
+#if MODE == 1 && NOISE_PER_VERTEX
+    vNoise = ValueNoise(aPosition * uNoiseScale * 4.0);
+#elif MODE == 1
     vLocal = aPosition;
 #endif
     gl_Position = uViewProj * world;
@@ -97,7 +139,6 @@ void main() {
 // runs every branch of a shader: 0 lit, 1 reveal (discard where the noise is below _Cutoff),
 // 2 progress (discard above the _CutOff share of the model's height), 3 unlit.
 const char* kMeshFragment = R"(
-precision highp float;
 uniform float uCutoff;
 uniform vec2 uHeightRange;
 uniform float uNoiseScale;
@@ -106,13 +147,10 @@ in vec4 vFront;
 in vec4 vBack;
 in float vHeight;
 #endif
-#if MODE == 1
+#if MODE == 1 && NOISE_PER_VERTEX
+in float vNoise;
+#elif MODE == 1
 in vec3 vLocal;
-// Value noise on a tiling 3D lattice of random values, kept in a 2D texture: red holds a layer's
-// values and green the next layer's (the same values shifted by 37, 17), so one filtered 2D lookup
-// gives both layers and a mix the third axis. A software rasteriser pays several times more for
-// a 3D lookup.
-uniform mediump sampler2D uNoise;
 #endif
 out vec4 fragColor;
 
@@ -123,10 +161,12 @@ void main() {
     vec4 color = vFront;
 #endif
 #if MODE == 1
-    vec3 lattice = vLocal * uNoiseScale * 4.0;
-    float layer = floor(lattice.z);
-    vec2 layers = texture(uNoise, (lattice.xy + vec2(37.0, 17.0) * layer + 0.5) / 64.0).rg;
-    float n = clamp((mix(layers.r, layers.g, lattice.z - layer) - 0.2) / 0.6, 0.0, 1.0);
+#if NOISE_PER_VERTEX
+    float noise = vNoise;
+#else
+    float noise = ValueNoise(vLocal * uNoiseScale * 4.0);
+#endif
+    float n = clamp((noise - 0.2) / 0.6, 0.0, 1.0);
     if (n < uCutoff) discard;
     // The glowing rim only while the piece is on its way (at -0.01 it is whole and plain).
     float edge = (1.0 - smoothstep(0.0, 0.05, n - uCutoff)) * clamp(uCutoff * 20.0, 0.0, 1.0);
@@ -214,37 +254,6 @@ Matrix4x4 Projection(const engine::Camera& camera, float aspect) {
                                                              camera.farClipPlane);
 }
 
-// The reveal's dissolve pattern: random values on a 64 x 64 grid that tiles (red), and the same
-// values shifted by (37, 17) (green), which the shader reads as the next layer of a 3D lattice.
-GLuint MakeNoiseTexture() {
-    constexpr int kSide = 64, kShiftX = 37, kShiftY = 17;
-    std::vector<std::uint8_t> values(kSide * kSide);
-    std::uint32_t state = 0x9E3779B9u;
-    for (auto& v : values) {
-        state ^= state << 13;
-        state ^= state >> 17;
-        state ^= state << 5;
-        v = static_cast<std::uint8_t>(state >> 24);
-    }
-    std::vector<std::uint8_t> texels(values.size() * 2);
-    for (int y = 0; y < kSide; ++y)
-        for (int x = 0; x < kSide; ++x) {
-            texels[(y * kSide + x) * 2] = values[y * kSide + x];
-            texels[(y * kSide + x) * 2 + 1] = values[(y + kShiftY) % kSide * kSide + (x + kShiftX) % kSide];
-        }
-    const GlApi& g = gl();
-    GLuint texture = 0;
-    g.GenTextures(1, &texture);
-    g.BindTexture(GL_TEXTURE_2D, texture);
-    g.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    g.TexImage2D(GL_TEXTURE_2D, 0, GL_RG8, kSide, kSide, 0, GL_RG, GL_UNSIGNED_BYTE, texels.data());
-    g.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    g.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    for (GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
-        g.TexParameteri(GL_TEXTURE_2D, wrap, GL_REPEAT);
-    return texture;
-}
-
 // 0..1 pseudo-random numbers from integers (particles look the same every run).
 float Hash01(std::uint64_t a, std::uint64_t b, std::uint64_t c) {
     std::uint64_t x = a * 0x9E3779B97F4A7C15ull ^ (b + 0x632BE59BD9B4E019ull) * 0xBF58476D1CE4E5B9ull ^
@@ -253,6 +262,29 @@ float Hash01(std::uint64_t a, std::uint64_t b, std::uint64_t c) {
     x *= 0xD6E8FEB86659FD93ull;
     x ^= x >> 29;
     return static_cast<float>(x >> 40) / static_cast<float>(1ull << 24);
+}
+
+// The side of the dissolve pattern's lattice cell in the mesh's units (the shaders scale the
+// position by the noise scale and 4).
+float NoiseCell(float noiseScale) {
+    return 1.0f / (noiseScale * 4.0f);
+}
+
+// Triangles whose edges are shorter than this share of a cell on average have the pattern worked
+// out at their corners: its curves then bend at most a few times per cell, which does not show.
+constexpr float kNoisePerVertexEdge = 0.4f;
+
+float MeanEdge(const engine::Mesh& mesh) {
+    const auto& v = mesh.vertices;
+    const auto& t = mesh.triangles;
+    double total = 0;
+    std::size_t edges = 0;
+    for (std::size_t i = 0; i + 2 < t.size(); i += 3)
+        for (int k = 0; k < 3; ++k) {
+            total += (v[t[i + k]] - v[t[i + (k + 1) % 3]]).magnitude();
+            ++edges;
+        }
+    return edges ? static_cast<float>(total / static_cast<double>(edges)) : 0.0f;
 }
 
 }  // namespace
@@ -314,6 +346,12 @@ void MeshCache::Upload(const engine::Mesh& mesh, Entry& e) {
     Vector3 size = mesh.bounds().size();
     float largest = std::max({size.x, size.y, size.z, 1e-4f});
     e.noiseScale = 3.5f / largest;
+    e.noisePerVertex = MeanEdge(*source) <= kNoisePerVertexEdge * NoiseCell(e.noiseScale);
+    e.localBounds = mesh.bounds();
+    e.sphereCentre = e.localBounds.center;
+    float farthest = 0;
+    for (const Vector3& p : mesh.vertices) farthest = std::max(farthest, (p - e.sphereCentre).sqrMagnitude());
+    e.sphereRadius = std::sqrt(farthest);
     e.upload = ++uploads_;
 }
 
@@ -358,31 +396,32 @@ void MeshCache::EndFrame(long frame) {
 
 // ---------------------------------------------------------------- WorldPass
 
-void WorldPass::Init() {
+void WorldPass::Init() {}
+
+const WorldPass::Program& WorldPass::ProgramFor(int mode) {
+    Program& p = programs_[mode][std::clamp(lightCount_, 1, kMaxLights) - 1];
+    if (p.id) return p;
+    static const char* kNames[kModes] = {"lit", "reveal", "progress", "unlit", "reveal per vertex"};
     const GlApi& g = gl();
-    noise_ = MakeNoiseTexture();
-    static const char* kNames[kModes] = {"lit", "reveal", "progress", "unlit"};
-    for (int mode = 0; mode < kModes; ++mode) {
-        std::string prefix = "#version 300 es\n#define MODE " + std::to_string(mode) + "\n";
-        std::string vertex = prefix + kMeshVertex, fragment = prefix + kMeshFragment;
-        GLuint program = BuildProgram(vertex.c_str(), fragment.c_str(), kNames[mode]);
-        auto at = [&](const char* name) { return g.GetUniformLocation(program, name); };
-        programs_[mode] = program;
-        g.UseProgram(program);
-        g.Uniform1i(g.GetUniformLocation(program, "uNoise"), 1);
-        u_[mode] = {at("uModel"),      at("uViewProj"),    at("uNormalMatrix"), at("uColor"),
-                    at("uCutoff"),     at("uHeightRange"), at("uNoiseScale"),   at("uLightDir"),
-                    at("uLightColor"), at("uLightCount"),  at("uAmbient"),      at("uCameraPos")};
-    }
+    const bool perVertex = mode == kRevealPerVertex;
+    std::string prefix = "#version 300 es\n#define MODE " + std::to_string(perVertex ? 1 : mode) +
+                         "\n#define NOISE_PER_VERTEX " + (perVertex ? "1" : "0") + "\n#define LIGHTS " +
+                         std::to_string(std::clamp(lightCount_, 1, kMaxLights)) + "\n" + kMeshShared;
+    std::string vertex = prefix + kMeshVertex, fragment = prefix + kMeshFragment;
+    p.id = BuildProgram(vertex.c_str(), fragment.c_str(), kNames[mode]);
+    auto at = [&](const char* name) { return g.GetUniformLocation(p.id, name); };
+    p.u = {at("uModel"),      at("uViewProj"),    at("uNormalMatrix"), at("uColor"),
+           at("uCutoff"),     at("uHeightRange"), at("uNoiseScale"),   at("uLightDir"),
+           at("uLightColor"), at("uAmbient"),     at("uCameraPos")};
+    return p;
 }
 
 void WorldPass::Destroy() {
-    if (noise_) gl().DeleteTextures(1, &noise_);
-    noise_ = 0;
-    for (GLuint& program : programs_) {
-        if (program) gl().DeleteProgram(program);
-        program = 0;
-    }
+    for (auto& byLights : programs_)
+        for (Program& program : byLights) {
+            if (program.id) gl().DeleteProgram(program.id);
+            program = {};
+        }
 }
 
 void WorldPass::GatherLights() {
@@ -410,30 +449,64 @@ void WorldPass::GatherLights() {
 
 namespace {
 
-// The target pixels a box can cover in a view (a pixel wider all round): empty when it lies beside
-// the view, the whole view when it reaches behind the camera.
-PixelRect ScreenBounds(const engine::Bounds& box, const Matrix4x4& viewProj, const PixelRect& view) {
-    Vector3 lo = box.min(), hi = box.max();
-    float x0 = 2, y0 = 2, x1 = -2, y1 = -2;
-    for (int corner = 0; corner < 8; ++corner) {
-        Vector3 p{corner & 1 ? hi.x : lo.x, corner & 2 ? hi.y : lo.y, corner & 4 ? hi.z : lo.z};
-        float clip[4];
-        for (int r = 0; r < 4; ++r)
-            clip[r] = viewProj.at(r, 0) * p.x + viewProj.at(r, 1) * p.y + viewProj.at(r, 2) * p.z +
-                      viewProj.at(r, 3);
-        if (clip[3] <= 1e-5f) return view;
-        float nx = std::clamp(clip[0] / clip[3], -1.5f, 1.5f),
-              ny = std::clamp(clip[1] / clip[3], -1.5f, 1.5f);
-        x0 = std::min(x0, nx), x1 = std::max(x1, nx);
-        y0 = std::min(y0, ny), y1 = std::max(y1, ny);
-    }
+// The target pixels inside normalised device x0..x1, y0..y1 of a view, a pixel wider all round.
+PixelRect ViewPixels(float x0, float y0, float x1, float y1, const PixelRect& view) {
     if (x1 < -1 || x0 > 1 || y1 < -1 || y0 > 1) return {};
+    x0 = std::max(x0, -1.5f), y0 = std::max(y0, -1.5f), x1 = std::min(x1, 1.5f), y1 = std::min(y1, 1.5f);
     const float w = static_cast<float>(view.x1 - view.x0), h = static_cast<float>(view.y1 - view.y0);
     PixelRect r{static_cast<int>(std::floor(view.x0 + (x0 + 1) * 0.5f * w)) - 1,
                 static_cast<int>(std::floor(view.y0 + (y0 + 1) * 0.5f * h)) - 1,
                 static_cast<int>(std::ceil(view.x0 + (x1 + 1) * 0.5f * w)) + 1,
                 static_cast<int>(std::ceil(view.y0 + (y1 + 1) * 0.5f * h)) + 1};
     return r.Intersect(view);
+}
+
+// The target pixels a mesh's own box can cover in a view, the box carried by `modelViewProj`:
+// empty when it lies beside the view, the whole view when it reaches behind the camera.
+PixelRect BoxScreenBounds(const engine::Bounds& box, const Matrix4x4& modelViewProj, const PixelRect& view) {
+    Vector3 lo = box.min(), hi = box.max();
+    float x0 = 2, y0 = 2, x1 = -2, y1 = -2;
+    for (int corner = 0; corner < 8; ++corner) {
+        Vector3 p{corner & 1 ? hi.x : lo.x, corner & 2 ? hi.y : lo.y, corner & 4 ? hi.z : lo.z};
+        float clip[4];
+        for (int r = 0; r < 4; ++r)
+            clip[r] = modelViewProj.at(r, 0) * p.x + modelViewProj.at(r, 1) * p.y +
+                      modelViewProj.at(r, 2) * p.z + modelViewProj.at(r, 3);
+        if (clip[3] <= 1e-5f) return view;
+        float nx = std::clamp(clip[0] / clip[3], -1.5f, 1.5f),
+              ny = std::clamp(clip[1] / clip[3], -1.5f, 1.5f);
+        x0 = std::min(x0, nx), x1 = std::max(x1, nx);
+        y0 = std::min(y0, ny), y1 = std::max(y1, ny);
+    }
+    return ViewPixels(x0, y0, x1, y1, view);
+}
+
+// The target pixels a sphere (world centre and radius) can cover: the rays from the eye that
+// touch it, so a turning model that stays inside its sphere keeps one place on screen. The whole
+// view when the sphere reaches the eye's plane.
+PixelRect SphereScreenBounds(Vector3 centre, float radius, const engine::Camera& camera,
+                             const Matrix4x4& worldToCamera, const Matrix4x4& projection,
+                             const PixelRect& view) {
+    Vector3 c = worldToCamera.MultiplyPoint(centre);  // the camera looks down -z
+    const float sx = projection.at(0, 0), sy = projection.at(1, 1);
+    if (camera.orthographic) {
+        const float ox = projection.at(0, 3), oy = projection.at(1, 3);
+        return ViewPixels(sx * (c.x - radius) + ox, sy * (c.y - radius) + oy, sx * (c.x + radius) + ox,
+                          sy * (c.y + radius) + oy, view);
+    }
+    const float depth = -c.z, r2 = radius * radius, d2 = depth * depth;
+    if (depth - radius <= 1e-4f || d2 - r2 <= 1e-8f) return view;
+    // Slopes x / depth (and y / depth) of the two tangents through the eye on each axis.
+    auto tangents = [&](float along, float& low, float& high) {
+        float spread = radius * std::sqrt(std::max(along * along + d2 - r2, 0.0f));
+        low = (along * depth - spread) / (d2 - r2);
+        high = (along * depth + spread) / (d2 - r2);
+    };
+    float tx0, tx1, ty0, ty1;
+    tangents(c.x, tx0, tx1);
+    tangents(c.y, ty0, ty1);
+    const float ox = -projection.at(0, 2), oy = -projection.at(1, 2);  // off-centre projections
+    return ViewPixels(sx * tx0 + ox, sy * ty0 + oy, sx * tx1 + ox, sy * ty1 + oy, view);
 }
 
 constexpr std::size_t kMostWorldAreas = 3;  // each area draws its pieces again: keep them few
@@ -451,14 +524,25 @@ void WorldPass::GatherView(engine::Camera& camera, View& view) {
         const engine::Material& m = *item.material;
         int mode = DrawModeOf(m);
         if (mode == kNothingToDraw) continue;
-        PixelRect bounds = ScreenBounds(item.worldBounds, view.viewProj, view.rect);
+        if (mode == 1 && item.mesh->noisePerVertex) mode = kRevealPerVertex;
+        // Both bounds hold the whole mesh, so their overlap does too: the box is tight for long
+        // shapes, the sphere for round ones and for anything turning.
+        PixelRect bounds = BoxScreenBounds(item.mesh->localBounds, view.viewProj * item.model, view.rect);
+        if (!bounds.empty()) {
+            const float scale = std::max({item.model.MultiplyVector({1, 0, 0}).magnitude(),
+                                          item.model.MultiplyVector({0, 1, 0}).magnitude(),
+                                          item.model.MultiplyVector({0, 0, 1}).magnitude()});
+            bounds = bounds.Intersect(SphereScreenBounds(item.model.MultiplyPoint(item.mesh->sphereCentre),
+                                                         item.mesh->sphereRadius * scale, camera,
+                                                         view.worldToCamera, view.projection, view.rect));
+        }
         if (bounds.empty()) continue;
         Fingerprint print;
         print.Add(item.mesh->upload);
         print.Add(item.model);
         print.Add(mode);
         print.Add(m.color);
-        if (mode == 1) print.Add(m.GetFloat("_Cutoff"));
+        if (mode == 1 || mode == kRevealPerVertex) print.Add(m.GetFloat("_Cutoff"));
         if (mode == 2) {
             print.Add(m.GetFloat("_CutOff"));
             print.Add(modelBounds_[item.material]);
@@ -506,7 +590,9 @@ std::vector<PixelRect> WorldPass::Gather(int width, int height, long frame, bool
         v.camera = camera;
         v.rect = {static_cast<int>(px.x), static_cast<int>(px.y), static_cast<int>(px.x + px.width),
                   static_cast<int>(px.y + px.height)};
-        v.viewProj = Projection(*camera, px.width / px.height) * camera->worldToCameraMatrix();
+        v.worldToCamera = camera->worldToCameraMatrix();
+        v.projection = Projection(*camera, px.width / px.height);
+        v.viewProj = v.projection * v.worldToCamera;
         v.eye = camera->transform()->position();
         Fingerprint print;
         print.Add(v.rect);
@@ -586,18 +672,18 @@ void WorldPass::DrawView(const View& view, const PixelRect& area, RenderStats& s
         g.Clear(GL_DEPTH_BUFFER_BIT);
     }
     const Vector3 eye = view.eye;
-    g.ActiveTexture(GL_TEXTURE1);
-    g.BindTexture(GL_TEXTURE_2D, noise_);
-    g.ActiveTexture(GL_TEXTURE0);
+    bool used[kModes] = {};
+    for (const ViewPiece& piece : view.pieces) used[piece.mode] = true;
+    const int lights = std::clamp(lightCount_, 1, kMaxLights);
     for (int mode = 0; mode < kModes; ++mode) {
-        const Uniforms& u = u_[mode];
-        g.UseProgram(programs_[mode]);
-        g.UniformMatrix4fv(u.viewProj, 1, GL_FALSE, view.viewProj.m);
-        g.Uniform3fv(u.lightDir, kMaxLights, lightDir_);
-        g.Uniform3fv(u.lightColor, kMaxLights, lightColor_);
-        g.Uniform1i(u.lightCount, lightCount_);
-        g.Uniform3fv(u.ambient, 1, ambient);
-        g.Uniform3fv(u.cameraPos, 1, &eye.x);
+        if (!used[mode]) continue;
+        const Program& p = ProgramFor(mode);
+        g.UseProgram(p.id);
+        g.UniformMatrix4fv(p.u.viewProj, 1, GL_FALSE, view.viewProj.m);
+        g.Uniform3fv(p.u.lightDir, lights, lightDir_);
+        g.Uniform3fv(p.u.lightColor, lights, lightColor_);
+        g.Uniform3fv(p.u.ambient, 1, ambient);
+        g.Uniform3fv(p.u.cameraPos, 1, &eye.x);
     }
     g.Enable(GL_DEPTH_TEST);
     g.DepthFunc(GL_LEQUAL);
@@ -620,8 +706,9 @@ void WorldPass::DrawView(const View& view, const PixelRect& area, RenderStats& s
         const int mode = piece.mode;
         float normal[9];
         NormalMatrix(item.model, normal);
-        const Uniforms& u = u_[mode];
-        g.UseProgram(programs_[mode]);
+        const Program& program = ProgramFor(mode);
+        const Uniforms& u = program.u;
+        g.UseProgram(program.id);
         // Pieces show their front only, as closed models do (a dissolving piece is seen
         // through); the whole-model progress cut shows the model's inside.
         if (mode == 2)
