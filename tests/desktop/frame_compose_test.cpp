@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
+#include <random>
 
 namespace platform::desktop {
 namespace {
@@ -58,6 +60,71 @@ TEST(FrameCompose, TheWorldIsScaledUpWithFilteringInsideTheAreaOnly) {
     const int red[] = {0, 64, 191, 255};
     for (int x = 0; x < 4; ++x) ExpectNear(frame.Row(0)[x], Rgba(red[x], 0, 0, 255), "scaled row");
     for (int x = 0; x < 4; ++x) EXPECT_EQ(frame.Row(1)[x], 7u) << "a pixel outside the area was written";
+}
+
+// What a clamped bilinear sampler and the premultiplied "over" give for frame pixel (x, y), in
+// floating point.
+std::uint32_t Reference(const PixelPlane& world, const PixelPlane& ui, int frameWidth, int frameHeight, int x,
+                        int y) {
+    auto tap = [](int pixel, int frameSize, int sourceSize, int& a, int& b, float& t) {
+        float at = (pixel + 0.5f) * sourceSize / frameSize - 0.5f, below = std::floor(at);
+        a = std::clamp(static_cast<int>(below), 0, sourceSize - 1);
+        b = std::clamp(static_cast<int>(below) + 1, 0, sourceSize - 1);
+        t = at - below;
+    };
+    int x0, x1, y0, y1;
+    float tx, ty;
+    tap(x, frameWidth, world.width, x0, x1, tx);
+    tap(y, frameHeight, world.height, y0, y1, ty);
+    std::uint32_t u = ui.Row(y)[x], result = 0;
+    for (int i = 0; i < 3; ++i) {
+        auto c = [&](int px, int py) { return static_cast<float>(Channel(world.Row(py)[px], i)); };
+        float w = (c(x0, y0) * (1 - tx) + c(x1, y0) * tx) * (1 - ty) + (c(x0, y1) * (1 - tx) + c(x1, y1) * tx) * ty;
+        float v = std::min(255.0f, Channel(u, i) + w * (1 - Channel(u, 3) / 255.0f));
+        result |= static_cast<std::uint32_t>(std::lround(v)) << (8 * i);
+    }
+    return result | 0xFF000000u;
+}
+
+// Random worlds under random interfaces (empty, opaque and see-through pixels mixed), at twice the
+// world's size (its own fast path) and at an uneven scale, over areas that start and end on odd
+// columns and touch the edges: every pixel of the area is the sampler's, nothing outside changes.
+TEST(FrameCompose, EveryScaleAndAreaMatchesAFilteringSampler) {
+    struct Case {
+        const char* what;
+        int worldWidth, worldHeight, frameWidth, frameHeight;
+        PixelRect area;
+    } cases[] = {
+        {"twice the size, whole frame", 9, 7, 18, 14, {0, 0, 18, 14}},
+        {"twice the size, odd columns", 9, 7, 18, 14, {3, 1, 15, 12}},
+        {"twice the size, last column", 9, 7, 18, 14, {17, 0, 18, 14}},
+        {"uneven scale", 5, 4, 13, 11, {0, 0, 13, 11}},
+        {"uneven scale, inner part", 5, 4, 13, 11, {2, 3, 9, 8}},
+    };
+    std::mt19937 random(7);
+    for (const Case& c : cases) {
+        PixelPlane world = Plane(c.worldWidth, c.worldHeight, 0), ui = Plane(c.frameWidth, c.frameHeight, 0);
+        PixelPlane frame = Plane(c.frameWidth, c.frameHeight, 7);
+        for (auto& p : world.pixels) p = random() | 0xFF000000u;
+        for (auto& p : ui.pixels) {
+            std::uint32_t kind = random() % 3, alpha = kind == 0 ? 0 : kind == 1 ? 255 : random() % 256;
+            auto premultiplied = [&] { return static_cast<std::uint32_t>(random() % (alpha + 1)); };
+            p = Rgba(premultiplied(), premultiplied(), premultiplied(), alpha);
+        }
+        ComposeOver(world, ui, c.area, frame);
+        for (int y = 0; y < c.frameHeight; ++y)
+            for (int x = 0; x < c.frameWidth; ++x) {
+                bool inside = x >= c.area.x0 && x < c.area.x1 && y >= c.area.y0 && y < c.area.y1;
+                if (!inside) {
+                    EXPECT_EQ(frame.Row(y)[x], 7u) << c.what << ": wrote outside the area at " << x << "," << y;
+                    continue;
+                }
+                std::uint32_t expected = Reference(world, ui, c.frameWidth, c.frameHeight, x, y);
+                for (int i = 0; i < 4; ++i)
+                    ASSERT_LE(std::abs(Channel(frame.Row(y)[x], i) - Channel(expected, i)), 2)
+                        << c.what << ": pixel " << x << "," << y << " channel " << i;
+            }
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace platform::desktop {
 namespace {
@@ -50,34 +51,91 @@ Tap TapAt(int pixel, int frameSize, int sourceSize) {
     return t;
 }
 
+// (a + 3 b) / 4 for each channel, rounded down: Lerp(a, b, 192) in fewer steps.
+std::uint32_t Quarter(std::uint32_t a, std::uint32_t b) {
+    std::uint32_t rb = (((a & kLanes) + 3 * (b & kLanes)) >> 2) & kLanes;
+    std::uint32_t ga = ((((a >> 8) & kLanes) + 3 * ((b >> 8) & kLanes)) << 6) & ~kLanes;
+    return rb | ga;
+}
+
+// Any scale: each frame column reads the two source columns its tap names.
+class AnyScaleColumns {
+public:
+    AnyScaleColumns(const PixelRect& area, int frameWidth, int sourceWidth) : x0_(area.x0) {
+        taps_.resize(static_cast<size_t>(area.x1 - area.x0));
+        for (int x = area.x0; x < area.x1; ++x) taps_[x - x0_] = TapAt(x, frameWidth, sourceWidth);
+    }
+    // The source columns frame columns x0..x1 (exclusive) read.
+    std::pair<int, int> Sources(int x0, int x1) const { return {tap(x0).first, tap(x1 - 1).second}; }
+    // Frame column x from the row's source colours (`row[i]` holds source column `first` + i).
+    std::uint32_t Sample(const std::uint32_t* row, int first, int x) const {
+        const Tap& t = tap(x);
+        return Lerp(row[t.first - first], row[t.second - first], t.weight);
+    }
+
+private:
+    const Tap& tap(int x) const { return taps_[static_cast<size_t>(x - x0_)]; }
+    int x0_;
+    std::vector<Tap> taps_;
+};
+
+// Exactly twice the source's width (a half-resolution world): frame column 2k sits a quarter
+// texel left of source column k, 2k + 1 a quarter right, so the weights are always 1/4 and 3/4.
+class DoubledColumns {
+public:
+    explicit DoubledColumns(int sourceWidth) : last_(sourceWidth - 1) {}
+    std::pair<int, int> Sources(int x0, int x1) const {
+        return {std::max((x0 >> 1) - 1, 0), std::min(((x1 - 1) >> 1) + 1, last_)};
+    }
+    std::uint32_t Sample(const std::uint32_t* row, int first, int x) const {
+        const int k = x >> 1;
+        const std::uint32_t here = row[k - first];
+        if (x & 1) return Quarter(row[std::min(k + 1, last_) - first], here);
+        return Quarter(row[std::max(k - 1, 0) - first], here);
+    }
+
+private:
+    int last_;
+};
+
+// The frame's area row by row. Runs of opaque interface pixels are copied; the world is only
+// sampled (its two rows blended once per source column) under the runs it shows through.
+template <typename Columns>
+void ComposeRows(const PixelPlane& world, const PixelPlane& interface, const PixelRect& area, PixelPlane& frame,
+                 const Columns& columns) {
+    std::vector<std::uint32_t> between(static_cast<size_t>(world.width));
+    for (int y = area.y0; y < area.y1; ++y) {
+        const Tap row = TapAt(y, frame.height, world.height);
+        const std::uint32_t *low = world.Row(row.first), *high = world.Row(row.second);
+        const std::uint32_t* ui = interface.Row(y);
+        std::uint32_t* out = frame.Row(y);
+        for (int x = area.x0; x < area.x1;) {
+            if ((ui[x] >> 24) == 255) {
+                out[x] = ui[x];  // an opaque interface pixel hides the world
+                ++x;
+                continue;
+            }
+            int end = x + 1;
+            while (end < area.x1 && (ui[end] >> 24) != 255) ++end;
+            auto [first, last] = columns.Sources(x, end);
+            for (int i = first; i <= last; ++i) between[i - first] = Lerp(low[i], high[i], row.weight);
+            for (; x < end; ++x) {
+                std::uint32_t u = ui[x], w = columns.Sample(between.data(), first, x);
+                out[x] = u == 0 ? w | kOpaque : Over(u, w);  // an empty one shows the world as it is
+            }
+        }
+    }
+}
+
 }  // namespace
 
 void ComposeOver(const PixelPlane& world, const PixelPlane& interface, const PixelRect& area,
                  PixelPlane& frame) {
     if (area.empty() || world.width <= 0 || world.height <= 0) return;
-    std::vector<Tap> columns(static_cast<size_t>(area.x1 - area.x0));
-    for (int x = area.x0; x < area.x1; ++x) columns[x - area.x0] = TapAt(x, frame.width, world.width);
-    const int firstColumn = columns.front().first, lastColumn = columns.back().second;
-    // The world's row for this frame row, blended between its two source rows once.
-    std::vector<std::uint32_t> between(static_cast<size_t>(lastColumn - firstColumn + 1));
-    for (int y = area.y0; y < area.y1; ++y) {
-        Tap row = TapAt(y, frame.height, world.height);
-        const std::uint32_t *low = world.Row(row.first), *high = world.Row(row.second);
-        for (int i = firstColumn; i <= lastColumn; ++i)
-            between[i - firstColumn] = Lerp(low[i], high[i], row.weight);
-        const std::uint32_t* ui = interface.Row(y);
-        std::uint32_t* out = frame.Row(y);
-        for (int x = area.x0; x < area.x1; ++x) {
-            std::uint32_t u = ui[x];
-            if ((u >> 24) == 255) {
-                out[x] = u;  // an opaque interface pixel hides the world
-                continue;
-            }
-            const Tap& c = columns[x - area.x0];
-            std::uint32_t w = Lerp(between[c.first - firstColumn], between[c.second - firstColumn], c.weight);
-            out[x] = u == 0 ? w | kOpaque : Over(u, w);  // an empty one shows the world as it is
-        }
-    }
+    if (frame.width == 2 * world.width)
+        ComposeRows(world, interface, area, frame, DoubledColumns(world.width));
+    else
+        ComposeRows(world, interface, area, frame, AnyScaleColumns(area, frame.width, world.width));
 }
 
 }  // namespace platform::desktop
