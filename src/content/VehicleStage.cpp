@@ -48,30 +48,6 @@ namespace palette = theme::palette;
 constexpr float kBandTop = 540;  // canvas y, origin at the centre
 constexpr float kBandBottom = -150;
 constexpr float kBandAspect = engine::Canvas::kReferenceWidth / (kBandTop - kBandBottom);
-// The margins the model registry frames parts and whole vehicles with.
-constexpr float kPartMargin = 1.25f;
-constexpr float kWholeMargin = 1.06f;
-constexpr float kClearance = 0.7f;
-constexpr float kContextDistance = 1.4f;
-constexpr float kNearClip = 0.3f;
-
-// How far back along `toward` the camera stands so that every point is in the frame.
-float FitDistance(const std::vector<Vector3>& points, Vector3 target, Vector3 toward, float fov, float aspect,
-                  float margin) {
-    Vector3 forward = -toward;
-    Vector3 right = Vector3::Cross(Vector3::up(), forward).normalized();
-    Vector3 up = Vector3::Cross(forward, right);
-    float tanV = std::tan(fov * 0.5f * engine::kDeg2Rad), tanH = tanV * aspect;
-    float distance = 0;
-    for (const Vector3& point : points) {
-        Vector3 rel = point - target;
-        float x = std::fabs(Vector3::Dot(rel, right)), y = std::fabs(Vector3::Dot(rel, up));
-        float depth = Vector3::Dot(rel, forward);
-        distance =
-            std::max({distance, x * margin / tanH - depth, y * margin / tanV - depth, kNearClip * 2 - depth});
-    }
-    return distance;
-}
 
 // The registry's angles are framed for the whole portrait screen; the band is wider than it is
 // tall, so each camera comes closer (or goes back) along the same line of sight until its piece
@@ -87,16 +63,17 @@ std::vector<core::CameraAngleUpdate> BandAngles(int vehicle, float aspect) {
         std::vector<Vector3> points = vehicles::PointsBelow(design, isPart ? design.PieceNode(parts[i]) : -1);
         Vector3 eye = vehicles::AnglePosition(angles[i]);
         Vector3 toward = (eye - target).normalized();
-        float margin = isPart ? kPartMargin : kWholeMargin;
-        float portrait = FitDistance(points, target, toward, vehicles::kGameplayFieldOfView,
-                                     vehicles::kPortraitAspect, margin);
-        float band = FitDistance(points, target, toward, vehicles::kGameplayFieldOfView, aspect, margin);
+        float margin = isPart ? vehicles::kPartMargin : vehicles::kWholeMargin;
+        float portrait = vehicles::FitDistance(points, target, toward, vehicles::kGameplayFieldOfView,
+                                               vehicles::kPortraitAspect, margin);
+        float band =
+            vehicles::FitDistance(points, target, toward, vehicles::kGameplayFieldOfView, aspect, margin);
         float distance = (eye - target).magnitude();
         if (portrait > 0) distance *= band / portrait;
         if (isPart) {
-            Bounds around(whole.center, whole.size() + Vector3{2, 2, 2} * kClearance);
+            Bounds around(whole.center, whole.size() + Vector3{2, 2, 2} * vehicles::kClearance);
             distance = std::max({distance, vehicles::ExitDistance(around, target, toward),
-                                 whole.extents.magnitude() * kContextDistance});
+                                 whole.extents.magnitude() * vehicles::kContextDistance});
         }
         Vector3 at = target + toward * distance;
         angles[i].cameraPosition_x = at.x;
@@ -557,7 +534,7 @@ engine::Camera* MakeCamera(const std::string& name, GameObject* parent, float de
     auto* camera = o->AddComponent<engine::Camera>();
     camera->depth = depth;
     camera->backgroundColor = kBackdrop;
-    camera->nearClipPlane = kNearClip;
+    camera->nearClipPlane = vehicles::kCameraNearClip;
     camera->farClipPlane = 300;
     return camera;
 }

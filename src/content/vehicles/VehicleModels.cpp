@@ -24,15 +24,7 @@ using engine::Vector3;
 
 namespace {
 
-constexpr float kNearClip = 0.3f;
 constexpr float kFarClip = 300.0f;
-// A part fills about three quarters of the narrower side of the screen.
-constexpr float kPartMargin = 1.25f;
-constexpr float kWholeMargin = 1.06f;
-// Part views stay this far outside the vehicle's box, so the camera is never inside the model.
-constexpr float kClearance = 0.7f;
-// ... and at least this many times the model's half diagonal away from the part.
-constexpr float kContextDistance = 1.4f;
 
 void CheckVehicle(int vehicle) {
     if (vehicle < 0 || vehicle >= kVehicleCount)
@@ -42,25 +34,6 @@ void CheckVehicle(int vehicle) {
 Vector3 DirectionOf(float azimuth, float elevation) {
     float a = azimuth * engine::kDeg2Rad, e = elevation * engine::kDeg2Rad;
     return {std::sin(a) * std::cos(e), std::sin(e), std::cos(a) * std::cos(e)};
-}
-
-// How far back along `towardCamera` the camera must stand so every point is on screen with the
-// margin to spare.
-float FitDistance(const std::vector<Vector3>& points, Vector3 target, Vector3 towardCamera, float fov,
-                  float aspect, float margin) {
-    Vector3 forward = -towardCamera;
-    Vector3 right = Vector3::Cross(Vector3::up(), forward).normalized();
-    Vector3 up = Vector3::Cross(forward, right);
-    float tanV = std::tan(fov * 0.5f * engine::kDeg2Rad), tanH = tanV * aspect;
-    float distance = 0;
-    for (const Vector3& point : points) {
-        Vector3 rel = point - target;
-        float x = std::fabs(Vector3::Dot(rel, right)), y = std::fabs(Vector3::Dot(rel, up));
-        float depth = Vector3::Dot(rel, forward);
-        distance =
-            std::max({distance, x * margin / tanH - depth, y * margin / tanV - depth, kNearClip * 2 - depth});
-    }
-    return distance;
 }
 
 std::vector<Vector3> Corners(const Bounds& box) {
@@ -81,7 +54,7 @@ core::CameraAngleUpdate AngleLookingAt(Vector3 eye, Vector3 target, float fov) {
     angle.cameraRotation_y = std::atan2(f.x, f.z) * engine::kRad2Deg;
     angle.cameraRotation_z = 0;
     angle.fieldofView = fov;
-    angle.nearClip = kNearClip;
+    angle.nearClip = kCameraNearClip;
     angle.farClip = kFarClip;
     return angle;
 }
@@ -145,6 +118,23 @@ void CollectRenderers(const GameObject* o, bool isPiece, std::vector<engine::Mes
 }
 
 }  // namespace
+
+float FitDistance(const std::vector<Vector3>& points, Vector3 target, Vector3 towardCamera, float fov,
+                  float aspect, float margin) {
+    Vector3 forward = -towardCamera;
+    Vector3 right = Vector3::Cross(Vector3::up(), forward).normalized();
+    Vector3 up = Vector3::Cross(forward, right);
+    float tanV = std::tan(fov * 0.5f * engine::kDeg2Rad), tanH = tanV * aspect;
+    float distance = 0;
+    for (const Vector3& point : points) {
+        Vector3 rel = point - target;
+        float x = std::fabs(Vector3::Dot(rel, right)), y = std::fabs(Vector3::Dot(rel, up));
+        float depth = Vector3::Dot(rel, forward);
+        distance = std::max(
+            {distance, x * margin / tanH - depth, y * margin / tanV - depth, kCameraNearClip * 2 - depth});
+    }
+    return distance;
+}
 
 Resolution ResolutionForMemory(int systemMemoryMb) {
     return systemMemoryMb < kHighResolutionMemoryMb ? Resolution::Low : Resolution::High;

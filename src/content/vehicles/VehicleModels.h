@@ -122,6 +122,20 @@ std::vector<core::CameraAngleUpdate> CameraAngles(int vehicle,
 // vertical axis through the model's camera target (kShowroomFieldOfView).
 core::CameraAngleUpdate ShowroomAngle(int vehicle);
 
+// How the camera angles frame the model: a part fills about three quarters of the narrower side of
+// the screen, a whole vehicle a little less than all of it; part views stay kClearance outside the
+// vehicle's box, so the camera is never inside the model, and at least kContextDistance times its
+// half diagonal away from the part.
+inline constexpr float kCameraNearClip = 0.3f;
+inline constexpr float kPartMargin = 1.25f;
+inline constexpr float kWholeMargin = 1.06f;
+inline constexpr float kClearance = 0.7f;
+inline constexpr float kContextDistance = 1.4f;
+// How far back along `towardCamera` a camera of field of view `fov` (degrees) and width over height
+// `aspect` must stand from `target` so every point is on screen with `margin` to spare.
+float FitDistance(const std::vector<engine::Vector3>& points, engine::Vector3 target,
+                  engine::Vector3 towardCamera, float fov, float aspect, float margin);
+
 // The direction an angle looks along, and where it stands (tests and tools).
 engine::Vector3 AngleForward(const core::CameraAngleUpdate& angle);
 engine::Vector3 AnglePosition(const core::CameraAngleUpdate& angle);
