@@ -147,7 +147,8 @@ struct Scene {
         light->AddComponent<engine::Light>();
         GameObject* ball = turning = GameObject::Create("model");
         const int rings = static_cast<int>(EnvNumber("BENCH_RINGS", 100));
-        ball->AddComponent<engine::MeshFilter>()->sharedMesh = Sphere(rings, rings);  // 20,000 triangles by default
+        ball->AddComponent<engine::MeshFilter>()->sharedMesh =
+            Sphere(rings, rings);  // 20,000 triangles by default
         auto* renderer = ball->AddComponent<engine::MeshRenderer>();
         renderer->SetSharedMaterial(std::make_shared<engine::Material>(
             "piece", std::getenv("BENCH_SHADER") ? std::getenv("BENCH_SHADER") : "Reveal",
@@ -230,6 +231,10 @@ void BM_RenderModel20kTriangles(benchmark::State& state) {
 void BM_RenderEmptyFrame(benchmark::State& state) {
     RunScene(state, false, false);
 }
+// The model alone turning: what the rasteriser itself asks for a changing 20,000-triangle model.
+void BM_RenderModel20kTrianglesTurning(benchmark::State& state) {
+    RunScene(state, false, true, {.model = true});
+}
 void BM_RenderInterfaceAndModelTurning(benchmark::State& state) {
     RunScene(state, true, true, {.model = true});
 }
@@ -244,6 +249,10 @@ BENCHMARK(BM_RenderInterfaceAndModel)->Unit(benchmark::kMillisecond)->UseRealTim
 BENCHMARK(BM_RenderInterface300)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 BENCHMARK(BM_RenderModel20kTriangles)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 BENCHMARK(BM_RenderEmptyFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(BM_RenderModel20kTrianglesTurning)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
 BENCHMARK(BM_RenderInterfaceAndModelTurning)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()

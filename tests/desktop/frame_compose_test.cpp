@@ -79,7 +79,8 @@ std::uint32_t Reference(const PixelPlane& world, const PixelPlane& ui, int frame
     std::uint32_t u = ui.Row(y)[x], result = 0;
     for (int i = 0; i < 3; ++i) {
         auto c = [&](int px, int py) { return static_cast<float>(Channel(world.Row(py)[px], i)); };
-        float w = (c(x0, y0) * (1 - tx) + c(x1, y0) * tx) * (1 - ty) + (c(x0, y1) * (1 - tx) + c(x1, y1) * tx) * ty;
+        float w =
+            (c(x0, y0) * (1 - tx) + c(x1, y0) * tx) * (1 - ty) + (c(x0, y1) * (1 - tx) + c(x1, y1) * tx) * ty;
         float v = std::min(255.0f, Channel(u, i) + w * (1 - Channel(u, 3) / 255.0f));
         result |= static_cast<std::uint32_t>(std::lround(v)) << (8 * i);
     }
@@ -116,7 +117,8 @@ TEST(FrameCompose, EveryScaleAndAreaMatchesAFilteringSampler) {
             for (int x = 0; x < c.frameWidth; ++x) {
                 bool inside = x >= c.area.x0 && x < c.area.x1 && y >= c.area.y0 && y < c.area.y1;
                 if (!inside) {
-                    EXPECT_EQ(frame.Row(y)[x], 7u) << c.what << ": wrote outside the area at " << x << "," << y;
+                    EXPECT_EQ(frame.Row(y)[x], 7u)
+                        << c.what << ": wrote outside the area at " << x << "," << y;
                     continue;
                 }
                 std::uint32_t expected = Reference(world, ui, c.frameWidth, c.frameHeight, x, y);

@@ -101,8 +101,8 @@ private:
 // The frame's area row by row. Runs of opaque interface pixels are copied; the world is only
 // sampled (its two rows blended once per source column) under the runs it shows through.
 template <typename Columns>
-void ComposeRows(const PixelPlane& world, const PixelPlane& interface, const PixelRect& area, PixelPlane& frame,
-                 const Columns& columns) {
+void ComposeRows(const PixelPlane& world, const PixelPlane& interface, const PixelRect& area,
+                 PixelPlane& frame, const Columns& columns) {
     std::vector<std::uint32_t> between(static_cast<size_t>(world.width));
     for (int y = area.y0; y < area.y1; ++y) {
         const Tap row = TapAt(y, frame.height, world.height);

@@ -137,7 +137,8 @@ void main() {
 
 // One program per mode (MODE is defined in front of the source), since a software rasteriser
 // runs every branch of a shader: 0 lit, 1 reveal (discard where the noise is below _Cutoff),
-// 2 progress (discard above the _CutOff share of the model's height), 3 unlit.
+// 2 progress (discard above the _CutOff share of the model's height), 3 unlit; the reveal is
+// built twice, with its pattern per pixel and per vertex (kRevealPerVertex).
 const char* kMeshFragment = R"(
 uniform float uCutoff;
 uniform vec2 uHeightRange;
