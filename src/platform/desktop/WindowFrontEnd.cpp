@@ -91,6 +91,7 @@ WindowFrontEnd::~WindowFrontEnd() {
 }
 
 bool WindowFrontEnd::DrawFrame() {
+    const double start = Seconds();
     int width = 0, height = 0;
     window_->CanvasPixels(width, height);
     renderer_->RenderFrame(width, height);
@@ -100,14 +101,18 @@ bool WindowFrontEnd::DrawFrame() {
     // Showing costs a pass over all the window's pixels; the picture on screen is still right
     // unless the frame changed or the window lost it.
     bool show = renderer_->stats().frameChanged || showAgain_ || dw != shownWidth_ || dh != shownHeight_;
+    // Timed up to the swap, which waits for the screen when vsync is on.
+    double drawn = Seconds();
     if (show) {
         renderer_->Present(dw, dh);
+        drawn = Seconds();
         window_->Swap();
         showAgain_ = false;
         shownWidth_ = dw;
         shownHeight_ = dh;
     }
     lastFrameShown_ = show;
+    frameTimes_.Add((drawn - start) * 1000, show, renderer_->stats().worldDrawn);
     return show;
 }
 
@@ -199,6 +204,7 @@ int WindowFrontEnd::Run(const harness::CommandLine& options, harness::Runtime& r
     }
     if (!quit) status = RunInteractive(runtime);
     runtime.Quit();
+    if (frameTimes_.frames() > 0) engine::Debug::Log(frameTimes_.Summary());
     capture_.WaitForWrites();
     Detach();
     return status;

@@ -13,6 +13,7 @@
 
 #include "platform/desktop/DesktopWindow.h"
 #include "platform/desktop/Fonts.h"
+#include "platform/desktop/FrameTimes.h"
 #include "platform/desktop/Renderer.h"
 #include "platform/desktop/WindowScreenCapture.h"
 #include "platform/harness/CommandLine.h"
@@ -32,6 +33,8 @@ public:
     Renderer& renderer() { return *renderer_; }
     DesktopWindow& window() { return *window_; }
     FontSet& fonts() { return *fonts_; }
+    // How long the frames so far took to draw and show (logged when the game quits).
+    const FrameTimes& frameTimes() const { return frameTimes_; }
 
     // Draws the scene as it is now and shows it if it changed (the engine's render phase calls
     // this). True when it was shown.
@@ -51,6 +54,7 @@ private:
     std::unique_ptr<FontSet> fonts_;
     std::unique_ptr<Renderer> renderer_;
     WindowScreenCapture capture_;
+    FrameTimes frameTimes_;
     WindowEvents events_;          // gathered at the end of each frame, acted on between frames
     bool showAgain_ = true;        // the window needs the frame whether or not it changed
     bool lastFrameShown_ = false;  // the last frame went to the window (vsync paced it)

@@ -1,0 +1,41 @@
+#include "platform/desktop/FrameTimes.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <fmt/format.h>
+
+namespace platform::desktop {
+
+void FrameTimes::Add(double ms, bool shown, bool worldDrawn) {
+    ms = std::max(ms, 0.0);
+    int bucket = std::min(static_cast<int>(ms / kBucketMs), kBuckets - 1);
+    ++counts_[static_cast<size_t>(bucket)];
+    ++frames_;
+    shown_ += shown;
+    worldDrawn_ += worldDrawn;
+    totalMs_ += ms;
+    longestMs_ = std::max(longestMs_, ms);
+}
+
+double FrameTimes::PercentileMs(double share) const {
+    if (frames_ == 0) return 0;
+    const double wanted = std::clamp(share, 0.0, 1.0) * static_cast<double>(frames_);
+    long seen = 0;
+    for (int bucket = 0; bucket < kBuckets; ++bucket) {
+        seen += counts_[static_cast<size_t>(bucket)];
+        // The last bucket holds everything longer: its frames are known only by the longest.
+        if (static_cast<double>(seen) >= wanted)
+            return bucket == kBuckets - 1 ? longestMs_ : std::min((bucket + 1) * kBucketMs, longestMs_);
+    }
+    return longestMs_;
+}
+
+std::string FrameTimes::Summary() const {
+    return fmt::format(
+        "Frames: {} drawn, {} shown, {} with the world drawn again; drawing took {:.2f} ms on average, "
+        "{:.2f} ms at the 99th percentile and {:.2f} ms at the longest",
+        frames_, shown_, worldDrawn_, averageMs(), PercentileMs(0.99), longestMs_);
+}
+
+}  // namespace platform::desktop

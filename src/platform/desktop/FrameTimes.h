@@ -1,0 +1,34 @@
+#pragma once
+// How long the window's frames took to draw and show, kept as a histogram so that a session of
+// any length costs the same memory; summed up in one log line when the game quits. No GL here.
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace platform::desktop {
+
+class FrameTimes {
+public:
+    static constexpr double kBucketMs = 0.05;
+    static constexpr int kBuckets = 1000;  // 0 to 50 ms; longer frames share the last bucket
+
+    // One frame: the milliseconds spent drawing (and showing) it, whether it went to the window and
+    // whether the world was drawn again in it.
+    void Add(double ms, bool shown, bool worldDrawn);
+
+    long frames() const { return frames_; }
+    double averageMs() const { return frames_ ? totalMs_ / static_cast<double>(frames_) : 0; }
+    double longestMs() const { return longestMs_; }
+    // The time within which `share` (0..1) of the frames were done, to the bucket's upper edge.
+    double PercentileMs(double share) const;
+    // "Frames: 960 drawn, 14 shown, 13 with the world drawn again; drawing took 0.41 ms on
+    // average, 2.10 ms at the 99th percentile and 6.30 ms at the longest".
+    std::string Summary() const;
+
+private:
+    std::array<std::uint32_t, kBuckets> counts_{};
+    long frames_ = 0, shown_ = 0, worldDrawn_ = 0;
+    double totalMs_ = 0, longestMs_ = 0;
+};
+
+}  // namespace platform::desktop
