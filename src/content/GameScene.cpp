@@ -364,6 +364,16 @@ void BuildCardStrip(GamePlayView* view, GameObject* screen, GameObject*& unlockA
 
 // ---------------------------------------------------------------- tabs
 
+// The bottom bar: the upgrades tab at its right end, and the strip of vehicle tabs filling the rest
+// up to a small gap before it, so no vehicle tab can slide in under the upgrades tab.
+constexpr float kTabBarWidth = 720;
+constexpr float kTabBarHeight = 80;
+constexpr float kUpgradesTabX = 280;
+constexpr float kUpgradesTabWidth = 150;
+constexpr float kTabStripGap = 5;
+constexpr float kTabStripLeft = -kTabBarWidth / 2;
+constexpr float kTabStripRight = kUpgradesTabX - kUpgradesTabWidth / 2 - kTabStripGap;
+
 engine::Button* BuildTab(GamePlayView* view, GameObject* content, int v) {
     const VehicleFacts& facts = kVehicles[v];
     engine::Image* background = MakeImage(kTabNames[v], content,
@@ -401,9 +411,11 @@ engine::Button* BuildTab(GamePlayView* view, GameObject* content, int v) {
 }
 
 void BuildTabBar(GamePlayView* view, GameObject* screen, GameTutorials* tutorials) {
-    engine::Image* bar = MakeImage("tabBar", screen, {{0, kTabBarY}, {720, 80}},
+    engine::Image* bar = MakeImage("tabBar", screen, {{0, kTabBarY}, {kTabBarWidth, kTabBarHeight}},
                                    VerticalGradient(palette::surface, palette::background));
-    GameObject* viewport = UIObject("vehicleScrollRect", bar->gameObject(), {{-80, 0}, {560, 80}});
+    GameObject* viewport = UIObject(
+        "vehicleScrollRect", bar->gameObject(),
+        {{(kTabStripLeft + kTabStripRight) / 2, 0}, {kTabStripRight - kTabStripLeft, kTabBarHeight}});
     viewport->AddComponent<engine::Mask>();
     auto* scroll = viewport->AddComponent<engine::ScrollRect>();
     scroll->vertical = false;
@@ -430,10 +442,11 @@ void BuildTabBar(GamePlayView* view, GameObject* screen, GameTutorials* tutorial
         arrow->gameObject()->SetActive(false);
     }
 
-    engine::Image* upgrades = MakeImage("updatesScrollButton", bar->gameObject(), {{280, 0}, {150, 68}},
-                                        RoundedGradient(palette::secondary, palette::secondaryDark, 18));
+    engine::Image* upgrades =
+        MakeImage("updatesScrollButton", bar->gameObject(), {{kUpgradesTabX, 0}, {kUpgradesTabWidth, 68}},
+                  RoundedGradient(palette::secondary, palette::secondaryDark, 18));
     view->updatesScrollButton = upgrades->gameObject()->AddComponent<engine::Button>();
-    GameObject* image = UIObject("Image", upgrades->gameObject(), {{0, 0}, {150, 68}});
+    GameObject* image = UIObject("Image", upgrades->gameObject(), {{0, 0}, {kUpgradesTabWidth, 68}});
     Icon("icon", image, {{-44, 0}, {32, 32}}, "wrench", palette::text);
     MakeLabel("label", image, {{18, 0}, {96, 40}}, "Upgrades", 20, palette::text);
     view->upgradeExclamationImage = Badge("upgradeExclamationImage", upgrades->gameObject(), {64, 24});

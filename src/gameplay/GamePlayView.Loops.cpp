@@ -212,7 +212,13 @@ void GamePlayView::CarProgressAverage() {
     std::vector<VehiclePartsScrollView*> lists = VehicleLists();
     for (size_t v = 0; v < lists.size(); ++v) {
         VehiclePartsScrollView* list = lists[v];
-        if (!IsShown(list)) continue;
+        bool listShown = IsShown(list);
+        // A locked vehicle shows its unlock panel instead of its list, yet the completion labels
+        // are on screen for it too: they must show its own figure, not the last vehicle's.
+        auto vehicle = static_cast<VehicleType>(v);
+        bool lockedOnShow =
+            !listShown && list && vehicle == vehicleTypeForBoosts && UnlockFlagOf(vehicle) == 0;
+        if (!listShown && !lockedOnShow) continue;
         MyCurrancy::Coin active, capacity;
         for (ScrollViewElementItemView* row : list->listItemViews) {
             if (!row || !row->bodyPart) continue;
@@ -232,7 +238,7 @@ void GamePlayView::CarProgressAverage() {
         completePercent = ratio * 100.0f;
         if (const auto& material = this->*p.material)
             material->SetFloat("_CutOff", GameUtility::LerpWithoutClamp(-0.01f, 1.01f, ratio));
-        if (v == 0) {
+        if (v == 0 && listShown) {
             sedanShown = true;
             sedanPercent = completePercent;
         }

@@ -16,6 +16,7 @@
 #include "core/StorageKeys.h"
 #include "core/TextLookup.h"
 #include "gameplay/GamePlayView.h"
+#include "gameplay/VehicleManager.h"
 #include "platform/clock/Clock.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
@@ -27,6 +28,7 @@
 #include "platform/storage/KeyValueStore.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "services/SettingView.h"
 
@@ -256,6 +258,101 @@ TEST_F(GameSceneTest, TheOfflineScreenWaitsForTheFirstTireCell) {
     core::GameManager::Instance->displayOfflineEnergyView = [&offers] { ++offers; };
     ASSERT_TRUE(driver->AdvanceUntil([] { return Start() && Start()->finished(); }, 5));
     EXPECT_EQ(offers, 1);
+}
+
+engine::Rect WorldRectOf(const char* path) {
+    engine::GameObject* o = Driver::Find(path, true);
+    return o ? o->rectTransform()->worldRect() : engine::Rect{};
+}
+
+// The tabs listen again once the shown vehicle's model has risen.
+bool ModelRisen() {
+    const GamePlayView* view = GamePlayView::Instance;
+    return view->currentCarVehicleInfo &&
+           view->currentCarVehicleInfo->vehicleType == view->vehicleTypeForBoosts;
+}
+
+bool Inside(const engine::Rect& inner, const engine::Rect& outer) {
+    return inner.xMin() >= outer.xMin() && inner.xMax() <= outer.xMax() && inner.yMin() >= outer.yMin() &&
+           inner.yMax() <= outer.yMax();
+}
+
+TEST_F(GameSceneTest, EveryVehicleTabScrollsWhollyIntoViewBesideTheUpgradesTab) {
+    Boot();
+    engine::ScrollRect* strip = View()->vehicleScrollRect;
+    ASSERT_NE(strip, nullptr);
+    const engine::Rect view = WorldRectOf("vehicleScrollRect");
+    const engine::Rect upgrades = WorldRectOf("updatesScrollButton");
+    EXPECT_LT(view.xMax(), upgrades.xMin()) << "the strip runs on under the upgrades tab";
+
+    // Each tab has a strip position that shows all of it; the new-vehicle hands scroll to theirs.
+    struct Case {
+        const char* tab;
+        const char* hand;
+        float position;
+    };
+    const Case cases[] = {
+        {"sedanCarScrollButton", nullptr, 0},
+        {"sportsCarScrollButton", nullptr, 0},
+        {"motorCycleScrollButton", nullptr, 0.5f},
+        {"autonomousCarScrollButton", nullptr, 0.5f},
+        {"helicopterScrollButton", "tutoiralHelicopterImageView", core::Constants::HELICOPTER_TUTORIAL_POS_X},
+        {"yachtScrollButton", "tutoiralYachtImageView", core::Constants::YACHT_TUTORIAL_POS_X},
+    };
+    for (const Case& c : cases) {
+        strip->SetHorizontalNormalizedPosition(c.position);
+        driver->Frames(1);
+        const engine::Rect tab = WorldRectOf(c.tab);
+        EXPECT_TRUE(Inside(tab, view)) << c.tab << " at " << c.position;
+        EXPECT_LT(tab.xMax(), upgrades.xMin())
+            << c.tab << " at " << c.position << " lies under the upgrades tab";
+        if (c.hand) {
+            EXPECT_TRUE(Inside(WorldRectOf(c.hand), view)) << c.hand << " at " << c.position;
+        }
+    }
+
+    // Scrolled to its end, the last tab takes the tap and opens its vehicle.
+    ASSERT_TRUE(driver->AdvanceUntil(ModelRisen, 5));
+    strip->SetHorizontalNormalizedPosition(1);
+    driver->Frames(1);
+    TapResult tap = driver->Tap("yachtScrollButton");
+    ASSERT_TRUE(tap.ok) << tap.why;
+    driver->Frames(2);
+    EXPECT_EQ(View()->vehicleTypeForBoosts, VehicleType::Yatch);
+}
+
+TEST_F(GameSceneTest, ALockedVehicleShowsItsOwnCompletion) {
+    Boot();
+    ASSERT_TRUE(driver->AdvanceUntil(ModelRisen, 5));
+    ASSERT_TRUE(driver->Tap("TIRES/buttonView").ok);
+    driver->Seconds(1.0);
+    const std::string sedan = TextOf("completionChip/completionText1");
+    ASSERT_NE(sedan, "0.00%");
+
+    // By its tab, then by the next arrow: both vehicles are still locked. The sports car has
+    // nothing built; the motorcycle is given its full tires so its own figure is neither zero nor
+    // the sedan's.
+    core::BaseValidation& motorcycleTires = *Db().GetBodyPart(core::ElementType::TIRES_MOTORCYCLE).data;
+    motorcycleTires.currentTotalActiveCells = static_cast<int>(motorcycleTires.cellmaxLimit());
+    ASSERT_TRUE(driver->Tap("sportsCarScrollButton").ok);
+    driver->Frames(2);
+    EXPECT_EQ(TextOf("completionChip/completionText1"), "0.00%");
+    EXPECT_EQ(TextOf("vehicleSelectionButton/completionText2"), "0.00%");
+    ASSERT_TRUE(driver->AdvanceUntil(ModelRisen, 5));
+    ASSERT_TRUE(driver->Tap("nextButtonView").ok);
+    driver->Frames(2);
+    EXPECT_EQ(View()->vehicleTypeForBoosts, VehicleType::Motorcycle);
+    const std::string motorcycle = TextOf("completionChip/completionText1");
+    EXPECT_NE(motorcycle, "0.00%");
+    EXPECT_NE(motorcycle, sedan);
+    EXPECT_EQ(TextOf("vehicleSelectionButton/completionText2"), motorcycle);
+
+    // Back on the sedan its own figure returns.
+    ASSERT_TRUE(driver->AdvanceUntil(ModelRisen, 5));
+    ASSERT_TRUE(driver->Tap("sedanCarScrollButton").ok);
+    driver->Frames(2);
+    EXPECT_EQ(TextOf("completionChip/completionText1"), sedan);
+    EXPECT_EQ(TextOf("vehicleSelectionButton/completionText2"), sedan);
 }
 
 }  // namespace
