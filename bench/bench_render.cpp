@@ -1,4 +1,4 @@
-// The window renderer's frame: about 300 interface objects (sliced cards, labels, icons, fills)
+// The window's frame: about 300 interface objects (sliced cards, labels, icons, fills)
 // over a 20,000-triangle model with the reveal shader, on whatever GL the machine has
 // (llvmpipe here), in a 720 x 1280 frame. Without a display the offscreen driver is used; llvmpipe
 // gets 2 threads unless LP_NUM_THREADS says otherwise. Real time includes the GPU's work (glFinish);
@@ -6,7 +6,8 @@
 // draws the model with another shader than Reveal; BENCH_WORLD_RESOLUTION=1 draws the world at the
 // frame's full resolution; BENCH_REDRAW_EVERYTHING=1 draws every frame whole; GEARLOFT_CPU_COMPOSE=0
 // makes the frame from its layers with a textured pass, as on a GPU (1: on the CPU, as on a
-// software rasteriser). BENCH_SHOT=FILE writes the last frame of each case as a PNG.
+// software rasteriser); GEARLOFT_SHOW_FROM_MEMORY=0 shows a changed frame through the GL instead of
+// from memory. BENCH_SHOT=FILE writes the last frame of each case as a PNG.
 // BENCH_RINGS=N makes the sphere of N x N x 2 triangles (100), BENCH_DISTANCE=D puts the camera D
 // radii from it (3; farther makes it smaller on screen).
 //
@@ -169,9 +170,11 @@ struct Scene {
                 fills[i]->SetFillAmount(static_cast<float>((tick + i) % 100) / 100);
     }
 
+    // Drawn and shown as the window's frame loop does (shown only when it changed: from memory on
+    // a software rasteriser, through the GL otherwise).
     void Frame(benchmark::State& state) {
         auto& r = window->renderer();
-        r.RenderFrame(720, 1280);
+        window->DrawFrame();
         r.Finish();
         state.counters["draws"] = r.stats().drawCalls;
         state.counters["items"] = r.stats().interfaceItems;

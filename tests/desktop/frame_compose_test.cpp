@@ -129,5 +129,66 @@ TEST(FrameCompose, EveryScaleAndAreaMatchesAFilteringSampler) {
     }
 }
 
+// The frame goes into a window's picture upside down (GL rows run up), at its place, in the
+// window's channel order, opaque, only in the asked areas and only inside the window.
+TEST(FrameCompose, TheFrameIsCopiedIntoTheWindowInItsOrderAndPlace) {
+    PixelPlane frame = Plane(3, 2, 0);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 3; ++x) frame.Row(y)[x] = Rgba(10 * x + 1, 100 + y, 7, 0);  // alpha 0 on purpose
+    struct Case {
+        const char* what;
+        int redShift, greenShift, blueShift, left, top;
+        std::vector<PixelRect> areas;
+        std::uint32_t (*expected)(std::uint32_t frame);
+    } cases[] = {
+        {"the frame's own order",
+         0,
+         8,
+         16,
+         1,
+         1,
+         {{0, 0, 3, 2}},
+         [](std::uint32_t p) { return p | 0xFF000000u; }},
+        {"red and blue swapped (XRGB)",
+         16,
+         8,
+         0,
+         1,
+         1,
+         {{0, 0, 3, 2}},
+         [](std::uint32_t p) { return (p & 0xFF) << 16 | (p & 0xFF00) | ((p >> 16) & 0xFF) | 0xFF000000u; }},
+        {"one area only", 0, 8, 16, 1, 1, {{2, 1, 3, 2}}, [](std::uint32_t p) { return p | 0xFF000000u; }},
+        {"partly outside the window",
+         0,
+         8,
+         16,
+         -1,
+         3,
+         {{0, 0, 3, 2}},
+         [](std::uint32_t p) { return p | 0xFF000000u; }},
+    };
+    for (const Case& c : cases) {
+        constexpr int kWidth = 5, kHeight = 4, kPitchWords = 6;  // rows padded past the width
+        std::vector<std::uint32_t> memory(kPitchWords * kHeight, 0xDEADBEEFu);
+        WindowPixels window{reinterpret_cast<std::uint8_t*>(memory.data()),
+                            kWidth,
+                            kHeight,
+                            kPitchWords * 4,
+                            c.redShift,
+                            c.greenShift,
+                            c.blueShift};
+        CopyToWindow(frame, c.areas, c.left, c.top, window);
+        for (int row = 0; row < kHeight; ++row)
+            for (int col = 0; col < kPitchWords; ++col) {
+                int x = col - c.left, y = c.top + 1 - row;  // the frame pixel shown there, if any
+                bool asked = false;
+                for (const PixelRect& a : c.areas) asked |= x >= a.x0 && x < a.x1 && y >= a.y0 && y < a.y1;
+                std::uint32_t want = col < kWidth && asked ? c.expected(frame.Row(y)[x]) : 0xDEADBEEFu;
+                EXPECT_EQ(memory[row * kPitchWords + col], want)
+                    << c.what << ": window pixel " << col << "," << row;
+            }
+    }
+}
+
 }  // namespace
 }  // namespace platform::desktop

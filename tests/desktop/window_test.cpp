@@ -256,6 +256,37 @@ TEST_F(WindowTest, TheFrameMadeOnTheCpuMatchesTheOneMadeByTheGl) {
     EXPECT_LE(worst, 2) << "a channel differs by " << worst;
 }
 
+// On a software rasteriser the frame goes to the window from memory, only where it changed: after
+// frames of turning models, flying sparks and taps, the window shows the very frame a screenshot
+// takes, at its place between black bars.
+TEST_F(WindowTest, TheWindowShowsTheFrameFromMemoryBetweenItsBars) {
+    fs::path frame = dir / "frame.png", window = dir / "window.png", script = dir / "show.txt";
+    std::ofstream(script) << "frames 3\ntap revealNoneButton\nframes 2\ntap revealAllButton\nframes 3\nshot "
+                          << frame.string() << "\nquit\n";
+    ProgramRun r = RunOrSkip("--gallery --script '" + script.string() + "'",
+                             "GEARLOFT_WINDOW_SIZE=800x1280 GEARLOFT_WINDOW_SHOT='" + window.string() + "'");
+    SKIP_WITHOUT_GL(r);
+    if (r.output.find("shown from memory") == std::string::npos)
+        GTEST_SKIP() << "this GL is no software rasteriser; frames go through it: " << r.output;
+    Bitmap f = Load(frame), w = Load(window);
+    ASSERT_EQ(f.width, 720);
+    ASSERT_EQ(w.width, 800);
+    ASSERT_EQ(w.height, f.height);
+    int misplaced = 0, litBars = 0;
+    for (int y = 0; y < w.height; ++y)
+        for (int x = 0; x < w.width; ++x) {
+            Rgb shown = PixelAt(w, x, y);
+            if (x < 40 || x >= 760) {
+                litBars += shown.r + shown.g + shown.b > 0;
+                continue;
+            }
+            Rgb want = PixelAt(f, x - 40, y);
+            misplaced += shown.r != want.r || shown.g != want.g || shown.b != want.b;
+        }
+    EXPECT_EQ(misplaced, 0) << "window pixels unlike the frame";
+    EXPECT_EQ(litBars, 0) << "bar pixels that are not black";
+}
+
 TEST_F(WindowTest, ASmallerWindowLetterboxesTheCanvasAtItsScale) {
     fs::path shot = dir / "small.png";
     // A window wider than 9:16: the canvas is 640 pixels high and keeps its proportions.

@@ -140,6 +140,9 @@ DesktopWindow::DesktopWindow(const WindowOptions& options) {
                         "xvfb-run, or use SDL_VIDEODRIVER=offscreen)",
                         SDL_GetError()));
     driver_ = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    // A window picture kept in memory (ShowFrame) is the display's own (X11 shared memory), not a
+    // texture drawn by a second GL renderer.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -201,6 +204,70 @@ void DesktopWindow::CanvasPixels(int& width, int& height) const {
 
 void DesktopWindow::Swap() {
     SDL_GL_SwapWindow(window_);
+}
+
+namespace {
+
+// Where a 32-bit surface keeps red, green and blue; false for other layouts.
+bool ChannelShifts(const SDL_PixelFormat& format, WindowPixels& out) {
+    if (format.BytesPerPixel != 4 || format.Rmask != 0xFFu << format.Rshift ||
+        format.Gmask != 0xFFu << format.Gshift || format.Bmask != 0xFFu << format.Bshift)
+        return false;
+    out.redShift = format.Rshift;
+    out.greenShift = format.Gshift;
+    out.blueShift = format.Bshift;
+    return true;
+}
+
+}  // namespace
+
+bool DesktopWindow::ShowFrame(const PixelPlane& frame, const std::vector<PixelRect>& areas, bool whole) {
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (!surface) return false;
+    WindowPixels target;
+    if (!ChannelShifts(*surface->format, target)) return false;
+    // The frame must be the canvas area of this very surface, or it would show at another scale.
+    engine::CanvasViewport fit =
+        engine::CanvasViewport::Fit(static_cast<float>(surface->w), static_cast<float>(surface->h));
+    int canvasWidth = 0, canvasHeight = 0;
+    CanvasPixels(canvasWidth, canvasHeight);
+    if (frame.width != canvasWidth || frame.height != canvasHeight ||
+        std::lround(engine::Canvas::kReferenceWidth * fit.scale) != canvasWidth)
+        return false;
+    const int left = static_cast<int>(std::lround(fit.offset.x));
+    const int top = surface->h - static_cast<int>(std::lround(fit.offset.y)) - frame.height;
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
+    if (whole) SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+    target.pixels = static_cast<std::uint8_t*>(surface->pixels);
+    target.width = surface->w;
+    target.height = surface->h;
+    target.pitch = surface->pitch;
+    const std::vector<PixelRect> all{{0, 0, frame.width, frame.height}};
+    const std::vector<PixelRect>& copied = whole ? all : areas;
+    CopyToWindow(frame, copied, left, top, target);
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    std::vector<SDL_Rect> rects;
+    if (whole) {
+        rects.push_back({0, 0, surface->w, surface->h});
+    } else {
+        for (const PixelRect& a : copied)
+            rects.push_back({left + a.x0, top + frame.height - a.y1, a.x1 - a.x0, a.y1 - a.y0});
+    }
+    return rects.empty() ||
+           SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size())) == 0;
+}
+
+std::vector<std::uint8_t> DesktopWindow::ShownPixels(int& width, int& height) const {
+    width = height = 0;
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (!surface) return {};
+    std::vector<std::uint8_t> rgba(static_cast<size_t>(surface->w) * surface->h * 4);
+    if (SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
+                          SDL_PIXELFORMAT_ABGR8888, rgba.data(), surface->w * 4) != 0)
+        return {};
+    width = surface->w;
+    height = surface->h;
+    return rgba;
 }
 
 engine::Vector2 DesktopWindow::ToCanvas(float windowX, float windowY) const {

@@ -10,7 +10,9 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
+#include "platform/desktop/FrameCompose.h"
 #include "platform/engine/Math.h"
 
 struct SDL_Window;
@@ -67,6 +69,14 @@ public:
     // The canvas area inside the drawable, in pixels.
     void CanvasPixels(int& width, int& height) const;
     void Swap();
+    // Shows a frame kept in memory (the canvas area, GL rows) without the GL: `areas` of it, or
+    // all of it with black bars around when `whole`, copied into the window's own picture and
+    // handed to the display. On a software rasteriser a GL pass over the window's pixels costs
+    // several milliseconds; this costs a copy of what changed. False when the window cannot take
+    // it this way (no picture of its own, another pixel size or format): show it through the GL.
+    bool ShowFrame(const PixelPlane& frame, const std::vector<PixelRect>& areas, bool whole);
+    // The window's own picture as ShowFrame last left it, rows top to bottom RGBA (tests).
+    std::vector<std::uint8_t> ShownPixels(int& width, int& height) const;
     bool vsync() const { return vsync_; }
     const std::string& videoDriver() const { return driver_; }
     const std::string& glRenderer() const { return glRenderer_; }

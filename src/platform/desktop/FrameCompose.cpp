@@ -138,4 +138,41 @@ void ComposeOver(const PixelPlane& world, const PixelPlane& interface, const Pix
         ComposeRows(world, interface, area, frame, AnyScaleColumns(area, frame.width, world.width));
 }
 
+namespace {
+
+// The frame's row `y` (GL order, bottom first) between columns x0 and x1, into `out`.
+void CopyRow(const std::uint32_t* in, std::uint32_t* out, int count, const WindowPixels& w) {
+    if (w.redShift == 0 && w.greenShift == 8 && w.blueShift == 16) {  // the frame's own order
+        for (int i = 0; i < count; ++i) out[i] = in[i] | kOpaque;
+        return;
+    }
+    const int alphaShift = 48 - w.redShift - w.greenShift - w.blueShift;  // the shift left over
+    const std::uint32_t alpha = alphaShift >= 0 && alphaShift <= 24 ? 0xFFu << alphaShift : 0;
+    for (int i = 0; i < count; ++i) {
+        const std::uint32_t p = in[i];
+        out[i] = (p & 0xFFu) << w.redShift | ((p >> 8) & 0xFFu) << w.greenShift |
+                 ((p >> 16) & 0xFFu) << w.blueShift | alpha;
+    }
+}
+
+}  // namespace
+
+void CopyToWindow(const PixelPlane& frame, const std::vector<PixelRect>& areas, int left, int top,
+                  WindowPixels& window) {
+    // The frame pixels that land inside the window.
+    const PixelRect inside =
+        PixelRect{-left, top + frame.height - window.height, window.width - left, top + frame.height}
+            .Intersect({0, 0, frame.width, frame.height});
+    for (const PixelRect& area : areas) {
+        const PixelRect a = area.Intersect(inside);
+        if (a.empty()) continue;
+        for (int y = a.y0; y < a.y1; ++y) {
+            const int row = top + frame.height - 1 - y;  // GL rows run up, the window's down
+            auto* out =
+                reinterpret_cast<std::uint32_t*>(window.pixels + static_cast<size_t>(row) * window.pitch);
+            CopyRow(frame.Row(y) + a.x0, out + left + a.x0, a.x1 - a.x0, window);
+        }
+    }
+}
+
 }  // namespace platform::desktop

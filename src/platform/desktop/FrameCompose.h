@@ -30,4 +30,17 @@ struct PixelPlane {
 void ComposeOver(const PixelPlane& world, const PixelPlane& interface, const PixelRect& area,
                  PixelPlane& frame);
 
+// A window's picture in memory: 32-bit pixels, rows top to bottom `pitch` bytes apart, each
+// channel at its own bit shift (the byte left over is set to 255, an opaque alpha).
+struct WindowPixels {
+    std::uint8_t* pixels = nullptr;
+    int width = 0, height = 0, pitch = 0;
+    int redShift = 0, greenShift = 8, blueShift = 16;
+};
+
+// Copies `areas` of `frame` into the window's picture, the frame's top-left corner at `left`,
+// `top` (window pixels, rows down). Whatever falls outside the window is left out.
+void CopyToWindow(const PixelPlane& frame, const std::vector<PixelRect>& areas, int left, int top,
+                  WindowPixels& window);
+
 }  // namespace platform::desktop

@@ -321,6 +321,11 @@ void Renderer::Impl::Compose(const std::vector<PixelRect>& areas, RenderStats& s
     for (const PixelRect& view : world.viewRects()) AddArea(cameras, FramePixels(view));
     std::vector<PixelRect> blended, copied;
     for (const PixelRect& area : areas) {
+        // In memory the whole frame is made there, so that it is all in memory to show.
+        if (composeOnCpu) {
+            AddArea(blended, area);
+            continue;
+        }
         for (const PixelRect& camera : cameras) AddArea(blended, area.Intersect(camera));
         for (const PixelRect& part : Subtract(area, cameras)) copied.push_back(part);
     }
@@ -405,11 +410,19 @@ void Renderer::RenderFrame(int width, int height) {
     if (fresh) changed = {{0, 0, width, height}};
     if (!changed.empty()) d.Compose(changed, stats_);
     stats_.frameChanged = !changed.empty();
+    changed_ = std::move(changed);
     stats_.textTextures = d.textures.textCount();
     stats_.spriteTextures = d.textures.spriteCount();
     d.textures.EndFrame(d.frame);
     d.world.EndFrame(d.frame);
     ++d.frame;
+}
+
+const PixelPlane* Renderer::frameInMemory() const {
+    const Impl& d = *impl_;
+    return d.composeOnCpu && d.framePixels.width == d.width && d.framePixels.height == d.height
+               ? &d.framePixels
+               : nullptr;
 }
 
 void Renderer::Present(int drawableWidth, int drawableHeight) {

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/desktop/Fonts.h"
+#include "platform/desktop/FrameCompose.h"
 #include "platform/desktop/GlApi.h"
 #include "platform/desktop/SpriteGenerator.h"
 #include "platform/engine/Math.h"
@@ -84,6 +85,12 @@ public:
     void SetComposeOnCpu(bool onCpu);
     bool composeOnCpu() const;
 
+    // The last frame in memory (GL rows, RGBA), when it is made on the CPU; null otherwise. A
+    // window can show it from there without a GL pass (DesktopWindow::ShowFrame).
+    const PixelPlane* frameInMemory() const;
+    // The parts of the frame the last RenderFrame made anew (all of it after a resize).
+    const std::vector<PixelRect>& changedAreas() const { return changed_; }
+
     const RenderStats& stats() const { return stats_; }
     int frameWidth() const { return width_; }
     int frameHeight() const { return height_; }
@@ -93,6 +100,7 @@ public:
 private:
     std::unique_ptr<Impl> impl_;
     RenderStats stats_;
+    std::vector<PixelRect> changed_;
     int width_ = 0;
     int height_ = 0;
 };

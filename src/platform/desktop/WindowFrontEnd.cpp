@@ -62,6 +62,13 @@ bool ComposeOnCpu(const std::string& glRenderer) {
     return Renderer::IsSoftwareRasteriser(glRenderer);
 }
 
+// A frame made on the CPU is shown from memory unless $GEARLOFT_SHOW_FROM_MEMORY=0 says otherwise.
+bool ShowFromMemory(const Renderer& renderer) {
+    if (const char* value = std::getenv("GEARLOFT_SHOW_FROM_MEMORY"); value && *value)
+        return std::string(value) != "0" && renderer.composeOnCpu();
+    return renderer.composeOnCpu();
+}
+
 }  // namespace
 
 WindowFrontEnd::WindowFrontEnd(const WindowOptions& options) {
@@ -71,14 +78,16 @@ WindowFrontEnd::WindowFrontEnd(const WindowOptions& options) {
     renderer_ = std::make_unique<Renderer>(*fonts_);
     renderer_->SetWorldResolution(WorldResolution(options, window_->glRenderer()));
     renderer_->SetComposeOnCpu(ComposeOnCpu(window_->glRenderer()));
+    showFromMemory_ = ShowFromMemory(*renderer_);
     // A check of the partial drawing: every frame drawn whole.
     if (const char* whole = std::getenv("GEARLOFT_FULL_REDRAW"); whole && std::string(whole) == "1")
         renderer_->SetRedrawEverything(true);
     engine::Text::SetMeasurer(std::make_shared<TtfTextMeasurer>(*fonts_));
-    engine::Debug::Log(fmt::format("window: {} video driver, {} renderer{}, 3D at {:g} x resolution{}",
+    engine::Debug::Log(fmt::format("window: {} video driver, {} renderer{}, 3D at {:g} x resolution{}{}",
                                    window_->videoDriver(), window_->glRenderer(),
                                    window_->vsync() ? ", vsync" : "", renderer_->worldResolution(),
-                                   renderer_->composeOnCpu() ? ", frame made on the CPU" : ""));
+                                   renderer_->composeOnCpu() ? ", frame made on the CPU" : "",
+                                   showFromMemory_ ? " and shown from memory" : ""));
 }
 
 WindowFrontEnd::~WindowFrontEnd() {
@@ -95,25 +104,59 @@ bool WindowFrontEnd::DrawFrame() {
     int width = 0, height = 0;
     window_->CanvasPixels(width, height);
     renderer_->RenderFrame(width, height);
-    if (capture_.wanted()) capture_.FrameDrawn(renderer_->ReadFrame());
+    const bool captured = capture_.wanted();
+    if (captured) capture_.FrameDrawn(renderer_->ReadFrame());
     int dw = 0, dh = 0;
     window_->DrawableSize(dw, dh);
     // Showing costs a pass over all the window's pixels; the picture on screen is still right
     // unless the frame changed or the window lost it.
-    bool show = renderer_->stats().frameChanged || showAgain_ || dw != shownWidth_ || dh != shownHeight_;
+    const bool whole = showAgain_ || dw != shownWidth_ || dh != shownHeight_;
+    const bool show = renderer_->stats().frameChanged || whole;
     // Timed up to the swap, which waits for the screen when vsync is on.
     double drawn = Seconds();
+    bool swapped = false;
     if (show) {
-        renderer_->Present(dw, dh);
-        drawn = Seconds();
-        window_->Swap();
+        if (!ShowFrameFromMemory(whole)) {
+            renderer_->Present(dw, dh);
+            drawn = Seconds();
+            window_->Swap();
+            swapped = true;
+        } else {
+            drawn = Seconds();
+        }
         showAgain_ = false;
         shownWidth_ = dw;
         shownHeight_ = dh;
     }
-    lastFrameShown_ = show;
+    lastFrameShown_ = swapped;
+    if (captured) KeepWindowPicture();
     frameTimes_.Add((drawn - start) * 1000, show, renderer_->stats().worldDrawn);
     return show;
+}
+
+// With $GEARLOFT_WINDOW_SHOT=FILE each screenshot also keeps what the window itself shows at that
+// frame, bars and all, as FILE (a check that showing from memory puts every pixel where it
+// belongs). Only a picture shown from memory can be read back this way.
+void WindowFrontEnd::KeepWindowPicture() {
+    const char* path = std::getenv("GEARLOFT_WINDOW_SHOT");
+    if (!path || !*path) return;
+    Bitmap picture;
+    if (shownFromMemory_) picture.rgba = window_->ShownPixels(picture.width, picture.height);
+    if (picture.rgba.empty() || !WritePngFile(path, picture))
+        engine::Debug::LogWarning(fmt::format("window: the window's picture could not be kept as {}", path));
+}
+
+bool WindowFrontEnd::ShowFrameFromMemory(bool whole) {
+    if (!showFromMemory_) return false;
+    const PixelPlane* frame = renderer_->frameInMemory();
+    // The window's picture is only known to be this frame's where memory last showed it.
+    if (frame && window_->ShowFrame(*frame, renderer_->changedAreas(), whole || !shownFromMemory_)) {
+        shownFromMemory_ = true;
+        return true;
+    }
+    showFromMemory_ = shownFromMemory_ = false;
+    engine::Debug::Log("window: frames cannot be shown from memory here; they go through the GL");
+    return false;
 }
 
 void WindowFrontEnd::Attach(harness::Runtime& runtime) {

@@ -4,6 +4,7 @@
 // real time; vsync paces it). Focus lost or minimised pauses the application, coming back resumes
 // it, closing the window quits it (so the game saves). A frame is shown only when it differs from
 // the one on screen or the window lost its picture; the loop then waits out the frame's time itself.
+// A frame made on the CPU (a software rasteriser) is shown from memory, only where it changed.
 //
 //   platform::desktop::WindowFrontEnd window({});            // before the scenes are built
 //   services.screenCapture = &window.screenCapture();
@@ -49,15 +50,20 @@ private:
     void Detach();
     int RunInteractive(harness::Runtime& runtime);
     int TakeScreenshot(const std::string& path, harness::Runtime& runtime);
+    // Shows the frame from memory (a software rasteriser's); false when it must go through the GL.
+    bool ShowFrameFromMemory(bool whole);
+    void KeepWindowPicture();
 
     std::unique_ptr<DesktopWindow> window_;
     std::unique_ptr<FontSet> fonts_;
     std::unique_ptr<Renderer> renderer_;
     WindowScreenCapture capture_;
     FrameTimes frameTimes_;
-    WindowEvents events_;          // gathered at the end of each frame, acted on between frames
-    bool showAgain_ = true;        // the window needs the frame whether or not it changed
-    bool lastFrameShown_ = false;  // the last frame went to the window (vsync paced it)
+    WindowEvents events_;           // gathered at the end of each frame, acted on between frames
+    bool showAgain_ = true;         // the window needs the frame whether or not it changed
+    bool lastFrameShown_ = false;   // the last frame went to the window by a swap (vsync paced it)
+    bool showFromMemory_ = false;   // frames go to the window without the GL (DesktopWindow::ShowFrame)
+    bool shownFromMemory_ = false;  // the window's picture came from memory so far
     int shownWidth_ = 0, shownHeight_ = 0;
     engine::Engine* engine_ = nullptr;
     unsigned long long renderSystem_ = 0;
