@@ -122,6 +122,7 @@ struct Renderer::Impl {
     // The frame is made in memory from copies of the layers (see FrameCompose.h).
     bool composeOnCpu = false;
     PixelPlane worldPixels, interfacePixels, framePixels;
+    std::vector<PixelRect> frameLayerBehind;  // parts of the frame made in memory, not yet in its layer
     bool windowKeepsAlpha = true;  // the window's buffer has an alpha channel (a compositor may use it)
     int width = 0, height = 0;
     long frame = 0;
@@ -134,6 +135,7 @@ struct Renderer::Impl {
     void DrawInterfaceLayer(std::vector<PixelRect>& changed, bool fresh, RenderStats& stats);
     void Compose(const std::vector<PixelRect>& areas, RenderStats& stats);
     void ComposeInMemory(const std::vector<PixelRect>& areas);
+    void CatchUpFrameLayer();
     PixelRect FramePixels(const PixelRect& part) const;
     void DrawInterface(RenderStats& stats);
     void DrawItem(const engine::UIDrawItem& item, RenderStats& stats);
@@ -211,6 +213,7 @@ bool Renderer::IsSoftwareRasteriser(const std::string& glRenderer) {
 
 void Renderer::SetComposeOnCpu(bool onCpu) {
     Impl& d = *impl_;
+    if (!onCpu) d.CatchUpFrameLayer();
     d.composeOnCpu = onCpu;
     // Copies not kept up to date are dropped, so that they are made anew when wanted again.
     if (!onCpu)
@@ -377,17 +380,29 @@ void Renderer::Impl::Compose(const std::vector<PixelRect>& areas, RenderStats& s
 
 // The frame's `areas` made in memory from the layers' copies and handed to the frame layer.
 void Renderer::Impl::ComposeInMemory(const std::vector<PixelRect>& areas) {
+    for (const PixelRect& a : areas) {
+        ComposeOver(worldPixels, interfacePixels, a, framePixels);
+        AddArea(frameLayerBehind, a);
+    }
+}
+
+// The frame layer takes the parts made in memory since it was last wanted: a window that shows
+// frames from memory never needs it, a screenshot or a GL presentation does.
+void Renderer::Impl::CatchUpFrameLayer() {
+    if (frameLayerBehind.empty()) return;
     const GlApi& g = gl();
     g.ActiveTexture(GL_TEXTURE0);
     g.BindTexture(GL_TEXTURE_2D, frameLayer.color);
     g.PixelStorei(GL_UNPACK_ALIGNMENT, 4);
     g.PixelStorei(GL_UNPACK_ROW_LENGTH, framePixels.width);
-    for (const PixelRect& a : areas) {
-        ComposeOver(worldPixels, interfacePixels, a, framePixels);
+    for (const PixelRect& part : frameLayerBehind) {
+        const PixelRect a = part.Intersect({0, 0, framePixels.width, framePixels.height});
+        if (a.empty()) continue;
         g.TexSubImage2D(GL_TEXTURE_2D, 0, a.x0, a.y0, a.x1 - a.x0, a.y1 - a.y0, GL_RGBA, GL_UNSIGNED_BYTE,
                         framePixels.Row(a.y0) + a.x0);
     }
     g.PixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    frameLayerBehind.clear();
 }
 
 void Renderer::RenderFrame(int width, int height) {
@@ -427,6 +442,7 @@ const PixelPlane* Renderer::frameInMemory() const {
 
 void Renderer::Present(int drawableWidth, int drawableHeight) {
     Impl& d = *impl_;
+    d.CatchUpFrameLayer();
     const GlApi& g = gl();
     engine::CanvasViewport fit =
         engine::CanvasViewport::Fit(static_cast<float>(drawableWidth), static_cast<float>(drawableHeight));
@@ -444,6 +460,7 @@ void Renderer::Present(int drawableWidth, int drawableHeight) {
 
 Bitmap Renderer::ReadFrame() {
     Impl& d = *impl_;
+    d.CatchUpFrameLayer();
     const GlApi& g = gl();
     Bitmap b;
     b.width = d.width;
