@@ -188,6 +188,14 @@ TEST(FrameCompose, TheFrameIsCopiedIntoTheWindowInItsOrderAndPlace) {
                     << c.what << ": window pixel " << col << "," << row;
             }
     }
+    // A row long enough for the eight-at-a-time swap, and its remainder.
+    PixelPlane row = Plane(19, 1, 0);
+    for (std::uint32_t x = 0; x < 19; ++x) row.Row(0)[x] = Rgba(x, 100 + x, 200 - x, 9);
+    std::vector<std::uint32_t> memory(19, 0);
+    WindowPixels window{reinterpret_cast<std::uint8_t*>(memory.data()), 19, 1, 19 * 4, 16, 8, 0};
+    CopyToWindow(row, {{0, 0, 19, 1}}, 0, 0, window);
+    for (std::uint32_t x = 0; x < 19; ++x)
+        EXPECT_EQ(memory[x], 0xFF000000u | x << 16 | (100u + x) << 8 | (200u - x)) << "pixel " << x;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 namespace platform::desktop {
@@ -58,6 +59,28 @@ std::uint32_t Quarter(std::uint32_t a, std::uint32_t b) {
     return rb | ga;
 }
 
+// Four pixels side by side in one vector register (the compiler's vector extension, so the same
+// code serves any processor it targets).
+using Four = std::uint32_t __attribute__((vector_size(16)));
+
+Four Load(const std::uint32_t* p) {
+    Four v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+void Store(std::uint32_t* p, Four v) {
+    std::memcpy(p, &v, sizeof v);
+}
+
+// Quarter for four pixels at once.
+Four Quarter(Four a, Four b) {
+    const Four lanes = Four{} + kLanes;
+    Four rb = (((a & lanes) + 3 * (b & lanes)) >> 2) & lanes;
+    Four ga = ((((a >> 8) & lanes) + 3 * ((b >> 8) & lanes)) << 6) & ~lanes;
+    return rb | ga;
+}
+
 // Any scale: each frame column reads the two source columns its tap names.
 class AnyScaleColumns {
 public:
@@ -67,10 +90,13 @@ public:
     }
     // The source columns frame columns x0..x1 (exclusive) read.
     std::pair<int, int> Sources(int x0, int x1) const { return {tap(x0).first, tap(x1 - 1).second}; }
-    // Frame column x from the row's source colours (`row[i]` holds source column `first` + i).
-    std::uint32_t Sample(const std::uint32_t* row, int first, int x) const {
-        const Tap& t = tap(x);
-        return Lerp(row[t.first - first], row[t.second - first], t.weight);
+    // Frame columns x0..x1 into out[x0..x1) from the row's source colours (`row[i]` holds source
+    // column `first` + i).
+    void Expand(const std::uint32_t* row, int first, int x0, int x1, std::uint32_t* out) const {
+        for (int x = x0; x < x1; ++x) {
+            const Tap& t = tap(x);
+            out[x] = Lerp(row[t.first - first], row[t.second - first], t.weight);
+        }
     }
 
 private:
@@ -87,23 +113,65 @@ public:
     std::pair<int, int> Sources(int x0, int x1) const {
         return {std::max((x0 >> 1) - 1, 0), std::min(((x1 - 1) >> 1) + 1, last_)};
     }
-    std::uint32_t Sample(const std::uint32_t* row, int first, int x) const {
-        const int k = x >> 1;
-        const std::uint32_t here = row[k - first];
-        if (x & 1) return Quarter(row[std::min(k + 1, last_) - first], here);
-        return Quarter(row[std::max(k - 1, 0) - first], here);
+    void Expand(const std::uint32_t* row, int first, int x0, int x1, std::uint32_t* out) const {
+        // Pixel pairs 2k, 2k + 1 whose texels k - 1, k, k + 1 all exist take the plain loop;
+        // the few at the ends of the run and of the row look their neighbours up one by one.
+        const int pairsFrom = std::max((x0 + 1) >> 1, 1), pairsTo = std::min(x1 >> 1, last_);
+        if (pairsFrom >= pairsTo) {
+            for (int x = x0; x < x1; ++x) out[x] = At(row, first, x);
+            return;
+        }
+        for (int x = x0; x < 2 * pairsFrom; ++x) out[x] = At(row, first, x);
+        const std::uint32_t* texel = row - first;
+        int k = pairsFrom;
+        // Four pairs at a time: the left pixels from texels k - 1 and k, the right ones from
+        // k + 1 and k, then woven together.
+        for (; k + 4 <= pairsTo; k += 4) {
+            const Four here = Load(texel + k);
+            const Four left = Quarter(Load(texel + k - 1), here), right = Quarter(Load(texel + k + 1), here);
+            Store(out + 2 * k, __builtin_shuffle(left, right, Four{0, 4, 1, 5}));
+            Store(out + 2 * k + 4, __builtin_shuffle(left, right, Four{2, 6, 3, 7}));
+        }
+        for (; k < pairsTo; ++k) {
+            const std::uint32_t here = texel[k];
+            out[2 * k] = Quarter(texel[k - 1], here);
+            out[2 * k + 1] = Quarter(texel[k + 1], here);
+        }
+        for (int x = 2 * pairsTo; x < x1; ++x) out[x] = At(row, first, x);
     }
 
 private:
+    // Frame column x: a quarter of the way from its texel to the neighbour on its side (the edge
+    // texel itself at the edges).
+    std::uint32_t At(const std::uint32_t* row, int first, int x) const {
+        const int k = x >> 1, neighbour = x & 1 ? std::min(k + 1, last_) : std::max(k - 1, 0);
+        return Quarter(row[neighbour - first], row[k - first]);
+    }
     int last_;
 };
 
-// The frame's area row by row. Runs of opaque interface pixels are copied; the world is only
-// sampled (its two rows blended once per source column) under the runs it shows through.
+// Source columns `count` long, blended between two rows: weight 192 or 64 (what twice the size
+// asks for) takes the quicker quarter steps.
+void BlendRows(const std::uint32_t* low, const std::uint32_t* high, int count, std::uint32_t weight,
+               std::uint32_t* out) {
+    if (weight == 192 || weight == 64) {
+        const std::uint32_t *far = weight == 192 ? low : high, *near = weight == 192 ? high : low;
+        int i = 0;
+        for (; i + 4 <= count; i += 4) Store(out + i, Quarter(Load(far + i), Load(near + i)));
+        for (; i < count; ++i) out[i] = Quarter(far[i], near[i]);
+    } else {
+        for (int i = 0; i < count; ++i) out[i] = Lerp(low[i], high[i], weight);
+    }
+}
+
+// The frame's area row by row. Runs of opaque interface pixels are copied; under the runs the
+// world shows through, its row is made at the frame's size first (two rows blended once per source
+// column, then widened), and the interface laid over it.
 template <typename Columns>
 void ComposeRows(const PixelPlane& world, const PixelPlane& interface, const PixelRect& area,
                  PixelPlane& frame, const Columns& columns) {
-    std::vector<std::uint32_t> between(static_cast<size_t>(world.width));
+    std::vector<std::uint32_t> between(static_cast<size_t>(world.width)),
+        shown(static_cast<size_t>(frame.width));
     for (int y = area.y0; y < area.y1; ++y) {
         const Tap row = TapAt(y, frame.height, world.height);
         const std::uint32_t *low = world.Row(row.first), *high = world.Row(row.second);
@@ -118,9 +186,10 @@ void ComposeRows(const PixelPlane& world, const PixelPlane& interface, const Pix
             int end = x + 1;
             while (end < area.x1 && (ui[end] >> 24) != 255) ++end;
             auto [first, last] = columns.Sources(x, end);
-            for (int i = first; i <= last; ++i) between[i - first] = Lerp(low[i], high[i], row.weight);
+            BlendRows(low + first, high + first, last - first + 1, row.weight, between.data());
+            columns.Expand(between.data(), first, x, end, shown.data());
             for (; x < end; ++x) {
-                std::uint32_t u = ui[x], w = columns.Sample(between.data(), first, x);
+                const std::uint32_t u = ui[x], w = shown[x];
                 out[x] = u == 0 ? w | kOpaque : Over(u, w);  // an empty one shows the world as it is
             }
         }
@@ -140,10 +209,26 @@ void ComposeOver(const PixelPlane& world, const PixelPlane& interface, const Pix
 
 namespace {
 
-// The frame's row `y` (GL order, bottom first) between columns x0 and x1, into `out`.
+// Red and blue trade places: the frame's RGBA bytes become an X11 window's XRGB words. Eight
+// pixels at a time in a loop of fixed length, which the compiler turns into vector instructions.
+void SwapRedAndBlue(const std::uint32_t* in, std::uint32_t* out, int count) {
+    auto swap = [](std::uint32_t p) {
+        return (p & 0x0000FF00u) | (p & 0xFFu) << 16 | ((p >> 16) & 0xFFu) | kOpaque;
+    };
+    int i = 0;
+    for (; i + 8 <= count; i += 8)
+        for (int k = 0; k < 8; ++k) out[i + k] = swap(in[i + k]);
+    for (; i < count; ++i) out[i] = swap(in[i]);
+}
+
+// `count` frame pixels into a window row of the given channel order.
 void CopyRow(const std::uint32_t* in, std::uint32_t* out, int count, const WindowPixels& w) {
     if (w.redShift == 0 && w.greenShift == 8 && w.blueShift == 16) {  // the frame's own order
         for (int i = 0; i < count; ++i) out[i] = in[i] | kOpaque;
+        return;
+    }
+    if (w.redShift == 16 && w.greenShift == 8 && w.blueShift == 0) {
+        SwapRedAndBlue(in, out, count);
         return;
     }
     const int alphaShift = 48 - w.redShift - w.greenShift - w.blueShift;  // the shift left over
