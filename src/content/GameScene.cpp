@@ -242,8 +242,9 @@ void BuildCommandBar(GamePlayView* view, GameObject* screen, GameTutorials* tuto
                                    palette::textMuted);
     skip->raycastTarget = true;
     tutorials->skipButton = skip->gameObject()->AddComponent<engine::Button>();
-    tutorials->sparkPlugHand = Icon("sparkPlugHand", bar, {{-262, 78}, {48, 48}}, "hand", palette::warning);
-    tutorials->sparkPlugHand->gameObject()->AddComponent<ArrowScrollEffect>();
+    // The hand presses on the spark plug's right shoulder, clear of the facts line above the bar.
+    tutorials->sparkPlugHand = Icon("sparkPlugHand", bar, {{-205, 24}, {40, 40}}, "hand", palette::warning);
+    tutorials->sparkPlugHand->gameObject()->AddComponent<ArrowScrollEffect>()->distance = 10;
     tutorials->sparkPlugHand->gameObject()->SetActive(false);
 }
 
