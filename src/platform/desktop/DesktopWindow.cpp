@@ -221,11 +221,11 @@ bool ChannelShifts(const SDL_PixelFormat& format, WindowPixels& out) {
 
 }  // namespace
 
-bool DesktopWindow::ShowFrame(const PixelPlane& frame, const std::vector<PixelRect>& areas, bool whole) {
+DesktopWindow::Shown DesktopWindow::ShowFrame(const PixelPlane& frame, const std::vector<PixelRect>& areas,
+                                              bool whole) {
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
-    if (!surface) return false;
     WindowPixels target;
-    if (!ChannelShifts(*surface->format, target)) return false;
+    if (!surface || !ChannelShifts(*surface->format, target)) return Shown::Never;
     // The frame must be the canvas area of this very surface, or it would show at another scale.
     engine::CanvasViewport fit =
         engine::CanvasViewport::Fit(static_cast<float>(surface->w), static_cast<float>(surface->h));
@@ -233,10 +233,10 @@ bool DesktopWindow::ShowFrame(const PixelPlane& frame, const std::vector<PixelRe
     CanvasPixels(canvasWidth, canvasHeight);
     if (frame.width != canvasWidth || frame.height != canvasHeight ||
         std::lround(engine::Canvas::kReferenceWidth * fit.scale) != canvasWidth)
-        return false;
+        return Shown::NotNow;
     const int left = static_cast<int>(std::lround(fit.offset.x));
     const int top = surface->h - static_cast<int>(std::lround(fit.offset.y)) - frame.height;
-    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return Shown::NotNow;
     if (whole) SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
     target.pixels = static_cast<std::uint8_t*>(surface->pixels);
     target.width = surface->w;
@@ -253,8 +253,10 @@ bool DesktopWindow::ShowFrame(const PixelPlane& frame, const std::vector<PixelRe
         for (const PixelRect& a : copied)
             rects.push_back({left + a.x0, top + frame.height - a.y1, a.x1 - a.x0, a.y1 - a.y0});
     }
-    return rects.empty() ||
-           SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size())) == 0;
+    if (!rects.empty() &&
+        SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size())) != 0)
+        return Shown::Never;
+    return Shown::Yes;
 }
 
 std::vector<std::uint8_t> DesktopWindow::ShownPixels(int& width, int& height) const {

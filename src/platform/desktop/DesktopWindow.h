@@ -72,9 +72,13 @@ public:
     // Shows a frame kept in memory (the canvas area, GL rows) without the GL: `areas` of it, or
     // all of it with black bars around when `whole`, copied into the window's own picture and
     // handed to the display. On a software rasteriser a GL pass over the window's pixels costs
-    // several milliseconds; this costs a copy of what changed. False when the window cannot take
-    // it this way (no picture of its own, another pixel size or format): show it through the GL.
-    bool ShowFrame(const PixelPlane& frame, const std::vector<PixelRect>& areas, bool whole);
+    // several milliseconds; this costs a copy of what changed.
+    enum class Shown {
+        Yes,
+        NotNow,  // the frame is not this window's size at the moment (being resized): use the GL
+        Never,   // the window has no picture of its own in a known format: use the GL from now on
+    };
+    Shown ShowFrame(const PixelPlane& frame, const std::vector<PixelRect>& areas, bool whole);
     // The window's own picture as ShowFrame last left it, rows top to bottom RGBA (tests).
     std::vector<std::uint8_t> ShownPixels(int& width, int& height) const;
     bool vsync() const { return vsync_; }

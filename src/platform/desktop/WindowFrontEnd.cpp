@@ -112,7 +112,7 @@ bool WindowFrontEnd::DrawFrame() {
     // unless the frame changed or the window lost it.
     const bool whole = showAgain_ || dw != shownWidth_ || dh != shownHeight_;
     const bool show = renderer_->stats().frameChanged || whole;
-    // Timed up to the swap, which waits for the screen when vsync is on.
+    // Timed up to the swap (which waits for the screen when vsync is on), or to the end of the copy.
     double drawn = Seconds();
     bool swapped = false;
     if (show) {
@@ -150,13 +150,14 @@ bool WindowFrontEnd::ShowFrameFromMemory(bool whole) {
     if (!showFromMemory_) return false;
     const PixelPlane* frame = renderer_->frameInMemory();
     // The window's picture is only known to be this frame's where memory last showed it.
-    if (frame && window_->ShowFrame(*frame, renderer_->changedAreas(), whole || !shownFromMemory_)) {
-        shownFromMemory_ = true;
-        return true;
+    auto shown = frame ? window_->ShowFrame(*frame, renderer_->changedAreas(), whole || !shownFromMemory_)
+                       : DesktopWindow::Shown::Never;
+    shownFromMemory_ = shown == DesktopWindow::Shown::Yes;
+    if (shown == DesktopWindow::Shown::Never) {
+        showFromMemory_ = false;
+        engine::Debug::Log("window: frames cannot be shown from memory here; they go through the GL");
     }
-    showFromMemory_ = shownFromMemory_ = false;
-    engine::Debug::Log("window: frames cannot be shown from memory here; they go through the GL");
-    return false;
+    return shownFromMemory_;
 }
 
 void WindowFrontEnd::Attach(harness::Runtime& runtime) {
