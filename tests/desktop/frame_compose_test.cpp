@@ -67,7 +67,9 @@ TEST(FrameCompose, TheWorldIsScaledUpWithFilteringInsideTheAreaOnly) {
 std::uint32_t Reference(const PixelPlane& world, const PixelPlane& ui, int frameWidth, int frameHeight, int x,
                         int y) {
     auto tap = [](int pixel, int frameSize, int sourceSize, int& a, int& b, float& t) {
-        float at = (pixel + 0.5f) * sourceSize / frameSize - 0.5f, below = std::floor(at);
+        // A frame of odd width over a world half its size rounded up is read as exactly twice it.
+        float scale = frameSize == 2 * sourceSize - 1 ? 0.5f : static_cast<float>(sourceSize) / frameSize;
+        float at = (pixel + 0.5f) * scale - 0.5f, below = std::floor(at);
         a = std::clamp(static_cast<int>(below), 0, sourceSize - 1);
         b = std::clamp(static_cast<int>(below) + 1, 0, sourceSize - 1);
         t = at - below;
@@ -99,6 +101,7 @@ TEST(FrameCompose, EveryScaleAndAreaMatchesAFilteringSampler) {
         {"twice the size, whole frame", 9, 7, 18, 14, {0, 0, 18, 14}},
         {"twice the size, odd columns", 9, 7, 18, 14, {3, 1, 15, 12}},
         {"twice the size, last column", 9, 7, 18, 14, {17, 0, 18, 14}},
+        {"odd width, the world rounded up", 9, 7, 17, 14, {0, 0, 17, 14}},
         {"uneven scale", 5, 4, 13, 11, {0, 0, 13, 11}},
         {"uneven scale, inner part", 5, 4, 13, 11, {2, 3, 9, 8}},
     };

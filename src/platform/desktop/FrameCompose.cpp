@@ -105,8 +105,11 @@ private:
     std::vector<Tap> taps_;
 };
 
-// Exactly twice the source's width (a half-resolution world): frame column 2k sits a quarter
-// texel left of source column k, 2k + 1 a quarter right, so the weights are always 1/4 and 3/4.
+// Twice the source's width (a half-resolution world): frame column 2k sits a quarter texel left
+// of source column k, 2k + 1 a quarter right, so the weights are always 1/4 and 3/4. A frame of
+// odd width has half a texel more world than it shows (the world's size rounds up); it is taken
+// as twice the size all the same, which moves the picture at most a quarter texel at its right
+// edge, where a filtering sampler would spread that half texel over the whole width.
 class DoubledColumns {
 public:
     explicit DoubledColumns(int sourceWidth) : last_(sourceWidth - 1) {}
@@ -201,7 +204,7 @@ void ComposeRows(const PixelPlane& world, const PixelPlane& interface, const Pix
 void ComposeOver(const PixelPlane& world, const PixelPlane& interface, const PixelRect& area,
                  PixelPlane& frame) {
     if (area.empty() || world.width <= 0 || world.height <= 0) return;
-    if (frame.width == 2 * world.width)
+    if (frame.width == 2 * world.width || frame.width == 2 * world.width - 1)
         ComposeRows(world, interface, area, frame, DoubledColumns(world.width));
     else
         ComposeRows(world, interface, area, frame, AnyScaleColumns(area, frame.width, world.width));

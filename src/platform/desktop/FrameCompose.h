@@ -26,7 +26,8 @@ struct PixelPlane {
 
 // Fills `area` of `frame` with `interface` (premultiplied alpha, the frame's size) over `world`
 // scaled to the frame's size with bilinear filtering, as a clamped GL sampler would; the result is
-// opaque. `area` must lie inside the frame.
+// opaque. `area` must lie inside the frame. A world half the frame's width, rounded up, is sampled
+// as exactly half (see DoubledColumns).
 void ComposeOver(const PixelPlane& world, const PixelPlane& interface, const PixelRect& area,
                  PixelPlane& frame);
 
