@@ -101,6 +101,26 @@ void GamePlayView::Update() {
     }
 }
 
+// Any screen may spend or grant (a tap, an upgrade, an unlock, the tester's tools, a reward), and
+// the player must see it at once rather than at the next per-second step: at the end of every
+// frame the labels are rewritten when the balances differ from what they show.
+void GamePlayView::LateUpdate() {
+    if (isInitialized) RefreshBalanceLabels();
+}
+
+void GamePlayView::RefreshBalanceLabels() {
+    if (!gameDatabase || !gameData) return;
+    if (shownCells_ != gameDatabase->totalUserCells) {
+        shownCells_ = gameDatabase->totalUserCells;
+        totalUserCellsInText = gameDatabase->totalUserCells.ToStringInCurrancy();
+        SetText(totalUserCellsTextView, totalUserCellsInText);
+    }
+    if (shownDiamonds_ != gameData->userDiamonds) {
+        shownDiamonds_ = gameData->userDiamonds;
+        SetText(totalUserdDiamondsTextView, std::to_string(gameData->userDiamonds));
+    }
+}
+
 // ---------------------------------------------------------------- per second
 
 void GamePlayView::LoopPerSecond() {

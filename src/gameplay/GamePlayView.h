@@ -10,6 +10,7 @@
 // list), GamePlayView.CommandBar.cpp (spark plug, multiplier, command buttons, back key,
 // prestige).
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -256,6 +257,9 @@ public:
 
     // ---------------------------------------------------------------- loops (Loops.cpp)
     void Update() override;  // the back key, then the per-frame step
+    // The balances shown follow every spend and grant in the frame it happens.
+    void LateUpdate() override;
+    void RefreshBalanceLabels();
     void LoopPerSecond();
     void Loop10PerSecond();
     void MeshRenderLoop10PSecond() {}
@@ -408,4 +412,7 @@ private:
     void RefreshSinglePanel(VehicleType vehicle, bool isforceUpdate);
     int bannerTween_ = 0;
     bool balanceOverflowLogged_ = false;  // the balance reached the top of its range (logged once)
+    // The balances the labels were last written with by RefreshBalanceLabels.
+    std::optional<MyCurrancy::Coin> shownCells_;
+    std::optional<int> shownDiamonds_;
 };

@@ -2,6 +2,8 @@
 // and the back key, driven through the real scene content.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "app/EventSystemUtility.h"
 #include "app/GameStartFromHere.h"
 #include "app/UIManager.h"
@@ -15,6 +17,7 @@
 #include "core/ServerConfig.h"
 #include "core/StorageKeys.h"
 #include "core/TextLookup.h"
+#include "debug/DebugScreenVIew.h"
 #include "gameplay/GamePlayView.h"
 #include "gameplay/VehicleManager.h"
 #include "platform/clock/Clock.h"
@@ -194,6 +197,87 @@ TEST_F(GameSceneTest, ABalanceAtTheTopOfItsRangeKeepsItsValueAndTheStepGoesOn) {
     EXPECT_EQ(warnings, 1);
 }
 
+// ---------------------------------------------------------------- balance labels
+
+// The tabs listen again once the shown vehicle's model has risen.
+bool ModelRisen() {
+    const GamePlayView* view = GamePlayView::Instance;
+    return view->currentCarVehicleInfo &&
+           view->currentCarVehicleInfo->vehicleType == view->vehicleTypeForBoosts;
+}
+
+// One way of spending or granting: what the player is given first, what they do, and which
+// balance it changes.
+struct BalanceChange {
+    const char* name;
+    int64_t cells;
+    int diamonds;
+    std::function<void(Driver&)> prepare;  // opens what the action needs
+    std::function<void(Driver&)> act;
+    bool changesDiamonds;
+};
+
+void PrintTo(const BalanceChange& change, std::ostream* out) { *out << change.name; }
+
+void TapOrFail(Driver& driver, const char* path) {
+    TapResult tap = driver.Tap(path);
+    ASSERT_TRUE(tap.ok) << tap.why;
+}
+
+void ShowDebugScreen(Driver&) {
+    UIScreenManager::UIManagerExtension::Display(UIScreenManager::UIManager::GetScreen<DebugScreenVIew>());
+}
+
+const BalanceChange kBalanceChanges[] = {
+    {"PartTap", 0, 0, nullptr, [](Driver& d) { TapOrFail(d, "TIRES/buttonView"); }, false},
+    {"SparkPlug", 0, 0, nullptr, [](Driver& d) { TapOrFail(d, "sparkPlugButtonView"); }, false},
+    {"Upgrade", 1'000'000'000, 0, [](Driver& d) { TapOrFail(d, "updatesScrollButton"); },
+     [](Driver& d) { TapOrFail(d, "upgradesScrollView/Repeatable Upgrade/buttonView"); }, false},
+    {"VehicleForCells", core::Constants::SPORTS_CAR_UNLOCK_COST + int64_t{1000}, 0,
+     [](Driver& d) { TapOrFail(d, "sportsCarScrollButton"); },
+     [](Driver& d) { TapOrFail(d, "unlockSportsCarButtonview"); }, false},
+    {"VehicleForDiamonds", 0, core::Constants::MOTORCYCLE_UNLOCK_DIAMONDS + 5,
+     [](Driver& d) { TapOrFail(d, "motorCycleScrollButton"); },
+     [](Driver& d) { TapOrFail(d, "unlockMotorCycleButtonDiamondsview"); }, true},
+    {"TesterCells", 0, 0, ShowDebugScreen, [](Driver& d) { TapOrFail(d, "addMillionButton"); }, false},
+    {"TesterDiamonds", 0, 0, ShowDebugScreen, [](Driver& d) { TapOrFail(d, "addDiamondsButton"); }, true},
+};
+
+class BalanceLabelTest : public GameSceneTest, public ::testing::WithParamInterface<BalanceChange> {
+protected:
+    // Runs frames until the per-second step has just run, so the next one is a second away.
+    void JustAfterTheSecondStep() {
+        const float before = Db().prestigeData.prestigeTime;
+        ASSERT_TRUE(driver->AdvanceUntil([&] { return Db().prestigeData.prestigeTime != before; }, 2));
+    }
+};
+
+TEST_P(BalanceLabelTest, TheLabelShowsTheNewBalanceInTheFrameItChanges) {
+    const BalanceChange& change = GetParam();
+    Boot();
+    ASSERT_TRUE(driver->AdvanceUntil(ModelRisen, 5));
+    if (change.cells > 0) Db().totalUserCells = MyCurrancy::Coin(change.cells);
+    if (change.diamonds > 0) Db().gameData.userDiamonds = change.diamonds;
+    if (change.prepare) change.prepare(*driver);
+    JustAfterTheSecondStep();
+
+    const float secondStep = Db().prestigeData.prestigeTime;
+    const MyCurrancy::Coin cells = Db().totalUserCells;
+    const int diamonds = Db().gameData.userDiamonds;
+    change.act(*driver);
+    auto changed = [&] {
+        return change.changesDiamonds ? Db().gameData.userDiamonds != diamonds : Db().totalUserCells != cells;
+    };
+    ASSERT_TRUE(driver->AdvanceUntil(changed, 0.9)) << "the action changed no balance";
+    ASSERT_EQ(Db().prestigeData.prestigeTime, secondStep) << "the per-second step ran in between";
+
+    EXPECT_EQ(TextOf("totalUserCellsTextView"), Db().totalUserCells.ToStringInCurrancy());
+    EXPECT_EQ(TextOf("totalUserdDiamondsTextView"), std::to_string(Db().gameData.userDiamonds));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWayOfSpendingOrGranting, BalanceLabelTest, ::testing::ValuesIn(kBalanceChanges),
+                         [](const ::testing::TestParamInfo<BalanceChange>& param) { return param.param.name; });
+
 TEST_F(GameSceneTest, TheBackKeyAsksToLeaveAndNoKeepsPlaying) {
     Boot();
     driver->PressEscape();
@@ -263,13 +347,6 @@ TEST_F(GameSceneTest, TheOfflineScreenWaitsForTheFirstTireCell) {
 engine::Rect WorldRectOf(const char* path) {
     engine::GameObject* o = Driver::Find(path, true);
     return o ? o->rectTransform()->worldRect() : engine::Rect{};
-}
-
-// The tabs listen again once the shown vehicle's model has risen.
-bool ModelRisen() {
-    const GamePlayView* view = GamePlayView::Instance;
-    return view->currentCarVehicleInfo &&
-           view->currentCarVehicleInfo->vehicleType == view->vehicleTypeForBoosts;
 }
 
 bool Inside(const engine::Rect& inner, const engine::Rect& outer) {
