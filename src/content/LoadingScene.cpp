@@ -21,24 +21,33 @@ engine::Toggle* ConsentRow(const std::string& name, GameObject* parent, float y,
               engine::TextAnchor::UpperLeft)
         ->resizeTextForBestFit = true;
     engine::Image* box = MakeImage("box", row, {{-230, 10}, {64, 64}}, Rounded(14), palette::surfaceRaised);
+    // The rim shows an empty box as one to tick.
+    engine::Image* rim = MakeImage("rim", box->gameObject(), {}, Outline(14, 3), palette::textMuted);
+    Stretch(rim->gameObject());
+    rim->raycastTarget = false;
     engine::Image* check = MakeImage("check", box->gameObject(), {{0, 0}, {44, 44}}, IconSprite("check", 44),
                                      palette::primary);
     check->raycastTarget = false;
     auto* toggle = box->gameObject()->AddComponent<engine::Toggle>();
     toggle->graphic = check;
-    toggle->SetIsOnWithoutNotify(true);
+    // Nothing is agreed to until the player ticks it.
+    toggle->SetIsOnWithoutNotify(false);
     return toggle;
 }
 
+// The consent step covers the loading screen with a screen of its own: the game's mark at the top,
+// the card with the two choices under it.
 void BuildConsentPanel(GameObject* canvas, ConsentView* consent) {
     GameObject* panel = UIObject("consentPanel", canvas, {{0, 0}, {0, 0}});
     Stretch(panel);
-    Stretch(MakeImage("scrim", panel, {}, nullptr, palette::scrim)->gameObject());
-    GameObject* card = MakePanel("card", panel, {{0, -40}, {640, 720}})->gameObject();
+    Stretch(MakeImage("backdrop", panel, {}, VerticalGradient(palette::backgroundTop, palette::background))
+                ->gameObject());
+    MakeBrandMark(panel, {0, 450}, 150, 310);
+    GameObject* card = MakePanel("card", panel, {{0, -200}, {640, 720}})->gameObject();
     MakeLabel("title", card, {{0, 290}, {560, 60}}, "Before we start", type::title);
     MakeLabel("body", card, {{0, 200}, {560, 110}},
               "Gearloft can send anonymous statistics about how the game is played, and show ads that fit "
-              "your interests. You can choose here.",
+              "your interests. Tick what you allow.",
               type::caption, palette::textMuted);
     consent->analyticsToggle = ConsentRow("analyticsRow", card, 60, "Usage statistics",
                                           "Which screens are used and which videos are watched.");
@@ -58,10 +67,7 @@ void BuildLoadingScene(engine::Scene&) {
     GameObject* canvas = MakeCanvas("LoadingCanvas", 0);
     Stretch(MakeImage("background", canvas, {}, VerticalGradient(palette::backgroundTop, palette::background))
                 ->gameObject());
-    MakeImage("glow", canvas, {{0, 260}, {520, 520}}, Glow(), palette::primary.WithAlpha(0.35f))->raycastTarget = false;
-    MakeImage("badge", canvas, {{0, 260}, {220, 220}}, CircleGradient(palette::primary, palette::primaryDark));
-    MakeImage("logo", canvas, {{0, 260}, {130, 130}}, IconSprite("gear", 130), palette::textOnPrimary);
-    MakeLabel("titleText", canvas, {{0, 60}, {620, 100}}, "Gearloft", type::display);
+    MakeBrandMark(canvas, {0, 260}, 220, 60);
     MakeLabel("taglineText", canvas, {{0, -10}, {620, 50}}, "Build six vehicles, part by part", type::body,
               palette::textMuted);
     MakeLabel("loadingText", canvas, {{0, -380}, {520, 44}}, "Loading your garage", type::caption, palette::textMuted);

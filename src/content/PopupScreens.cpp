@@ -176,12 +176,7 @@ LoadingView* BuildLoading(GameObject* parent) {
     Stretch(
         MakeImage("background", content, {}, VerticalGradient(palette::backgroundTop, palette::background))
             ->gameObject());
-    Decoration(MakeImage("glow", content, {{0, 260}, {520, 520}}, Glow(), palette::primary.WithAlpha(0.35f)));
-    Decoration(MakeImage("badge", content, {{0, 260}, {220, 220}},
-                         CircleGradient(palette::primary, palette::primaryDark)));
-    Decoration(
-        MakeImage("logo", content, {{0, 260}, {130, 130}}, IconSprite("gear", 130), palette::textOnPrimary));
-    MakeLabel("titleText", content, {{0, 60}, {620, 100}}, "Gearloft", type::display);
+    MakeBrandMark(content, {0, 260}, 220, 60);
     MakeLabel("loadingText", content, {{0, -380}, {520, 44}}, "Loading your garage", type::caption,
               palette::textMuted);
     content->SetActive(true);

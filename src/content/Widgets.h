@@ -40,4 +40,14 @@ engine::Button* MakeButton(const std::string& name, engine::GameObject* parent, 
 engine::Image* MakeProgressBar(const std::string& name, engine::GameObject* parent, Box box,
                                engine::Color fillColor = theme::palette::primary);
 
+// The game's mark: the gear on its glowing badge, the name under it. `badgeCentre` and
+// `badgeDiameter` place the badge; the glow and the gear follow its size, and the name's centre
+// sits `nameY` units from the parent's centre. The pieces take no touches.
+struct BrandMark {
+    engine::Image* badge = nullptr;
+    engine::Image* logo = nullptr;
+    engine::Text* name = nullptr;
+};
+BrandMark MakeBrandMark(engine::GameObject* parent, engine::Vector2 badgeCentre, float badgeDiameter, float nameY);
+
 }  // namespace content

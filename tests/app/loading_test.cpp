@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "app/ConsentView.h"
 #include "app/RemoteConfigManager.h"
 #include "content/LoadingScene.h"
@@ -13,6 +16,8 @@
 #include "platform/sdk/Services.h"
 #include "platform/storage/KeyValueStore.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/DrawList.h"
 #include "platform/ui/Image.h"
 
 using namespace harness;
@@ -129,6 +134,71 @@ TEST_F(LoadingTest, TheConsentIsAskedOnceAndKeptUnderItsThreeKeys) {
     engine::SceneManager::LoadScene(0);
     driver->Frames(2);
     EXPECT_EQ(Driver::Find("consentPanel"), nullptr) << "not asked again";
+}
+
+// Nothing is agreed to by default: the boxes start empty, and "Continue with my choice" keeps
+// exactly the boxes the player ticked.
+TEST_F(LoadingTest, TheConsentBoxesStartEmptyAndContinueKeepsOnlyWhatWasTicked) {
+    struct Case {
+        std::vector<const char*> ticked;
+        int analytics;
+        int ads;
+    };
+    const Case cases[] = {
+        {{}, 0, 0},
+        {{"analyticsRow/box"}, 1, 0},
+        {{"adsRow/box"}, 0, 1},
+        {{"analyticsRow/box", "adsRow/box"}, 1, 1},
+    };
+    ConsentView::unattendedAnswer.reset();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.ticked.size() << " ticked, analytics " << c.analytics);
+        store.DeleteAll();
+        engine::SceneManager::LoadSceneNow(0);
+        driver->Frames(2);
+        for (const char* row : {"analyticsRow/box", "adsRow/box"}) {
+            engine::GameObject* box = Driver::Find(row);
+            ASSERT_NE(box, nullptr) << row;
+            EXPECT_FALSE(box->GetComponent<engine::Toggle>()->isOn()) << row << " starts ticked";
+        }
+        for (const char* box : c.ticked) ASSERT_TRUE(driver->Tap(box)) << driver->Tap(box).why;
+        TapResult tap = driver->Tap("continueButton");
+        ASSERT_TRUE(tap) << tap.why;
+        ASSERT_TRUE(driver->AdvanceUntil([&] { return InGameScene(); }, 10)) << "the game goes on";
+        EXPECT_EQ(store.GetInt(core::StorageKeys::GDPR_ANALYTICS_ON, -1), c.analytics);
+        EXPECT_EQ(store.GetInt(core::StorageKeys::GDPR_ADVERT_ON, -1), c.ads);
+        EXPECT_EQ(store.GetInt(core::StorageKeys::GDPR_HAS_USER_CONSENTED, -1), 1);
+    }
+}
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.xMin() < b.xMax() && b.xMin() < a.xMax() && a.yMin() < b.yMax() && b.yMin() < a.yMax();
+}
+
+TEST_F(LoadingTest, TheConsentCardSitsUnderTheGamesLogoAndNameWhichNothingCovers) {
+    ConsentView::unattendedAnswer.reset();
+    engine::SceneManager::LoadSceneNow(0);
+    driver->Frames(2);
+    const engine::Rect screen = Driver::Find("LoadingCanvas")->rectTransform()->worldRect();
+    const engine::Rect card = Driver::Find("consentPanel/card")->rectTransform()->worldRect();
+    const std::vector<engine::UIDrawItem> drawn = engine::BuildUIDrawList();
+    for (const char* path : {"consentPanel/logo", "consentPanel/titleText"}) {
+        SCOPED_TRACE(path);
+        engine::GameObject* piece = Driver::Find(path);
+        ASSERT_NE(piece, nullptr) << "the consent screen shows the game's mark";
+        const engine::Rect rect = piece->rectTransform()->worldRect();
+        EXPECT_GE(rect.yMin(), card.yMax()) << "above the card";
+        EXPECT_TRUE(rect.xMin() >= screen.xMin() && rect.xMax() <= screen.xMax() && rect.yMax() <= screen.yMax())
+            << "on the screen";
+        // Whatever is drawn after it (a dimming layer, the card) must not lie over it.
+        auto at = std::find_if(drawn.begin(), drawn.end(), [&](const auto& item) { return item.object == piece; });
+        ASSERT_NE(at, drawn.end()) << "drawn";
+        for (auto later = at + 1; later != drawn.end(); ++later) {
+            if (later->visible && later->alpha > 0) {
+                EXPECT_FALSE(Overlap(later->worldRect, rect)) << later->object->name() << " covers it";
+            }
+        }
+    }
 }
 
 }  // namespace
