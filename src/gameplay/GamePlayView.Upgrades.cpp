@@ -301,8 +301,11 @@ void GamePlayView::RefreshUpgradeScrollViewUI() {
     if (UpgradesScrollView* list = upgradesScrollView) {
         for (UpgradeScrollViewElementUsingCell* row : list->listItemViewsForCell) RefreshUpgradeItem(row);
         for (UpgradeScrollViewElementUsingADs* row : list->listItemViewsForAds) RefreshUpgradeItem(row);
-        if (list->costSparkPlugObject) list->costSparkPlugObject->SetActive(gameData->isSingleSparkPlug);
-        if (list->adSparkPlugObject) list->adSparkPlugObject->SetActive(!gameData->isSingleSparkPlug);
+        // From its third purchase on the spark plug alternates between its cell and video forms; with no
+        // video service to take it by, it stays on offer for cells.
+        const bool sparkPlugForCells = gameData->isSingleSparkPlug || !list->VideoUpgradesOffered();
+        if (list->costSparkPlugObject) list->costSparkPlugObject->SetActive(sparkPlugForCells);
+        if (list->adSparkPlugObject) list->adSparkPlugObject->SetActive(!sparkPlugForCells);
 
         using core::Constants;
         for (UpgradeScrollViewElementUsingCell* row : list->listItemViewsForCell) {

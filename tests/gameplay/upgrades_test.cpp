@@ -148,6 +148,27 @@ TEST_F(UpgradePanelTest, SparkPlugRowIsBoughtWithCellsUntilTheThirdPurchaseThenO
     EXPECT_FALSE(list_->adSparkPlugObject->activeSelf());
 }
 
+TEST_F(UpgradePanelTest, WithoutAVideoServiceTheSparkPlugStaysOnOfferForCellsPastTheThirdPurchase) {
+    database_->totalUserCells = Coin(int64_t{1'000'000'000'000});
+    view_->RefreshUpgradeScrollViewUI();
+    for (int purchase = 1; purchase <= 6; ++purchase) {
+        SCOPED_TRACE(purchase);
+        ASSERT_TRUE(list_->costSparkPlugObject->activeSelf()) << "the cells row is gone";
+        EXPECT_FALSE(list_->adSparkPlugObject->activeSelf());
+        const float share = database_->gameData.cellProductionOnTapPercent;
+        RepeatRow(kSpark)->buttonView->Press();
+        EXPECT_GT(database_->gameData.cellProductionOnTapPercent, share);
+    }
+    EXPECT_TRUE(list_->costSparkPlugObject->activeSelf());
+
+    // Once a video service is there, the offer takes the form its alternation has reached.
+    AttachInstantVideo();
+    database_->gameData.isSingleSparkPlug = false;
+    view_->RefreshUpgradeScrollViewUI();
+    EXPECT_FALSE(list_->costSparkPlugObject->activeSelf());
+    EXPECT_TRUE(list_->adSparkPlugObject->activeSelf());
+}
+
 TEST_F(UpgradePanelTest, VideoButtonDoesNothingWhenNoVideoIsReady) {
     list_->AttachUpgradeVideo([] { return false; },
                               [this](std::function<void()> reward) {
