@@ -56,7 +56,11 @@ void GamePlayView::Init() {
 
     LoopInitialize();
 
-    if (vehicleSelectionPanel) vehicleSelectionPanel->PanelClose();
+    if (vehicleSelectionPanel) {
+        vehicleSelectionPanel->PanelClose();
+        // Vehicles unlocked in an earlier session show open tabs from the first frame.
+        vehicleSelectionPanel->ShowLockStates();
+    }
     OnPanelSwitchButtonClicked(ScrollPanelType::SedanCar_Panel, sedanCarScrollButton);
 
     gameManager->cellAddMultiplier = gameData->cellMultiplier;

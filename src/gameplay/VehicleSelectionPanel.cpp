@@ -12,6 +12,12 @@ void VehicleSelectionPanel::PanelActive() {
     GamePlayView* view = GamePlayView::Instance;
     if (!view) return;
     if (view->updatesScrollButton) view->updatesScrollButton->gameObject()->SetActive(false);
+    ShowLockStates();
+}
+
+void VehicleSelectionPanel::ShowLockStates() {
+    GamePlayView* view = GamePlayView::Instance;
+    if (!view) return;
     for (int v = 1; v < kVehicleTypeCount; ++v) {
         auto vehicle = static_cast<VehicleType>(v);
         bool open = view->UnlockFlagOf(vehicle) != 0;

@@ -23,6 +23,8 @@ public:
     // Shows the drop-down, hides the upgrade tab and sets every lockable vehicle's tab look from
     // its unlock flag.
     void PanelActive();
+    // Every lockable vehicle's tab and drop-down row show its lock exactly while it is locked.
+    void ShowLockStates();
     // Hides the drop-down and shows the upgrade tab again.
     void PanelClose();
     // The tab's look for an open (true) or locked (false) vehicle.

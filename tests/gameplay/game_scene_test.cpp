@@ -278,6 +278,33 @@ TEST_P(BalanceLabelTest, TheLabelShowsTheNewBalanceInTheFrameItChanges) {
 INSTANTIATE_TEST_SUITE_P(EveryWayOfSpendingOrGranting, BalanceLabelTest, ::testing::ValuesIn(kBalanceChanges),
                          [](const ::testing::TestParamInfo<BalanceChange>& param) { return param.param.name; });
 
+// Vehicles unlocked in an earlier session show no lock on their tab from the first frame of the
+// next one, before any vehicle is picked.
+TEST_F(GameSceneTest, EveryVehicleTabShowsItsLockStateFromTheStart) {
+    Boot();
+    core::GameData& data = Db().gameData;
+    data.unlockedSportsCar = 1;
+    data.unlockedMotorCycle = 0;
+    data.unlockedAutonomousCar = 1;
+    data.unlockedHelicopter = 0;
+    data.unlockedYacht = 1;
+    Db().SaveGameData();
+    Boot();
+    struct Case {
+        const char* tab;
+        bool unlocked;
+    };
+    const Case cases[] = {
+        {"sedanCarScrollButton", true},       {"sportsCarScrollButton", true}, {"motorCycleScrollButton", false},
+        {"autonomousCarScrollButton", true}, {"helicopterScrollButton", false}, {"yachtScrollButton", true},
+    };
+    for (const Case& c : cases) {
+        engine::GameObject* lock = Driver::Find(std::string(c.tab) + "/lockImage", true);
+        ASSERT_NE(lock, nullptr) << c.tab;
+        EXPECT_EQ(lock->activeSelf(), !c.unlocked) << c.tab;
+    }
+}
+
 TEST_F(GameSceneTest, TheBackKeyAsksToLeaveAndNoKeepsPlaying) {
     Boot();
     driver->PressEscape();
