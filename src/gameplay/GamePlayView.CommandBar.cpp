@@ -1,5 +1,7 @@
 // The command bar: the spark plug, the cell multiplier, the buttons that open other screens, the
 // back key and prestige.
+#include <optional>
+
 #include "app/EffectsUtil.h"
 #include "app/UIEffects.h"
 #include "app/UIManager.h"
@@ -16,6 +18,7 @@
 #include "gameplay/InputManager.h"
 #include "gameplay/MenuButtonColorEffect.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Exceptions.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
@@ -35,6 +38,14 @@ void Pressed(engine::Button* button, std::function<void()> action) {
     EffectsUtil::ButtonClickEffect(button->gameObject(), std::move(action));
 }
 
+// Adds `amount` unless the sum leaves the decimal range; then `total` keeps its value.
+void AddUpToTheTop(MyCurrancy::Coin& total, const MyCurrancy::Coin& amount) {
+    try {
+        total.Add(amount);
+    } catch (const engine::OverflowException&) {
+    }
+}
+
 void NotInThisBuild(const char* what) {
     engine::Debug::LogWarning(std::string("The ") + what + " is not part of this build yet");
 }
@@ -49,12 +60,7 @@ void GamePlayView::OnSparkPlugButtonClicked() {
         sparkPlugButtonView->transform()->SetLocalScale({1.3f, 1.3f, 1.3f});
         EffectsUtil::ButtonClickEffect(sparkPlugButtonView->gameObject());
     }
-    MyCurrancy::Coin amount = gameManager->GetUnitsVaue(gameData->cellProductionOnTapPercent);
-    gameDatabase->totalUserCells.Add(amount);
-    gameDatabase->SaveUserTotalCells();
-    gameDatabase->lifetimeUserCells.Add(amount);
-    gameDatabase->SaveUserLifeTimeCells();
-    sparkEarned.Add(amount);
+    std::optional<MyCurrancy::Coin> paid = PaySparkPlug();
     sparkCount += 1;
 
     if (uiEffects && sparkPlugButtonView) {
@@ -63,9 +69,32 @@ void GamePlayView::OnSparkPlugButtonClicked() {
         engine::Vector3 position = origin->transform().position();
         position.x -= 0.35f;
         uiEffects->DoImageEffectForButtonClick(unitSpriteView, position);
-        uiEffects->DoCostTextEffectForButtonClick("+" + amount.ToStringInCurrancy(), position);
+        if (paid) uiEffects->DoCostTextEffectForButtonClick("+" + paid->ToStringInCurrancy(), position);
     }
     if (tutorials) tutorials->CompleteSparkPlugTutorial();
+}
+
+std::optional<MyCurrancy::Coin> GamePlayView::PaySparkPlug() {
+    MyCurrancy::Coin amount;
+    MyCurrancy::Coin balance = gameDatabase->totalUserCells;
+    try {
+        amount = gameManager->GetUnitsVaue(gameData->cellProductionOnTapPercent);
+        balance.Add(amount);
+    } catch (const engine::OverflowException&) {
+        // A balance at the top of the decimal range cannot take more: the tap pays nothing.
+        if (!sparkOverflowLogged_) {
+            engine::Debug::LogWarning("The cell balance is at its largest value; spark-plug taps pay nothing");
+            sparkOverflowLogged_ = true;
+        }
+        return std::nullopt;
+    }
+    gameDatabase->totalUserCells = balance;
+    gameDatabase->SaveUserTotalCells();
+    // The lifetime total and the minute's report stay at their largest value, as in the per-second step.
+    AddUpToTheTop(gameDatabase->lifetimeUserCells, amount);
+    gameDatabase->SaveUserLifeTimeCells();
+    AddUpToTheTop(sparkEarned, amount);
+    return amount;
 }
 
 void GamePlayView::OnCellMultiplayerButtonClicked() {

@@ -351,6 +351,9 @@ public:
 
     // ---------------------------------------------------------------- command bar (CommandBar.cpp)
     void OnSparkPlugButtonClicked();
+    // Adds one tap's cells to the balance and the lifetime total and returns them; nothing (and
+    // one log line a session) when the balance cannot take them.
+    std::optional<MyCurrancy::Coin> PaySparkPlug();
     void OnCellMultiplayerButtonClicked();
     void SetCellMultiplier();
     void On2xTimeScaleButtonClicked();
@@ -412,6 +415,7 @@ private:
     void RefreshSinglePanel(VehicleType vehicle, bool isforceUpdate);
     int bannerTween_ = 0;
     bool balanceOverflowLogged_ = false;  // the balance reached the top of its range (logged once)
+    bool sparkOverflowLogged_ = false;    // a spark-plug payout did not fit the balance (logged once)
     // The balances the labels were last written with by RefreshBalanceLabels.
     std::optional<MyCurrancy::Coin> shownCells_;
     std::optional<int> shownDiamonds_;

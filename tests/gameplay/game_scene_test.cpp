@@ -79,6 +79,11 @@ protected:
         return game ? game->GetComponent<GameStartFromHere>() : nullptr;
     }
     static GamePlayView* View() { return GamePlayView::Instance; }
+    // Runs frames until the per-second step has just run, so the next one is a second away.
+    void JustAfterTheSecondStep() {
+        const float before = Db().prestigeData.prestigeTime;
+        ASSERT_TRUE(driver->AdvanceUntil([&] { return Db().prestigeData.prestigeTime != before; }, 2));
+    }
     static core::GameDatabase& Db() { return *core::GameManager::Instance->gameDatabase; }
     static std::string TextOf(const char* path) {
         engine::GameObject* o = Driver::Find(path, true);
@@ -243,14 +248,7 @@ const BalanceChange kBalanceChanges[] = {
     {"TesterDiamonds", 0, 0, ShowDebugScreen, [](Driver& d) { TapOrFail(d, "addDiamondsButton"); }, true},
 };
 
-class BalanceLabelTest : public GameSceneTest, public ::testing::WithParamInterface<BalanceChange> {
-protected:
-    // Runs frames until the per-second step has just run, so the next one is a second away.
-    void JustAfterTheSecondStep() {
-        const float before = Db().prestigeData.prestigeTime;
-        ASSERT_TRUE(driver->AdvanceUntil([&] { return Db().prestigeData.prestigeTime != before; }, 2));
-    }
-};
+class BalanceLabelTest : public GameSceneTest, public ::testing::WithParamInterface<BalanceChange> {};
 
 TEST_P(BalanceLabelTest, TheLabelShowsTheNewBalanceInTheFrameItChanges) {
     const BalanceChange& change = GetParam();
@@ -303,6 +301,36 @@ TEST_F(GameSceneTest, EveryVehicleTabShowsItsLockStateFromTheStart) {
         ASSERT_NE(lock, nullptr) << c.tab;
         EXPECT_EQ(lock->activeSelf(), !c.unlocked) << c.tab;
     }
+}
+
+// A spark payout that the balance cannot take is left out; the tap itself (its count, the tip)
+// goes on, and the player's log gets one line about it, not one a tap.
+TEST_F(GameSceneTest, ASparkTapAtTheTopOfTheBalanceSkipsThePayoutAndStillCompletesTheTip) {
+    store.SetInt(keys::TUTORIAL_CAR, 1);  // the spark-plug tip is the one on show
+    Boot();
+    ASSERT_EQ(store.GetInt(keys::TUTORIAL_SPARK_PLUG, 0), 0);
+    const MyCurrancy::Coin top(core::Decimal::MaxValue());
+    Db().totalUserCells = top;
+    Db().gameData.cellProductionOnTapPercent = 60;  // a payout of whole cells, which cannot round away
+    JustAfterTheSecondStep();
+    const float secondStep = Db().prestigeData.prestigeTime;
+    const MyCurrancy::Coin lifetime = Db().lifetimeUserCells;
+    const int taps = View()->sparkCount;
+    const size_t logged = engine::Debug::Captured().size();
+    for (int i = 0; i < 3; ++i) TapOrFail(*driver, "sparkPlugButtonView");
+
+    ASSERT_EQ(Db().prestigeData.prestigeTime, secondStep) << "the per-second step ran in between";
+    EXPECT_EQ(Db().totalUserCells, top);
+    EXPECT_EQ(Db().lifetimeUserCells, lifetime) << "a payout left out of the balance is not counted either";
+    EXPECT_EQ(View()->sparkCount, taps + 3);
+    EXPECT_EQ(store.GetInt(keys::TUTORIAL_SPARK_PLUG, 0), 1) << "the tip completes";
+    int skipped = 0;
+    const std::vector<std::string>& lines = engine::Debug::Captured();
+    for (auto line = lines.begin() + static_cast<std::ptrdiff_t>(logged); line != lines.end(); ++line) {
+        EXPECT_EQ(line->find("Exception"), std::string::npos) << *line;
+        if (line->find("spark") != std::string::npos) ++skipped;
+    }
+    EXPECT_EQ(skipped, 1);
 }
 
 TEST_F(GameSceneTest, TheBackKeyAsksToLeaveAndNoKeepsPlaying) {
