@@ -95,10 +95,11 @@ BrandMark MakeBrandMark(GameObject* parent, engine::Vector2 badgeCentre, float b
         MakeImage("glow", parent, {badgeCentre, {glow, glow}}, Glow(), palette::primary.WithAlpha(0.35f));
     mark.badge = MakeImage("badge", parent, {badgeCentre, {badgeDiameter, badgeDiameter}},
                            CircleGradient(palette::primary, palette::primaryDark));
-    mark.logo =
-        MakeImage("logo", parent, {badgeCentre, {gear, gear}}, IconSprite("gear", gear), palette::textOnPrimary);
+    mark.logo = MakeImage("logo", parent, {badgeCentre, {gear, gear}}, IconSprite("gear", gear),
+                          palette::textOnPrimary);
     mark.name = MakeLabel("titleText", parent, {{0, nameY}, {620, 100}}, "Gearloft", type::display);
-    halo->raycastTarget = mark.badge->raycastTarget = mark.logo->raycastTarget = mark.name->raycastTarget = false;
+    halo->raycastTarget = mark.badge->raycastTarget = mark.logo->raycastTarget = mark.name->raycastTarget =
+        false;
     return mark;
 }
 

@@ -48,6 +48,7 @@ struct BrandMark {
     engine::Image* logo = nullptr;
     engine::Text* name = nullptr;
 };
-BrandMark MakeBrandMark(engine::GameObject* parent, engine::Vector2 badgeCentre, float badgeDiameter, float nameY);
+BrandMark MakeBrandMark(engine::GameObject* parent, engine::Vector2 badgeCentre, float badgeDiameter,
+                        float nameY);
 
 }  // namespace content

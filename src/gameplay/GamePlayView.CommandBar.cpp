@@ -6,19 +6,19 @@
 #include "app/UIEffects.h"
 #include "app/UIManager.h"
 #include "boosts/PopupView.h"
-#include "debug/DebugScreenVIew.h"
-#include "core/TextLookup.h"
 #include "core/Constants.h"
 #include "core/GameData.h"
 #include "core/GameDatabase.h"
 #include "core/GameManager.h"
 #include "core/PrestigeData.h"
+#include "core/TextLookup.h"
+#include "debug/DebugScreenVIew.h"
 #include "gameplay/GamePlayView.h"
 #include "gameplay/GameTutorials.h"
 #include "gameplay/InputManager.h"
 #include "gameplay/MenuButtonColorEffect.h"
-#include "platform/engine/GameObject.h"
 #include "platform/engine/Exceptions.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
@@ -83,7 +83,9 @@ std::optional<MyCurrancy::Coin> GamePlayView::PaySparkPlug() {
     } catch (const engine::OverflowException&) {
         // A balance at the top of the decimal range cannot take more: the tap pays nothing.
         if (!sparkOverflowLogged_) {
-            engine::Debug::LogWarning("The cell balance is at its largest value; spark-plug taps pay nothing");
+            engine::Debug::LogWarning(
+                "A spark-plug payout would take the cell balance past its largest value; such taps pay "
+                "nothing");
             sparkOverflowLogged_ = true;
         }
         return std::nullopt;

@@ -188,10 +188,12 @@ TEST_F(LoadingTest, TheConsentCardSitsUnderTheGamesLogoAndNameWhichNothingCovers
         ASSERT_NE(piece, nullptr) << "the consent screen shows the game's mark";
         const engine::Rect rect = piece->rectTransform()->worldRect();
         EXPECT_GE(rect.yMin(), card.yMax()) << "above the card";
-        EXPECT_TRUE(rect.xMin() >= screen.xMin() && rect.xMax() <= screen.xMax() && rect.yMax() <= screen.yMax())
+        EXPECT_TRUE(rect.xMin() >= screen.xMin() && rect.xMax() <= screen.xMax() &&
+                    rect.yMax() <= screen.yMax())
             << "on the screen";
         // Whatever is drawn after it (a dimming layer, the card) must not lie over it.
-        auto at = std::find_if(drawn.begin(), drawn.end(), [&](const auto& item) { return item.object == piece; });
+        auto at =
+            std::find_if(drawn.begin(), drawn.end(), [&](const auto& item) { return item.object == piece; });
         ASSERT_NE(at, drawn.end()) << "drawn";
         for (auto later = at + 1; later != drawn.end(); ++later) {
             if (later->visible && later->alpha > 0) {

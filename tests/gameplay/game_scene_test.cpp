@@ -222,7 +222,9 @@ struct BalanceChange {
     bool changesDiamonds;
 };
 
-void PrintTo(const BalanceChange& change, std::ostream* out) { *out << change.name; }
+void PrintTo(const BalanceChange& change, std::ostream* out) {
+    *out << change.name;
+}
 
 void TapOrFail(Driver& driver, const char* path) {
     TapResult tap = driver.Tap(path);
@@ -274,7 +276,9 @@ TEST_P(BalanceLabelTest, TheLabelShowsTheNewBalanceInTheFrameItChanges) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWayOfSpendingOrGranting, BalanceLabelTest, ::testing::ValuesIn(kBalanceChanges),
-                         [](const ::testing::TestParamInfo<BalanceChange>& param) { return param.param.name; });
+                         [](const ::testing::TestParamInfo<BalanceChange>& param) {
+                             return param.param.name;
+                         });
 
 // Vehicles unlocked in an earlier session show no lock on their tab from the first frame of the
 // next one, before any vehicle is picked.
@@ -293,8 +297,9 @@ TEST_F(GameSceneTest, EveryVehicleTabShowsItsLockStateFromTheStart) {
         bool unlocked;
     };
     const Case cases[] = {
-        {"sedanCarScrollButton", true},       {"sportsCarScrollButton", true}, {"motorCycleScrollButton", false},
-        {"autonomousCarScrollButton", true}, {"helicopterScrollButton", false}, {"yachtScrollButton", true},
+        {"sedanCarScrollButton", true},    {"sportsCarScrollButton", true},
+        {"motorCycleScrollButton", false}, {"autonomousCarScrollButton", true},
+        {"helicopterScrollButton", false}, {"yachtScrollButton", true},
     };
     for (const Case& c : cases) {
         engine::GameObject* lock = Driver::Find(std::string(c.tab) + "/lockImage", true);
