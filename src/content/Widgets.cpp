@@ -85,22 +85,20 @@ engine::Image* MakeProgressBar(const std::string& name, GameObject* parent, Box 
     return fill;
 }
 
-BrandMark MakeBrandMark(GameObject* parent, engine::Vector2 badgeCentre, float badgeDiameter, float nameY) {
+void MakeBrandMark(GameObject* parent, engine::Vector2 badgeCentre, float badgeDiameter, float nameY) {
     using namespace theme;
     // The loading screen's proportions: a 220-unit badge in a 520-unit glow, with a 130-unit gear.
     const float glow = badgeDiameter * 520.0f / 220.0f;
     const float gear = badgeDiameter * 130.0f / 220.0f;
-    BrandMark mark;
-    engine::Image* halo =
-        MakeImage("glow", parent, {badgeCentre, {glow, glow}}, Glow(), palette::primary.WithAlpha(0.35f));
-    mark.badge = MakeImage("badge", parent, {badgeCentre, {badgeDiameter, badgeDiameter}},
-                           CircleGradient(palette::primary, palette::primaryDark));
-    mark.logo = MakeImage("logo", parent, {badgeCentre, {gear, gear}}, IconSprite("gear", gear),
-                          palette::textOnPrimary);
-    mark.name = MakeLabel("titleText", parent, {{0, nameY}, {620, 100}}, "Gearloft", type::display);
-    halo->raycastTarget = mark.badge->raycastTarget = mark.logo->raycastTarget = mark.name->raycastTarget =
-        false;
-    return mark;
+    engine::Graphic* pieces[] = {
+        MakeImage("glow", parent, {badgeCentre, {glow, glow}}, Glow(), palette::primary.WithAlpha(0.35f)),
+        MakeImage("badge", parent, {badgeCentre, {badgeDiameter, badgeDiameter}},
+                  CircleGradient(palette::primary, palette::primaryDark)),
+        MakeImage("logo", parent, {badgeCentre, {gear, gear}}, IconSprite("gear", gear),
+                  palette::textOnPrimary),
+        MakeLabel("titleText", parent, {{0, nameY}, {620, 100}}, "Gearloft", type::display),
+    };
+    for (engine::Graphic* piece : pieces) piece->raycastTarget = false;
 }
 
 }  // namespace content

@@ -40,15 +40,9 @@ engine::Button* MakeButton(const std::string& name, engine::GameObject* parent, 
 engine::Image* MakeProgressBar(const std::string& name, engine::GameObject* parent, Box box,
                                engine::Color fillColor = theme::palette::primary);
 
-// The game's mark: the gear on its glowing badge, the name under it. `badgeCentre` and
-// `badgeDiameter` place the badge; the glow and the gear follow its size, and the name's centre
-// sits `nameY` units from the parent's centre. The pieces take no touches.
-struct BrandMark {
-    engine::Image* badge = nullptr;
-    engine::Image* logo = nullptr;
-    engine::Text* name = nullptr;
-};
-BrandMark MakeBrandMark(engine::GameObject* parent, engine::Vector2 badgeCentre, float badgeDiameter,
-                        float nameY);
+// The game's mark: the gear on its glowing badge ("glow", "badge", "logo") and the name under it
+// ("titleText"). The glow and the gear follow the badge's diameter; the name's centre sits `nameY`
+// units from the parent's centre. The pieces take no touches.
+void MakeBrandMark(engine::GameObject* parent, engine::Vector2 badgeCentre, float badgeDiameter, float nameY);
 
 }  // namespace content
