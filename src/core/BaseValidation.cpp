@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <exception>
 
 #include "core/BootFlags.h"
@@ -70,8 +71,8 @@ void BaseValidation::SaveData() {
 
 void BaseValidation::LoadData() {
     const std::string prefix = StoragePrefix();
-    currentTotalActiveCells =
-        DataManager::GetInt(StorageKeys::PartKey(prefix, StorageKeys::PART_CURRENT_TOTAL_ACTIVE_CELLS), 0);
+    currentTotalActiveCells = StoredCellCount(
+        DataManager::GetInt(StorageKeys::PartKey(prefix, StorageKeys::PART_CURRENT_TOTAL_ACTIVE_CELLS), 0));
 
     const int storedStatus =
         DataManager::GetInt(StorageKeys::PartKey(prefix, StorageKeys::PART_ELEMENT_STATUS), 0);
@@ -89,7 +90,32 @@ void BaseValidation::LoadData() {
 
     const std::string boostKey = StorageKeys::PartKey(prefix, StorageKeys::PART_CELLS_BOOST_PER_UPGRADE);
     if (BootFlags::localVersionUpdate) MigrateFloatBoost(boostKey);
-    cellsBoostPerUpgrade = DataManager::GetDecimal(boostKey, Decimal(m_defaultCellsBoostPerUpgrade));
+    cellsBoostPerUpgrade = StoredBoost(DataManager::GetDecimal(boostKey, Decimal(m_defaultCellsBoostPerUpgrade)));
+}
+
+// A part holds 0 up to its capacity; a damaged count beyond that would produce cells never paid for.
+int BaseValidation::StoredCellCount(int stored) const {
+    const int64_t clamped = std::clamp<int64_t>(stored, 0, std::max<int64_t>(0, m_cellMaxLimit));
+    if (clamped != stored)
+        engine::Debug::LogWarning(fmt::format("{}: stored cell count {} is outside 0..{}; read as {}",
+                                              StoragePrefix(), stored, m_cellMaxLimit, clamped));
+    return static_cast<int>(clamped);
+}
+
+// A cell never produces less than nothing, and a full part's production fits the decimal: a damaged
+// boost beyond that would stop every sum and display of the part's production.
+Decimal BaseValidation::StoredBoost(Decimal stored) const {
+    if (stored < Decimal(0)) {
+        engine::Debug::LogWarning(fmt::format("{}: stored boost {} is negative; read as the default {}",
+                                              StoragePrefix(), stored.ToString(), m_defaultCellsBoostPerUpgrade));
+        return Decimal(m_defaultCellsBoostPerUpgrade);
+    }
+    const uint128 cells = static_cast<uint128>(std::max<int64_t>(1, m_cellMaxLimit));
+    const Decimal largest = Decimal::FromParts(Decimal::kMaxCoefficient / cells, 0, false);
+    if (stored <= largest) return stored;
+    engine::Debug::LogWarning(fmt::format("{}: stored boost {} would overflow the production of {} cells; read as {}",
+                                          StoragePrefix(), stored.ToString(), m_cellMaxLimit, largest.ToString()));
+    return largest;
 }
 
 // Earlier data versions kept the production per cell as a float; rewrite it as decimal text.

@@ -36,8 +36,14 @@ std::vector<std::string> SplitFacts(const std::string& text) {
     return facts;
 }
 
+// A balance is never below zero (a purchase needs the balance to cover it); a negative stored one
+// is what a bad tuning record left behind, and starts again from zero.
 Coin LoadBalance(const char* key) {
-    return Coin(DataManager::GetDecimal(key, Decimal(Constants::DEFAULT_UNITS)));
+    const Decimal stored = DataManager::GetDecimal(key, Decimal(Constants::DEFAULT_UNITS));
+    if (stored >= Decimal(0)) return Coin(stored);
+    engine::Debug::LogWarning(fmt::format("The balance stored under \"{}\" is negative ({}); read as 0", key,
+                                          stored.ToString()));
+    return Coin(Decimal(0));
 }
 
 }  // namespace
@@ -86,15 +92,23 @@ void GameDatabase::SaveGameData() {
 }
 
 void GameDatabase::LoadGameData() {
-    // "##" is not JSON: an absent record (or one of another kind) takes the same road as a
-    // damaged one.
+    // A fresh game has no record yet; that is not a failure.
+    if (!DataManager::HasKey(StorageKeys::GAME_DATA)) {
+        gameData = GameData::NewRecord();
+        return;
+    }
+    // "##" is not JSON: a record of another kind takes the same road as a damaged one.
     const std::string text = DataManager::GetString(StorageKeys::GAME_DATA, "##");
     try {
         gameData = platform::json::FromJson<GameData>(text);
     } catch (const std::exception& error) {
         engine::Debug::Log(std::string("exception ") + error.what());
+        const std::string aside = DataManager::KeepAside(StorageKeys::GAME_DATA);
+        if (!aside.empty()) engine::Debug::Log("The unreadable game record is kept aside under \"" + aside + "\"");
         gameData = GameData::NewRecord();
+        return;
     }
+    gameData.BringSparkPlugIntoRange();
 }
 
 void GameDatabase::SavePrestige() {

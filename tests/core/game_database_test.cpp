@@ -57,7 +57,6 @@ struct UnreadableRecord {
 
 TEST_F(GameDatabaseTest, AGameRecordThatCannotBeReadIsReplacedByANewOneAndNotSaved) {
     const UnreadableRecord cases[] = {
-        {"absent", [](platform::MemoryKeyValueStore&) {}},
         {"an int", [](platform::MemoryKeyValueStore& s) { s.SetInt(keys::GAME_DATA, 5); }},
         {"empty text", [](platform::MemoryKeyValueStore& s) { s.SetString(keys::GAME_DATA, ""); }},
         {"cut short",
