@@ -111,7 +111,7 @@ std::string DataManager::UnreadableKey(const std::string& key) {
 
 std::string DataManager::KeepAside(const std::string& key) {
     const std::optional<StoredEntry> stored = Stored(key);
-    if (!stored) return {};
+    if (!stored || (stored->kind == "text" && stored->text.empty())) return {};  // nothing to keep
     for (int copy = 1; copy <= kAsideCopies; ++copy) {
         const std::string aside = AsideKey(key, copy);
         if (!HasKey(aside)) {

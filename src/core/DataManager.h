@@ -49,7 +49,8 @@ public:
     // Keeps the value stored under `key` (any kind, as text) aside before a default replaces it, so
     // the player's value is never lost to a save. The first copy is never overwritten: a later,
     // different one goes to "<key>.unreadable.2" up to ".9"; beyond those only the log keeps it.
-    // Answers the key it was kept under, or the empty text when it was not kept.
+    // Answers the key it was kept under, or the empty text when it was not kept (an absent key or an
+    // empty text has nothing to keep).
     static std::string KeepAside(const std::string& key);
     // The value stored under `key` as text, whatever its kind, and the kind ("int", "float",
     // "text"); nullopt when the key is absent.

@@ -46,6 +46,12 @@ Coin LoadBalance(const char* key) {
     return Coin(Decimal(0));
 }
 
+// An unreadable record is kept aside before the new one replaces it at the next save.
+void KeepRecordAside(const char* key) {
+    const std::string aside = DataManager::KeepAside(key);
+    if (!aside.empty()) engine::Debug::Log(fmt::format("The unreadable \"{}\" record is kept aside under \"{}\"", key, aside));
+}
+
 }  // namespace
 
 std::string GameDatabase::LoadFactsText(const std::filesystem::path& file) {
@@ -103,8 +109,7 @@ void GameDatabase::LoadGameData() {
         gameData = platform::json::FromJson<GameData>(text);
     } catch (const std::exception& error) {
         engine::Debug::Log(std::string("exception ") + error.what());
-        const std::string aside = DataManager::KeepAside(StorageKeys::GAME_DATA);
-        if (!aside.empty()) engine::Debug::Log("The unreadable game record is kept aside under \"" + aside + "\"");
+        KeepRecordAside(StorageKeys::GAME_DATA);
         gameData = GameData::NewRecord();
         return;
     }
@@ -127,6 +132,7 @@ void GameDatabase::LoadPrestige() {
         // Unreadable: the multiplier it held is lost either way; start a readable record.
         engine::Debug::LogWarning(std::string("The prestige record cannot be read, starting a new one: ") +
                                   error.what());
+        KeepRecordAside(StorageKeys::PRESTIGE);
     }
     if (stored) {
         prestigeData = *stored;

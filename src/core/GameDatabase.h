@@ -50,7 +50,8 @@ public:
 
     void SavePrestige();
     void DeletePrestige();
-    // The stored record; when there is none (or it cannot be read) a new one is made and saved.
+    // The stored record; when there is none (or it cannot be read: then it is kept aside first) a
+    // new one is made and saved.
     void LoadPrestige();
 
     // "user_total_cell" and "user_lifetime_cell" as decimal text; DEFAULT_UNITS when absent or

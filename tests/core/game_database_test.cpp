@@ -304,14 +304,34 @@ TEST_F(GameDatabaseTest, AFreshStartHasNoGameRecordAndLogsNoFailure) {
     EXPECT_FALSE(store_.HasKey(keys::GAME_DATA)) << "the next save stores it";
 }
 
-TEST_F(GameDatabaseTest, ADamagedGameRecordIsLoggedAndKeptAside) {
-    store_.SetString(keys::GAME_DATA, R"({"userDiamonds":4)");
-    engine::Debug::BeginCapture();
-    database_->LoadGameData();
-    EXPECT_TRUE(engine::Debug::CapturedContains("exception "));
-    EXPECT_EQ(store_.GetString(core::DataManager::UnreadableKey(keys::GAME_DATA)), R"({"userDiamonds":4)");
-    database_->SaveGameData();
-    EXPECT_EQ(store_.GetString(core::DataManager::UnreadableKey(keys::GAME_DATA)), R"({"userDiamonds":4)");
+TEST_F(GameDatabaseTest, ADamagedRecordIsLoggedAndKeptAsideBeforeTheNewOneReplacesIt) {
+    struct Case {
+        const char* key;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {keys::GAME_DATA, "exception "},
+        {keys::PRESTIGE, "prestige record cannot be read"},
+    };
+    const auto load = [this](const std::string& key) {
+        if (key == keys::GAME_DATA) database_->LoadGameData(); else database_->LoadPrestige();
+    };
+    const auto save = [this](const std::string& key) {
+        if (key == keys::GAME_DATA) database_->SaveGameData(); else database_->SavePrestige();
+    };
+    const std::string damaged = R"({"userDiamonds":4,"prestigeValue":2.)";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        const std::string aside = core::DataManager::UnreadableKey(c.key);
+        store_.SetString(c.key, damaged);
+        engine::Debug::BeginCapture();
+        load(c.key);
+        EXPECT_TRUE(engine::Debug::CapturedContains(c.logged));
+        EXPECT_TRUE(engine::Debug::CapturedContains(aside));
+        save(c.key);
+        EXPECT_EQ(store_.GetString(aside), damaged);
+        EXPECT_NE(store_.GetString(c.key), damaged);
+    }
 }
 
 TEST_F(GameDatabaseTest, SparkPlugValuesABadServerLeftInTheRecordAreBroughtBackIntoRange) {
