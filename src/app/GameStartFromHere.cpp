@@ -58,8 +58,9 @@ int DialAngle(const char* key, float stored, float firstRunAngle) {
     const float highest = static_cast<float>(RadialButton::kMaxAngle);
     const float angle = std::isnan(stored) ? firstRunAngle : std::clamp(stored, lowest, highest);
     if (angle != stored)
-        engine::Debug::LogWarning(fmt::format("The dial angle stored under \"{}\" ({}) is outside {}..{}; read as {}",
-                                              key, stored, lowest, highest, angle));
+        engine::Debug::LogWarning(
+            fmt::format("The dial angle stored under \"{}\" ({}) is outside {}..{}; read as {}", key, stored,
+                        lowest, highest, angle));
     return static_cast<int>(angle);
 }
 

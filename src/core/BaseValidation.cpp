@@ -90,7 +90,8 @@ void BaseValidation::LoadData() {
 
     const std::string boostKey = StorageKeys::PartKey(prefix, StorageKeys::PART_CELLS_BOOST_PER_UPGRADE);
     if (BootFlags::localVersionUpdate) MigrateFloatBoost(boostKey);
-    cellsBoostPerUpgrade = StoredBoost(DataManager::GetDecimal(boostKey, Decimal(m_defaultCellsBoostPerUpgrade)));
+    cellsBoostPerUpgrade =
+        StoredBoost(DataManager::GetDecimal(boostKey, Decimal(m_defaultCellsBoostPerUpgrade)));
 }
 
 // A part holds 0 up to its capacity; a damaged count beyond that would produce cells never paid for.
@@ -107,14 +108,16 @@ int BaseValidation::StoredCellCount(int stored) const {
 Decimal BaseValidation::StoredBoost(Decimal stored) const {
     if (stored < Decimal(0)) {
         engine::Debug::LogWarning(fmt::format("{}: stored boost {} is negative; read as the default {}",
-                                              StoragePrefix(), stored.ToString(), m_defaultCellsBoostPerUpgrade));
+                                              StoragePrefix(), stored.ToString(),
+                                              m_defaultCellsBoostPerUpgrade));
         return Decimal(m_defaultCellsBoostPerUpgrade);
     }
     const uint128 cells = static_cast<uint128>(std::max<int64_t>(1, m_cellMaxLimit));
     const Decimal largest = Decimal::FromParts(Decimal::kMaxCoefficient / cells, 0, false);
     if (stored <= largest) return stored;
-    engine::Debug::LogWarning(fmt::format("{}: stored boost {} would overflow the production of {} cells; read as {}",
-                                          StoragePrefix(), stored.ToString(), m_cellMaxLimit, largest.ToString()));
+    engine::Debug::LogWarning(
+        fmt::format("{}: stored boost {} would overflow the production of {} cells; read as {}",
+                    StoragePrefix(), stored.ToString(), m_cellMaxLimit, largest.ToString()));
     return largest;
 }
 

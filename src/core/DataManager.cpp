@@ -126,7 +126,8 @@ std::string DataManager::KeepAside(const std::string& key) {
 std::optional<DataManager::StoredEntry> DataManager::Stored(const std::string& key) {
     if (!HasKey(key)) return std::nullopt;
     // The store answers the caller's default for another kind, so two defaults tell the kind.
-    if (const int value = GetInt(key, 0); value == GetInt(key, 1)) return StoredEntry{"int", std::to_string(value)};
+    if (const int value = GetInt(key, 0); value == GetInt(key, 1))
+        return StoredEntry{"int", std::to_string(value)};
     const float a = GetFloat(key, 0.0f);
     const float b = GetFloat(key, 1.0f);
     if (a == b || (std::isnan(a) && std::isnan(b))) return StoredEntry{"float", fmt::format("{}", a)};

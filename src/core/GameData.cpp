@@ -49,14 +49,16 @@ void GameData::BringSparkPlugIntoRange() {
         sparkPlugUpateMax = 0;
     }
     const float share = cellProductionOnTapPercent;
-    if (std::isfinite(share) && share > 0.0f && static_cast<double>(share) <= LargestTapShare(sparkPlugUpateMax))
+    if (std::isfinite(share) && share > 0.0f &&
+        static_cast<double>(share) <= LargestTapShare(sparkPlugUpateMax))
         return;
     const GameUpdateData& tuning = Constants::InstalledGameUpdateData();
     cellProductionOnTapPercent = tuning.SPARK_PLUG_DEFAULT_PERCENT +
                                  static_cast<float>(sparkPlugUpateMax) * tuning.SPARK_PLUG_UPDATE_INCREMENT;
-    engine::Debug::LogWarning(fmt::format(
-        "gameData: cellProductionOnTapPercent {} is out of range after {} spark-plug upgrades; made again as {}",
-        share, sparkPlugUpateMax, cellProductionOnTapPercent));
+    engine::Debug::LogWarning(
+        fmt::format("gameData: cellProductionOnTapPercent {} is out of range after {} spark-plug upgrades; "
+                    "made again as {}",
+                    share, sparkPlugUpateMax, cellProductionOnTapPercent));
 }
 
 }  // namespace core

@@ -41,15 +41,17 @@ std::vector<std::string> SplitFacts(const std::string& text) {
 Coin LoadBalance(const char* key) {
     const Decimal stored = DataManager::GetDecimal(key, Decimal(Constants::DEFAULT_UNITS));
     if (stored >= Decimal(0)) return Coin(stored);
-    engine::Debug::LogWarning(fmt::format("The balance stored under \"{}\" is negative ({}); read as 0", key,
-                                          stored.ToString()));
+    engine::Debug::LogWarning(
+        fmt::format("The balance stored under \"{}\" is negative ({}); read as 0", key, stored.ToString()));
     return Coin(Decimal(0));
 }
 
 // An unreadable record is kept aside before the new one replaces it at the next save.
 void KeepRecordAside(const char* key) {
     const std::string aside = DataManager::KeepAside(key);
-    if (!aside.empty()) engine::Debug::Log(fmt::format("The unreadable \"{}\" record is kept aside under \"{}\"", key, aside));
+    if (!aside.empty())
+        engine::Debug::Log(
+            fmt::format("The unreadable \"{}\" record is kept aside under \"{}\"", key, aside));
 }
 
 }  // namespace

@@ -94,9 +94,9 @@ void GameManager::CalCulateCellGenerationPerSecond() {
         // clamps to the decimal maximum, logged once until the rate fits again.
         perSecond = Coin(Decimal::MaxValue());
         if (!productionOverflowLogged_) {
-            engine::Debug::LogError(fmt::format(
-                "GameManager: the production per second overflows ({}); it is held at {}", error.what(),
-                perSecond.Value().ToString()));
+            engine::Debug::LogError(
+                fmt::format("GameManager: the production per second overflows ({}); it is held at {}",
+                            error.what(), perSecond.Value().ToString()));
             productionOverflowLogged_ = true;
         }
     }

@@ -45,15 +45,18 @@ TEST_P(PlayableStartTest, LoadingEndsOnThePlayableGameplayScreenAndTheBalanceGro
 INSTANTIATE_TEST_SUITE_P(
     BadTuningOrStoredValues, PlayableStartTest,
     ::testing::Values(
-        StartCase{"ServedNegativeEarningMultiplier",
-                  R"({"EARNING_MULTIPLIER":-5,"SPARK_PLUG_UPDATE_INCREMENT":0.1,"SPARK_PLUG_DEFAULT_PERCENT":0.2})",
-                  {}},
-        StartCase{"ServedZeroEarningMultiplier",
-                  R"({"EARNING_MULTIPLIER":0,"SPARK_PLUG_UPDATE_INCREMENT":0.1,"SPARK_PLUG_DEFAULT_PERCENT":0.2})",
-                  {}},
-        StartCase{"ServedEarningMultiplierOf1e30",
-                  R"({"EARNING_MULTIPLIER":1e30,"SPARK_PLUG_UPDATE_INCREMENT":0.1,"SPARK_PLUG_DEFAULT_PERCENT":0.2})",
-                  {}},
+        StartCase{
+            "ServedNegativeEarningMultiplier",
+            R"({"EARNING_MULTIPLIER":-5,"SPARK_PLUG_UPDATE_INCREMENT":0.1,"SPARK_PLUG_DEFAULT_PERCENT":0.2})",
+            {}},
+        StartCase{
+            "ServedZeroEarningMultiplier",
+            R"({"EARNING_MULTIPLIER":0,"SPARK_PLUG_UPDATE_INCREMENT":0.1,"SPARK_PLUG_DEFAULT_PERCENT":0.2})",
+            {}},
+        StartCase{
+            "ServedEarningMultiplierOf1e30",
+            R"({"EARNING_MULTIPLIER":1e30,"SPARK_PLUG_UPDATE_INCREMENT":0.1,"SPARK_PLUG_DEFAULT_PERCENT":0.2})",
+            {}},
         StartCase{"StoredPartBoostAtTheDecimalMaximum",
                   "",
                   {{keys::PartKey("TIRES", keys::PART_CURRENT_TOTAL_ACTIVE_CELLS), 5},
@@ -74,7 +77,8 @@ void PrintTo(const DialCase& c, std::ostream* out) {
     *out << c.name;
 }
 
-class StoredDialAngleTest : public testsupport::BootFixture, public ::testing::WithParamInterface<DialCase> {};
+class StoredDialAngleTest : public testsupport::BootFixture,
+                            public ::testing::WithParamInterface<DialCase> {};
 
 TEST_P(StoredDialAngleTest, TheStartClampsTheStoredAngleToTheDial) {
     store_.SetFloat(keys::SOUND, GetParam().stored);
@@ -90,8 +94,7 @@ constexpr float kInfinity = std::numeric_limits<float>::infinity();
 
 INSTANTIATE_TEST_SUITE_P(
     StoredAngles, StoredDialAngleTest,
-    ::testing::Values(DialCase{"InRange", 30.0f, 0.76f, 0.76f},
-                      DialCase{"Infinite", kInfinity, 0.0f, 0.0f},
+    ::testing::Values(DialCase{"InRange", 30.0f, 0.76f, 0.76f}, DialCase{"Infinite", kInfinity, 0.0f, 0.0f},
                       DialCase{"NegativeInfinite", -kInfinity, 1.0f, 1.0f},
                       DialCase{"ThreeBillion", 3e9f, 0.0f, 0.0f},
                       DialCase{"MinusThreeBillion", -3e9f, 1.0f, 1.0f},

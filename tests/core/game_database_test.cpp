@@ -266,19 +266,18 @@ TEST_P(StoredBalanceTest, AnUnreadableBalanceIsLoggedAndKeptAsideBeforeTheNextSa
 
 INSTANTIATE_TEST_SUITE_P(
     StoredTexts, StoredBalanceTest,
-    ::testing::Values(
-        StoredBalance{"NotANumber", std::string("abc"), "100", "abc", true},
-        StoredBalance{"NaN", std::string("nan"), "100", "nan", true},
-        StoredBalance{"BeyondTheDecimal", std::string("1e400"), "100", "1e400", true},
-        StoredBalance{"FortyDigits", std::string("1234567890123456789012345678901234567890"), "100",
-                      "1234567890123456789012345678901234567890", true},
-        StoredBalance{"IntKind", 5000, "100", "5000", true},
-        StoredBalance{"FloatKind", 2.5f, "100", "2.5", true},
-        StoredBalance{"ExponentForm", std::string("1.5E+12"), "1500000000000", nullptr, false},
-        StoredBalance{"SmallExponentForm", std::string("2.5e-1"), "0.25", nullptr, false},
-        StoredBalance{"Plain", std::string("1234.50"), "1234.50", nullptr, false},
-        StoredBalance{"Negative", std::string("-300"), "0", nullptr, true},
-        StoredBalance{"Empty", std::string(""), "100", nullptr, false}),
+    ::testing::Values(StoredBalance{"NotANumber", std::string("abc"), "100", "abc", true},
+                      StoredBalance{"NaN", std::string("nan"), "100", "nan", true},
+                      StoredBalance{"BeyondTheDecimal", std::string("1e400"), "100", "1e400", true},
+                      StoredBalance{"FortyDigits", std::string("1234567890123456789012345678901234567890"),
+                                    "100", "1234567890123456789012345678901234567890", true},
+                      StoredBalance{"IntKind", 5000, "100", "5000", true},
+                      StoredBalance{"FloatKind", 2.5f, "100", "2.5", true},
+                      StoredBalance{"ExponentForm", std::string("1.5E+12"), "1500000000000", nullptr, false},
+                      StoredBalance{"SmallExponentForm", std::string("2.5e-1"), "0.25", nullptr, false},
+                      StoredBalance{"Plain", std::string("1234.50"), "1234.50", nullptr, false},
+                      StoredBalance{"Negative", std::string("-300"), "0", nullptr, true},
+                      StoredBalance{"Empty", std::string(""), "100", nullptr, false}),
     [](const ::testing::TestParamInfo<StoredBalance>& param) { return std::string(param.param.name); });
 
 TEST_F(GameDatabaseTest, AFirstAsideCopyIsNeverOverwrittenByALaterUnreadableValue) {
@@ -314,10 +313,16 @@ TEST_F(GameDatabaseTest, ADamagedRecordIsLoggedAndKeptAsideBeforeTheNewOneReplac
         {keys::PRESTIGE, "prestige record cannot be read"},
     };
     const auto load = [this](const std::string& key) {
-        if (key == keys::GAME_DATA) database_->LoadGameData(); else database_->LoadPrestige();
+        if (key == keys::GAME_DATA)
+            database_->LoadGameData();
+        else
+            database_->LoadPrestige();
     };
     const auto save = [this](const std::string& key) {
-        if (key == keys::GAME_DATA) database_->SaveGameData(); else database_->SavePrestige();
+        if (key == keys::GAME_DATA)
+            database_->SaveGameData();
+        else
+            database_->SavePrestige();
     };
     const std::string damaged = R"({"userDiamonds":4,"prestigeValue":2.)";
     for (const Case& c : cases) {

@@ -495,7 +495,8 @@ TEST_F(GameManagerTest, AProductionBeyondTheDecimalIsHeldAtTheMaximumAndLoggedOn
         Part(ElementType::CHASSIS).cellsBoostPerUpgrade = c.chassisBoost;
         core::Constants::GAMEUPDATE_DATA = core::GameUpdateData{c.earningMultiplier, 0.1f, 0.2f};
         engine::Debug::BeginCapture();
-        for (int second = 0; second < 3; ++second) ASSERT_NO_THROW(manager_->CalCulateCellGenerationPerSecond());
+        for (int second = 0; second < 3; ++second)
+            ASSERT_NO_THROW(manager_->CalCulateCellGenerationPerSecond());
         EXPECT_EQ(database_->cellPerSecond, Coin(max));
         EXPECT_FALSE(database_->cellPerSecondInText.empty());
         int overflowLines = 0;

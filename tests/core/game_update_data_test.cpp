@@ -70,7 +70,8 @@ TEST_F(GameUpdateDataTest, EachServedValueIsInForceOnlyWhenItIsANumberInItsRange
         EXPECT_EQ(naming, c.accepted ? 0 : 1) << "one line names the key and the served value";
         EXPECT_EQ(lines.size(), c.accepted ? 0u : 1u);
         // The other tunables are untouched by one bad value.
-        for (const char* other : {"EARNING_MULTIPLIER", "SPARK_PLUG_UPDATE_INCREMENT", "SPARK_PLUG_DEFAULT_PERCENT"}) {
+        for (const char* other :
+             {"EARNING_MULTIPLIER", "SPARK_PLUG_UPDATE_INCREMENT", "SPARK_PLUG_DEFAULT_PERCENT"}) {
             if (other == c.key) continue;
             EXPECT_FLOAT_EQ(ValueOf(record, other), Shipped(other)) << other;
         }
