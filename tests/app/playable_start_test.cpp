@@ -22,6 +22,7 @@ struct StartCase {
     const char* name;
     std::string servedEarningData;  // empty: the fetch fails, the shipped record stays
     std::vector<std::pair<std::string, platform::StoredValue>> stored;
+    bool rateHeldAtMaximum = false;  // the production overflows and is held at the decimal maximum
 };
 
 void PrintTo(const StartCase& c, std::ostream* out) {
@@ -36,6 +37,7 @@ TEST_P(PlayableStartTest, LoadingEndsOnThePlayableGameplayScreenAndTheBalanceGro
     ASSERT_TRUE(BootFromLoading()) << "the start routine never ended; the log:\n" << CapturedLog();
     EXPECT_TRUE(Playable());
     EXPECT_GT(Db().cellPerSecond.Value(), core::Decimal(0));
+    EXPECT_EQ(Db().cellPerSecond.Value() == core::Decimal::MaxValue(), GetParam().rateHeldAtMaximum);
     const core::Decimal before = Db().totalUserCells.Value();
     driver_->Seconds(3);
     EXPECT_GE(Db().totalUserCells.Value(), before);
@@ -61,7 +63,17 @@ INSTANTIATE_TEST_SUITE_P(
                   "",
                   {{keys::PartKey("TIRES", keys::PART_CURRENT_TOTAL_ACTIVE_CELLS), 5},
                    {keys::PartKey("TIRES", keys::PART_CELLS_BOOST_PER_UPGRADE),
-                    core::Decimal::MaxValue().ToString()}}}),
+                    core::Decimal::MaxValue().ToString()}}},
+        // Each full part fits the decimal on its own; together they produce beyond it.
+        StartCase{"TwoFullPartsWhoseProductionTogetherOverflows",
+                  "",
+                  {{keys::PartKey("TIRES", keys::PART_CURRENT_TOTAL_ACTIVE_CELLS), 60},
+                   {keys::PartKey("TIRES", keys::PART_CELLS_BOOST_PER_UPGRADE),
+                    core::Decimal::MaxValue().ToString()},
+                   {keys::PartKey("POWER_DISTRIBUTION", keys::PART_CURRENT_TOTAL_ACTIVE_CELLS), 70},
+                   {keys::PartKey("POWER_DISTRIBUTION", keys::PART_CELLS_BOOST_PER_UPGRADE),
+                    core::Decimal::MaxValue().ToString()}},
+                  true}),
     [](const ::testing::TestParamInfo<StartCase>& param) { return std::string(param.param.name); });
 
 // A stored dial angle and the volumes it starts the game with: beyond either end of the dial the
