@@ -103,22 +103,18 @@ int BaseValidation::StoredCellCount(int stored) const {
     return static_cast<int>(clamped);
 }
 
-// A cell never produces less than nothing, and a full part's production fits the decimal: a damaged
-// boost beyond that would stop every sum and display of the part's production.
+// A cell never produces less than nothing, and a full part's production fits the decimal: a stored
+// boost outside that is damaged (no upgrade comes near it) and would stop every sum and display of
+// the part's production, so it reads as the authored default.
 Decimal BaseValidation::StoredBoost(Decimal stored) const {
-    if (stored < Decimal(0)) {
-        engine::Debug::LogWarning(fmt::format("{}: stored boost {} is negative; read as the default {}",
-                                              StoragePrefix(), stored.ToString(),
-                                              m_defaultCellsBoostPerUpgrade));
-        return Decimal(m_defaultCellsBoostPerUpgrade);
-    }
     const uint128 cells = static_cast<uint128>(std::max<int64_t>(1, m_cellMaxLimit));
     const Decimal largest = Decimal::FromParts(Decimal::kMaxCoefficient / cells, 0, false);
-    if (stored <= largest) return stored;
-    engine::Debug::LogWarning(
-        fmt::format("{}: stored boost {} would overflow the production of {} cells; read as {}",
-                    StoragePrefix(), stored.ToString(), m_cellMaxLimit, largest.ToString()));
-    return largest;
+    if (stored >= Decimal(0) && stored <= largest) return stored;
+    engine::Debug::LogWarning(fmt::format("{}: stored boost {} is outside 0..{} (the most {} cells can produce); "
+                                          "read as the default {}",
+                                          StoragePrefix(), stored.ToString(), largest.ToString(), m_cellMaxLimit,
+                                          m_defaultCellsBoostPerUpgrade));
+    return Decimal(m_defaultCellsBoostPerUpgrade);
 }
 
 // Earlier data versions kept the production per cell as a float; rewrite it as decimal text.

@@ -77,8 +77,8 @@ public:
     void GetExtraCostMultiplier();
 
     void SaveData() override;
-    // The stored state; a cell count outside 0..cellmaxLimit() is clamped, a negative boost reads
-    // as the default and one whose full part would overflow the decimal is clamped (each logged).
+    // The stored state; a cell count outside 0..cellmaxLimit() is clamped, and a boost that is
+    // negative or would overflow the decimal for a full part reads as the default (each logged).
     void LoadData() override;
     void ClearAllData();
 
@@ -88,7 +88,8 @@ public:
 private:
     // The stored cell count within 0..cellmaxLimit(), logged when it was outside.
     int StoredCellCount(int stored) const;
-    // The stored production per cell within 0 and the largest whose full part fits the decimal.
+    // The stored production per cell when it lies within 0 and the largest whose full part fits the
+    // decimal; otherwise the authored default (logged).
     Decimal StoredBoost(Decimal stored) const;
     void MigrateFloatBoost(const std::string& key);
 

@@ -25,6 +25,12 @@ struct StartCase {
     bool rateHeldAtMaximum = false;  // the production overflows and is held at the decimal maximum
 };
 
+// The largest whole boost with which a full part of `cells` cells still produces within the decimal.
+std::string LargestBoostThatFits(int cells) {
+    return core::Decimal::FromParts(core::Decimal::kMaxCoefficient / static_cast<core::uint128>(cells), 0, false)
+        .ToString();
+}
+
 void PrintTo(const StartCase& c, std::ostream* out) {
     *out << c.name;
 }
@@ -64,15 +70,16 @@ INSTANTIATE_TEST_SUITE_P(
                   {{keys::PartKey("TIRES", keys::PART_CURRENT_TOTAL_ACTIVE_CELLS), 5},
                    {keys::PartKey("TIRES", keys::PART_CELLS_BOOST_PER_UPGRADE),
                     core::Decimal::MaxValue().ToString()}}},
-        // Each full part fits the decimal on its own; together they produce beyond it.
+        // Each full part fits the decimal on its own (the largest boosts that do); together they
+        // produce beyond it.
         StartCase{"TwoFullPartsWhoseProductionTogetherOverflows",
                   "",
                   {{keys::PartKey("TIRES", keys::PART_CURRENT_TOTAL_ACTIVE_CELLS), 60},
                    {keys::PartKey("TIRES", keys::PART_CELLS_BOOST_PER_UPGRADE),
-                    core::Decimal::MaxValue().ToString()},
+                    LargestBoostThatFits(60)},
                    {keys::PartKey("POWER_DISTRIBUTION", keys::PART_CURRENT_TOTAL_ACTIVE_CELLS), 70},
                    {keys::PartKey("POWER_DISTRIBUTION", keys::PART_CELLS_BOOST_PER_UPGRADE),
-                    core::Decimal::MaxValue().ToString()}},
+                    LargestBoostThatFits(70)}},
                   true}),
     [](const ::testing::TestParamInfo<StartCase>& param) { return std::string(param.param.name); });
 

@@ -241,7 +241,8 @@ TEST_F(BaseValidationTest, AStoredCellCountOrBoostOutsideThePartsRangeIsClampedO
         {"one over", 61, "", 60, Decimal(4), true},
         {"negative cells", -5, "", 0, Decimal(4), true},
         {"the smallest int", -2147483647 - 1, "", 0, Decimal(4), true},
-        {"boost at the decimal maximum", 5, Decimal::MaxValue().ToString(), 5, largestBoost, true},
+        {"boost at the decimal maximum", 5, Decimal::MaxValue().ToString(), 5, Decimal(4), true},
+        {"one over the largest boost that fits", 5, "1320469375237738959892399173", 5, Decimal(4), true},
         {"the largest boost that fits", 60, largestBoost.ToString(), 60, largestBoost, false},
         {"negative boost", 5, "-3", 5, Decimal(4), true},
     };
