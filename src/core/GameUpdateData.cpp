@@ -64,7 +64,10 @@ struct CheckedReader {
         const std::string shown = Shown(text);
         engine::Debug::LogWarning(fmt::format(
             "{}: {} = {} is {}; the shipped {} stays in force", GameUpdateData::KEY, key, shown,
-            isNumber ? fmt::format("outside ({}, {}]", range->above, range->atMost) : "not a number", value));
+            !isNumber ? std::string("not a number a float can hold")
+            : range   ? fmt::format("outside ({}, {}]", range->above, range->atMost)
+                      : std::string("a tunable without a range"),
+            value));
     }
 };
 

@@ -42,6 +42,7 @@ TEST_F(GameUpdateDataTest, EachServedValueIsInForceOnlyWhenItIsANumberInItsRange
         {"EARNING_MULTIPLIER", "-0.0", false, 0},
         {"EARNING_MULTIPLIER", "1e+30", false, 0},
         {"EARNING_MULTIPLIER", "100.5", false, 0},
+        {"EARNING_MULTIPLIER", "1e+39", false, 0},  // beyond a float
         {"EARNING_MULTIPLIER", "\"2\"", false, 0},
         {"EARNING_MULTIPLIER", "null", false, 0},
         {"EARNING_MULTIPLIER", "true", false, 0},
