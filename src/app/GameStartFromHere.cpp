@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "app/EventSystemUtility.h"
 #include "app/RetaintionManager.h"
 #include "app/UIManager.h"
@@ -46,6 +49,19 @@ void DefaultFloat(const char* key, float value) {
 }
 void DefaultString(const char* key, const std::string& value) {
     if (!PlayerPrefs::HasKey(key)) PlayerPrefs::SetString(key, value);
+}
+
+// A stored dial angle as the dial's whole degrees: beyond either end it takes that end, and what is
+// not a number takes the first-run angle (a cast of either to int would be undefined).
+int DialAngle(const char* key, float stored, float firstRunAngle) {
+    const float lowest = static_cast<float>(RadialButton::kMinAngle);
+    const float highest = static_cast<float>(RadialButton::kMaxAngle);
+    const float angle = std::isnan(stored) ? firstRunAngle : std::clamp(stored, lowest, highest);
+    if (angle != stored)
+        engine::Debug::LogWarning(
+            fmt::format("The dial angle stored under \"{}\" ({}) is outside {}..{}; read as {}", key, stored,
+                        lowest, highest, angle));
+    return static_cast<int>(angle);
 }
 
 }  // namespace
@@ -164,8 +180,8 @@ void GameStartFromHere::FinishStart() {
     float sound = PlayerPrefs::GetFloat(keys::SOUND);
     engine::Debug::Log("Angle Start MUSIC: " + core::FloatToString(music));
     engine::Debug::Log("Angle Start SFX: " + core::FloatToString(sound));
-    int musicAngle = static_cast<int>(music);
-    int soundAngle = static_cast<int>(sound);
+    int musicAngle = DialAngle(keys::MUSIC, music, kDefaultMusicAngle);
+    int soundAngle = DialAngle(keys::SOUND, sound, kDefaultSoundAngle);
     float musicVolume = VolumeForAngle(musicAngle);
     float soundVolume = VolumeForAngle(soundAngle);
     if (musicRadial) {

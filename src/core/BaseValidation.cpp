@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <exception>
 
 #include "core/BootFlags.h"
@@ -70,8 +71,8 @@ void BaseValidation::SaveData() {
 
 void BaseValidation::LoadData() {
     const std::string prefix = StoragePrefix();
-    currentTotalActiveCells =
-        DataManager::GetInt(StorageKeys::PartKey(prefix, StorageKeys::PART_CURRENT_TOTAL_ACTIVE_CELLS), 0);
+    currentTotalActiveCells = StoredCellCount(
+        DataManager::GetInt(StorageKeys::PartKey(prefix, StorageKeys::PART_CURRENT_TOTAL_ACTIVE_CELLS), 0));
 
     const int storedStatus =
         DataManager::GetInt(StorageKeys::PartKey(prefix, StorageKeys::PART_ELEMENT_STATUS), 0);
@@ -89,7 +90,31 @@ void BaseValidation::LoadData() {
 
     const std::string boostKey = StorageKeys::PartKey(prefix, StorageKeys::PART_CELLS_BOOST_PER_UPGRADE);
     if (BootFlags::localVersionUpdate) MigrateFloatBoost(boostKey);
-    cellsBoostPerUpgrade = DataManager::GetDecimal(boostKey, Decimal(m_defaultCellsBoostPerUpgrade));
+    cellsBoostPerUpgrade =
+        StoredBoost(DataManager::GetDecimal(boostKey, Decimal(m_defaultCellsBoostPerUpgrade)));
+}
+
+// A part holds 0 up to its capacity; a damaged count beyond that would produce cells never paid for.
+int BaseValidation::StoredCellCount(int stored) const {
+    const int64_t clamped = std::clamp<int64_t>(stored, 0, std::max<int64_t>(0, m_cellMaxLimit));
+    if (clamped != stored)
+        engine::Debug::LogWarning(fmt::format("{}: stored cell count {} is outside 0..{}; read as {}",
+                                              StoragePrefix(), stored, m_cellMaxLimit, clamped));
+    return static_cast<int>(clamped);
+}
+
+// A cell never produces less than nothing, and a full part's production fits the decimal: a stored
+// boost outside that is damaged (no upgrade comes near it) and would stop every sum and display of
+// the part's production, so it reads as the authored default.
+Decimal BaseValidation::StoredBoost(Decimal stored) const {
+    const uint128 cells = static_cast<uint128>(std::max<int64_t>(1, m_cellMaxLimit));
+    const Decimal largest = Decimal::FromParts(Decimal::kMaxCoefficient / cells, 0, false);
+    if (stored >= Decimal(0) && stored <= largest) return stored;
+    engine::Debug::LogWarning(fmt::format("{}: stored boost {} is outside 0..{} (the most {} cells can produce); "
+                                          "read as the default {}",
+                                          StoragePrefix(), stored.ToString(), largest.ToString(), m_cellMaxLimit,
+                                          m_defaultCellsBoostPerUpgrade));
+    return Decimal(m_defaultCellsBoostPerUpgrade);
 }
 
 // Earlier data versions kept the production per cell as a float; rewrite it as decimal text.

@@ -77,6 +77,8 @@ public:
     void GetExtraCostMultiplier();
 
     void SaveData() override;
+    // The stored state; a cell count outside 0..cellmaxLimit() is clamped, and a boost that is
+    // negative or would overflow the decimal for a full part reads as the default (each logged).
     void LoadData() override;
     void ClearAllData();
 
@@ -84,6 +86,11 @@ public:
     std::string StoragePrefix() const { return ToString(elementType); }
 
 private:
+    // The stored cell count within 0..cellmaxLimit(), logged when it was outside.
+    int StoredCellCount(int stored) const;
+    // The stored production per cell when it lies within 0 and the largest whose full part fits the
+    // decimal; otherwise the authored default (logged).
+    Decimal StoredBoost(Decimal stored) const;
     void MigrateFloatBoost(const std::string& key);
 
     ElementStatus m_elementStatus = ElementStatus::Locked;

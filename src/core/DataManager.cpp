@@ -1,7 +1,9 @@
 #include "core/DataManager.h"
 
 #include <fmt/format.h>
+
 #include <charconv>
+#include <cmath>
 
 #include "platform/clock/Clock.h"
 #include "platform/engine/Exceptions.h"
@@ -34,6 +36,21 @@ std::optional<int64_t> ParseLong(std::string_view text) {
     auto [ptr, error] = std::from_chars(text.data(), end, value);
     if (error != std::errc() || ptr != end) return std::nullopt;
     return value;
+}
+
+// Stored texts in log lines are cut to this many characters.
+constexpr std::size_t kMaxLoggedText = 64;
+
+std::string ForLog(const std::string& text) {
+    return text.size() <= kMaxLoggedText ? text : text.substr(0, kMaxLoggedText) + "...";
+}
+
+// The aside copies of one key: "<key>.unreadable", then ".2" up to ".9".
+constexpr int kAsideCopies = 9;
+
+std::string AsideKey(const std::string& key, int copy) {
+    const std::string first = DataManager::UnreadableKey(key);
+    return copy == 1 ? first : first + "." + std::to_string(copy);
 }
 
 }  // namespace
@@ -75,9 +92,46 @@ void DataManager::SetDecimal(const std::string& key, Decimal value) {
 
 Decimal DataManager::GetDecimal(const std::string& key, Decimal defaultValue) {
     const std::string text = GetString(key);
-    if (text.empty()) return defaultValue;
     Decimal value;
-    return Decimal::TryParse(text, value) ? value : defaultValue;
+    if (!text.empty() && Decimal::TryParse(text, value, /*allowExponent=*/true)) return value;
+    const std::optional<StoredEntry> stored = Stored(key);
+    if (!stored || (stored->kind == "text" && stored->text.empty())) return defaultValue;
+    const std::string aside = KeepAside(key);
+    engine::Debug::LogError(fmt::format(
+        "The {} stored under \"{}\" cannot be read as a decimal (\"{}\"); {}, {} is used instead",
+        stored->kind, key, ForLog(stored->text),
+        aside.empty() ? std::string("only this line keeps it") : "kept aside under \"" + aside + "\"",
+        defaultValue.ToString()));
+    return defaultValue;
+}
+
+std::string DataManager::UnreadableKey(const std::string& key) {
+    return key + ".unreadable";
+}
+
+std::string DataManager::KeepAside(const std::string& key) {
+    const std::optional<StoredEntry> stored = Stored(key);
+    if (!stored || (stored->kind == "text" && stored->text.empty())) return {};  // nothing to keep
+    for (int copy = 1; copy <= kAsideCopies; ++copy) {
+        const std::string aside = AsideKey(key, copy);
+        if (!HasKey(aside)) {
+            SetString(aside, stored->text);
+            return aside;
+        }
+        if (GetString(aside) == stored->text) return aside;  // kept already, at an earlier start
+    }
+    return {};
+}
+
+std::optional<DataManager::StoredEntry> DataManager::Stored(const std::string& key) {
+    if (!HasKey(key)) return std::nullopt;
+    // The store answers the caller's default for another kind, so two defaults tell the kind.
+    if (const int value = GetInt(key, 0); value == GetInt(key, 1))
+        return StoredEntry{"int", std::to_string(value)};
+    const float a = GetFloat(key, 0.0f);
+    const float b = GetFloat(key, 1.0f);
+    if (a == b || (std::isnan(a) && std::isnan(b))) return StoredEntry{"float", fmt::format("{}", a)};
+    return StoredEntry{"text", GetString(key)};
 }
 
 void DataManager::SetLong(const std::string& key, int64_t value) {

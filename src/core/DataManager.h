@@ -39,8 +39,26 @@ public:
 
     // Every stored digit, '.' as the separator ("1234.50" keeps its scale).
     static void SetDecimal(const std::string& key, Decimal value);
-    // Empty, absent or unparsable text gives the default.
+    // Empty or absent text gives the default. The exponent form of an in-range number reads too
+    // ("1.5E+12"). A value that cannot be read (not a number, beyond the decimal, another kind) is
+    // kept aside (KeepAside) and logged, and the default is given.
     static Decimal GetDecimal(const std::string& key, Decimal defaultValue);
+
+    // The key under which an unreadable value of `key` is kept aside as text: "<key>.unreadable".
+    static std::string UnreadableKey(const std::string& key);
+    // Keeps the value stored under `key` (any kind, as text) aside before a default replaces it, so
+    // the player's value is never lost to a save. The first copy is never overwritten: a later,
+    // different one goes to "<key>.unreadable.2" up to ".9"; beyond those only the log keeps it.
+    // Answers the key it was kept under, or the empty text when it was not kept (an absent key or an
+    // empty text has nothing to keep).
+    static std::string KeepAside(const std::string& key);
+    // The value stored under `key` as text, whatever its kind, and the kind ("int", "float",
+    // "text"); nullopt when the key is absent.
+    struct StoredEntry {
+        std::string kind;
+        std::string text;
+    };
+    static std::optional<StoredEntry> Stored(const std::string& key);
 
     static void SetLong(const std::string& key, int64_t value);
     // Optional white space and sign around decimal digits; anything else gives the default.

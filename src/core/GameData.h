@@ -20,6 +20,12 @@ public:
     float maxOfflineEnergyUserCanGet() const;
     void maxOfflineEnergyUserCanGet(float share);
 
+    // Brings the spark-plug values a bad tuning record may have left in a stored record back into
+    // range (each change logged): a negative upgrade count reads as 0; a tap share that is not above
+    // 0, or above what the largest accepted tuning gives for that count, is made again from the
+    // count with the tuning in force.
+    void BringSparkPlugIntoRange();
+
     float maxOfflineAllowedTimeInSecond = 3600.0f;  // cap on creditable offline seconds
     int permanentSpeedFactor = 2;                   // multiplies all production; always 2
     int userDiamonds = 0;

@@ -36,8 +36,22 @@ std::vector<std::string> SplitFacts(const std::string& text) {
     return facts;
 }
 
+// A balance is never below zero (a purchase needs the balance to cover it); a negative stored one
+// is what a bad tuning record left behind, and starts again from zero.
 Coin LoadBalance(const char* key) {
-    return Coin(DataManager::GetDecimal(key, Decimal(Constants::DEFAULT_UNITS)));
+    const Decimal stored = DataManager::GetDecimal(key, Decimal(Constants::DEFAULT_UNITS));
+    if (stored >= Decimal(0)) return Coin(stored);
+    engine::Debug::LogWarning(
+        fmt::format("The balance stored under \"{}\" is negative ({}); read as 0", key, stored.ToString()));
+    return Coin(Decimal(0));
+}
+
+// An unreadable record is kept aside before the new one replaces it at the next save.
+void KeepRecordAside(const char* key) {
+    const std::string aside = DataManager::KeepAside(key);
+    if (!aside.empty())
+        engine::Debug::Log(
+            fmt::format("The unreadable \"{}\" record is kept aside under \"{}\"", key, aside));
 }
 
 }  // namespace
@@ -86,15 +100,22 @@ void GameDatabase::SaveGameData() {
 }
 
 void GameDatabase::LoadGameData() {
-    // "##" is not JSON: an absent record (or one of another kind) takes the same road as a
-    // damaged one.
+    // A fresh game has no record yet; that is not a failure.
+    if (!DataManager::HasKey(StorageKeys::GAME_DATA)) {
+        gameData = GameData::NewRecord();
+        return;
+    }
+    // "##" is not JSON: a record of another kind takes the same road as a damaged one.
     const std::string text = DataManager::GetString(StorageKeys::GAME_DATA, "##");
     try {
         gameData = platform::json::FromJson<GameData>(text);
     } catch (const std::exception& error) {
         engine::Debug::Log(std::string("exception ") + error.what());
+        KeepRecordAside(StorageKeys::GAME_DATA);
         gameData = GameData::NewRecord();
+        return;
     }
+    gameData.BringSparkPlugIntoRange();
 }
 
 void GameDatabase::SavePrestige() {
@@ -113,6 +134,7 @@ void GameDatabase::LoadPrestige() {
         // Unreadable: the multiplier it held is lost either way; start a readable record.
         engine::Debug::LogWarning(std::string("The prestige record cannot be read, starting a new one: ") +
                                   error.what());
+        KeepRecordAside(StorageKeys::PRESTIGE);
     }
     if (stored) {
         prestigeData = *stored;

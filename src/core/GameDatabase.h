@@ -43,17 +43,20 @@ public:
     BodyPart& GetBodyPart(ElementType elementType) const;
 
     void SaveGameData();
-    // The stored record; a missing or unreadable one (absent, another kind, not JSON) is logged
-    // and replaced by GameData::NewRecord(), which the next save stores.
+    // The stored record, its spark-plug values brought into range. An absent one is replaced by
+    // GameData::NewRecord() quietly; an unreadable one (another kind, not JSON) is logged and kept
+    // aside first. The next save stores the new record.
     void LoadGameData();
 
     void SavePrestige();
     void DeletePrestige();
-    // The stored record; when there is none (or it cannot be read) a new one is made and saved.
+    // The stored record; when there is none (or it cannot be read: then it is kept aside first) a
+    // new one is made and saved.
     void LoadPrestige();
 
     // "user_total_cell" and "user_lifetime_cell" as decimal text; DEFAULT_UNITS when absent or
-    // unreadable.
+    // unreadable (an unreadable value is kept aside, DataManager::GetDecimal); a negative one reads
+    // as 0.
     void SaveUserTotalCells();
     void LoadUserTotalCells();
     void SaveUserLifeTimeCells();

@@ -19,6 +19,7 @@
 #include "core/TextLookup.h"
 #include "core/UpgradeData.h"
 #include "platform/clock/Clock.h"
+#include "platform/engine/Exceptions.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/tween/Tween.h"
@@ -84,6 +85,26 @@ std::string TextInfo::ToTitleCase(const std::string& text) const {
 // --- production ---
 
 void GameManager::CalCulateCellGenerationPerSecond() {
+    Coin perSecond;
+    try {
+        perSecond = ProductionPerSecond();
+        productionOverflowLogged_ = false;
+    } catch (const engine::OverflowException& error) {
+        // A damaged stored value (or a rate beyond the decimal) must never stop the caller: the rate
+        // clamps to the decimal maximum, logged once until the rate fits again.
+        perSecond = Coin(Decimal::MaxValue());
+        if (!productionOverflowLogged_) {
+            engine::Debug::LogError(
+                fmt::format("GameManager: the production per second overflows ({}); it is held at {}",
+                            error.what(), perSecond.Value().ToString()));
+            productionOverflowLogged_ = true;
+        }
+    }
+    gameDatabase->cellPerSecond = perSecond;
+    gameDatabase->cellPerSecondInText = perSecond.ToStringInCurrancy();
+}
+
+Coin GameManager::ProductionPerSecond() const {
     Decimal sum;
     for (const auto& bodyPart : gameDatabase->bodyParts) {
         const BaseValidation& part = *bodyPart->data;
@@ -93,8 +114,7 @@ void GameManager::CalCulateCellGenerationPerSecond() {
     sum += Decimal(Constants::DEFAULT_UNIT_GENERAION_PER_SECOND);
     Coin perSecond(sum);
     perSecond.Multiplay(Constants::InstalledGameUpdateData().EARNING_MULTIPLIER);
-    gameDatabase->cellPerSecond = perSecond;
-    gameDatabase->cellPerSecondInText = perSecond.ToStringInCurrancy();
+    return perSecond;
 }
 
 Coin GameManager::GetUnitsVaue(float seconds) {

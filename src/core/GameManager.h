@@ -61,7 +61,8 @@ public:
 
     // --- production ---
     // cellPerSecond = (sum of cells x production per cell + DEFAULT_UNIT_GENERAION_PER_SECOND) x
-    // EARNING_MULTIPLIER; every added cell produces, finished part or not.
+    // EARNING_MULTIPLIER; every added cell produces, finished part or not. A rate beyond the
+    // decimal is logged and held at the decimal maximum, so no caller ever stops here.
     void CalCulateCellGenerationPerSecond();
     // The production per second (recomputed) times `seconds`, without the screen's time factor.
     MyCurrancy::Coin GetUnitsVaue(float seconds);
@@ -136,12 +137,17 @@ public:
     bool wantsUpdate() const override { return false; }
 
 private:
+    // The rate as CalCulateCellGenerationPerSecond describes it; engine::OverflowException when it
+    // does not fit the decimal.
+    MyCurrancy::Coin ProductionPerSecond() const;
     // Balances, game record and the time of leaving, once the game is initialised.
     void SaveForLeaving();
     void OfferOfflineEarnings();
     void ApplyOfflineShareUpgrade(float upgradeValue);
     void ApplyOfflineTimeUpgrade(float upgradeValue);
     void ApplySparkPlugUpgrade();
+
+    bool productionOverflowLogged_ = false;  // the overflow is logged once until the rate fits again
 };
 
 }  // namespace core

@@ -11,6 +11,7 @@
 #include "core/BootFlags.h"
 #include "core/Coin.h"
 #include "core/Decimal.h"
+#include "platform/engine/Log.h"
 
 namespace {
 
@@ -220,6 +221,45 @@ TEST_F(BaseValidationTest, ABodyPartCountsTheMissingCells) {
     EXPECT_EQ(body.GetRemainingMeshCells(), 10);
     part->currentTotalActiveCells = 3;
     EXPECT_EQ(body.GetRemainingMeshCells(), 7);
+}
+
+TEST_F(BaseValidationTest, AStoredCellCountOrBoostOutsideThePartsRangeIsClampedOnLoad) {
+    // A part of 60 cells whose authored boost is 4.
+    const Decimal largestBoost = Decimal::Parse("1320469375237738959892399172");  // (2^96 - 1) / 60
+    struct Case {
+        const char* name;
+        int cells;
+        std::string boost;  // empty: none stored
+        int cellsRead;
+        Decimal boostRead;
+        bool logged;
+    };
+    const Case cases[] = {
+        {"in range", 30, "6.5", 30, Decimal::Parse("6.5"), false},
+        {"full", 60, "", 60, Decimal(4), false},
+        {"the largest int", 2147483647, "", 60, Decimal(4), true},
+        {"one over", 61, "", 60, Decimal(4), true},
+        {"negative cells", -5, "", 0, Decimal(4), true},
+        {"the smallest int", -2147483647 - 1, "", 0, Decimal(4), true},
+        {"boost at the decimal maximum", 5, Decimal::MaxValue().ToString(), 5, Decimal(4), true},
+        {"one over the largest boost that fits", 5, "1320469375237738959892399173", 5, Decimal(4), true},
+        {"the largest boost that fits", 60, largestBoost.ToString(), 60, largestBoost, false},
+        {"negative boost", 5, "-3", 5, Decimal(4), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        store().DeleteAll();
+        store().SetInt("GLASS-currentTotalActiveCells", c.cells);
+        if (!c.boost.empty()) store().SetString("GLASS-cellsBoostPerUpgrade", c.boost);
+        auto part = MakePart(ElementType::GLASS, 60, 10, 0.5f, 4);
+        engine::Debug::BeginCapture();
+        part->LoadData();
+        EXPECT_EQ(part->currentTotalActiveCells, c.cellsRead);
+        EXPECT_EQ(part->cellsBoostPerUpgrade, c.boostRead);
+        EXPECT_EQ(engine::Debug::CapturedContains("GLASS: stored"), c.logged);
+        // The part's whole production is a number the game can add up and show.
+        EXPECT_NO_THROW((void)(Decimal(part->currentTotalActiveCells) * part->cellsBoostPerUpgrade));
+    }
 }
 
 }  // namespace

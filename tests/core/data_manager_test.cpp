@@ -32,7 +32,7 @@ TEST_F(DataManagerTest, DecimalsKeepEveryStoredDigit) {
 
 TEST_F(DataManagerTest, UnreadableDecimalTextGivesTheDefault) {
     const Decimal fallback = Decimal::Parse("42.5");
-    for (const char* text : {"", "abc", "1.2.3", "1e5", "79228162514264337593543950336", "--1"}) {
+    for (const char* text : {"", "abc", "1.2.3", "1e", "79228162514264337593543950336", "--1"}) {
         store().SetString("d", text);
         EXPECT_EQ(DataManager::GetDecimal("d", fallback), fallback) << '"' << text << '"';
     }

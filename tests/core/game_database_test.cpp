@@ -57,7 +57,6 @@ struct UnreadableRecord {
 
 TEST_F(GameDatabaseTest, AGameRecordThatCannotBeReadIsReplacedByANewOneAndNotSaved) {
     const UnreadableRecord cases[] = {
-        {"absent", [](platform::MemoryKeyValueStore&) {}},
         {"an int", [](platform::MemoryKeyValueStore& s) { s.SetInt(keys::GAME_DATA, 5); }},
         {"empty text", [](platform::MemoryKeyValueStore& s) { s.SetString(keys::GAME_DATA, ""); }},
         {"cut short",
@@ -224,6 +223,147 @@ TEST_F(GameDatabaseTest, TheShippedFactsAreManyShortAndDistinct) {
         EXPECT_EQ(fact.back(), '.') << fact;
     }
     EXPECT_THROW(core::GameDatabase::LoadFactsText("/no/such/facts.txt"), core::ContentError);
+}
+
+}  // namespace
+
+namespace {
+
+// A stored balance and what loading it gives: the value read, the copy kept aside under
+// "<key>.unreadable" (none when the value was readable) and a log line naming the key.
+struct StoredBalance {
+    const char* name;
+    platform::StoredValue stored;
+    const char* read;
+    const char* keptAside;  // nullptr: nothing kept aside
+    bool logged;
+};
+
+class StoredBalanceTest : public testsupport::GameSceneFixture,
+                          public ::testing::WithParamInterface<StoredBalance> {};
+
+void PrintTo(const StoredBalance& c, std::ostream* out) {
+    *out << c.name;
+}
+
+TEST_P(StoredBalanceTest, AnUnreadableBalanceIsLoggedAndKeptAsideBeforeTheNextSaveOverwritesIt) {
+    const StoredBalance& c = GetParam();
+    const std::string aside = core::DataManager::UnreadableKey(keys::USER_TOTAL_CELL);
+    store_.Put(keys::USER_TOTAL_CELL, c.stored);
+    engine::Debug::BeginCapture();
+    database_->LoadUserTotalCells();
+    EXPECT_EQ(database_->totalUserCells.ToString(), c.read);
+    EXPECT_EQ(engine::Debug::CapturedContains(std::string("\"") + keys::USER_TOTAL_CELL + "\""), c.logged);
+
+    database_->SaveUserTotalCells();
+    if (c.keptAside) {
+        EXPECT_EQ(store_.GetString(aside, "<none>"), c.keptAside);
+    } else {
+        EXPECT_FALSE(store_.HasKey(aside));
+    }
+    EXPECT_EQ(store_.GetString(keys::USER_TOTAL_CELL), c.read) << "the save writes the value read";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StoredTexts, StoredBalanceTest,
+    ::testing::Values(StoredBalance{"NotANumber", std::string("abc"), "100", "abc", true},
+                      StoredBalance{"NaN", std::string("nan"), "100", "nan", true},
+                      StoredBalance{"BeyondTheDecimal", std::string("1e400"), "100", "1e400", true},
+                      StoredBalance{"FortyDigits", std::string("1234567890123456789012345678901234567890"),
+                                    "100", "1234567890123456789012345678901234567890", true},
+                      StoredBalance{"IntKind", 5000, "100", "5000", true},
+                      StoredBalance{"FloatKind", 2.5f, "100", "2.5", true},
+                      StoredBalance{"ExponentForm", std::string("1.5E+12"), "1500000000000", nullptr, false},
+                      StoredBalance{"SmallExponentForm", std::string("2.5e-1"), "0.25", nullptr, false},
+                      StoredBalance{"Plain", std::string("1234.50"), "1234.50", nullptr, false},
+                      StoredBalance{"Negative", std::string("-300"), "0", nullptr, true},
+                      StoredBalance{"Empty", std::string(""), "100", nullptr, false}),
+    [](const ::testing::TestParamInfo<StoredBalance>& param) { return std::string(param.param.name); });
+
+TEST_F(GameDatabaseTest, AFirstAsideCopyIsNeverOverwrittenByALaterUnreadableValue) {
+    const std::string first = core::DataManager::UnreadableKey(keys::USER_TOTAL_CELL);
+    store_.SetString(keys::USER_TOTAL_CELL, "12abc");
+    database_->LoadUserTotalCells();
+    database_->SaveUserTotalCells();
+    store_.SetString(keys::USER_TOTAL_CELL, "12abc");  // the same damage seen again: no second copy
+    database_->LoadUserTotalCells();
+    store_.SetString(keys::USER_TOTAL_CELL, "xyz");
+    database_->LoadUserTotalCells();
+    EXPECT_EQ(store_.GetString(first), "12abc");
+    EXPECT_EQ(store_.GetString(first + ".2"), "xyz");
+    EXPECT_FALSE(store_.HasKey(first + ".3"));
+}
+
+TEST_F(GameDatabaseTest, AFreshStartHasNoGameRecordAndLogsNoFailure) {
+    engine::Debug::BeginCapture();
+    database_->LoadGameData();
+    EXPECT_EQ(database_->gameData.userDiamonds, 100);
+    EXPECT_FLOAT_EQ(database_->gameData.cellProductionOnTapPercent, 0.2f);
+    EXPECT_TRUE(engine::Debug::Captured().empty()) << engine::Debug::Captured().front();
+    EXPECT_FALSE(store_.HasKey(keys::GAME_DATA)) << "the next save stores it";
+}
+
+TEST_F(GameDatabaseTest, ADamagedRecordIsLoggedAndKeptAsideBeforeTheNewOneReplacesIt) {
+    struct Case {
+        const char* key;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {keys::GAME_DATA, "exception "},
+        {keys::PRESTIGE, "prestige record cannot be read"},
+    };
+    const auto load = [this](const std::string& key) {
+        if (key == keys::GAME_DATA)
+            database_->LoadGameData();
+        else
+            database_->LoadPrestige();
+    };
+    const auto save = [this](const std::string& key) {
+        if (key == keys::GAME_DATA)
+            database_->SaveGameData();
+        else
+            database_->SavePrestige();
+    };
+    const std::string damaged = R"({"userDiamonds":4,"prestigeValue":2.)";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        const std::string aside = core::DataManager::UnreadableKey(c.key);
+        store_.SetString(c.key, damaged);
+        engine::Debug::BeginCapture();
+        load(c.key);
+        EXPECT_TRUE(engine::Debug::CapturedContains(c.logged));
+        EXPECT_TRUE(engine::Debug::CapturedContains(aside));
+        save(c.key);
+        EXPECT_EQ(store_.GetString(aside), damaged);
+        EXPECT_NE(store_.GetString(c.key), damaged);
+    }
+}
+
+TEST_F(GameDatabaseTest, SparkPlugValuesABadServerLeftInTheRecordAreBroughtBackIntoRange) {
+    struct Case {
+        const char* record;
+        float tapShare;
+        int upgrades;
+        bool logged;
+    };
+    const Case cases[] = {
+        {R"({"cellProductionOnTapPercent":-0.5,"sparkPlugUpateMax":0})", 0.2f, 0, true},
+        {R"({"cellProductionOnTapPercent":0.0,"sparkPlugUpateMax":2})", 0.4f, 2, true},
+        {R"({"cellProductionOnTapPercent":1e30,"sparkPlugUpateMax":1})", 0.3f, 1, true},
+        {R"({"cellProductionOnTapPercent":3.5,"sparkPlugUpateMax":2})", 0.4f, 2, true},
+        {R"({"cellProductionOnTapPercent":0.2,"sparkPlugUpateMax":-3})", 0.2f, 0, true},
+        {R"({"cellProductionOnTapPercent":0.5,"sparkPlugUpateMax":3})", 0.5f, 3, false},
+        {R"({"cellProductionOnTapPercent":1.0,"sparkPlugUpateMax":0})", 1.0f, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.record);
+        store_.SetString(keys::GAME_DATA, c.record);
+        engine::Debug::BeginCapture();
+        database_->LoadGameData();
+        EXPECT_FLOAT_EQ(database_->gameData.cellProductionOnTapPercent, c.tapShare);
+        EXPECT_EQ(database_->gameData.sparkPlugUpateMax, c.upgrades);
+        EXPECT_EQ(!engine::Debug::Captured().empty(), c.logged);
+    }
 }
 
 }  // namespace

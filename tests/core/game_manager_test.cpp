@@ -473,4 +473,44 @@ TEST(ProductionRulesTest, OfflinePayoutIsTheCreditableSecondsTimesShareTimesProd
     EXPECT_EQ(ProductionRules::ElapsedWholeSeconds(-1.5), -1);
 }
 
+TEST_F(GameManagerTest, AProductionBeyondTheDecimalIsHeldAtTheMaximumAndLoggedOnce) {
+    const core::Decimal max = core::Decimal::MaxValue();
+    struct Case {
+        const char* name;
+        core::Decimal tiresBoost;
+        core::Decimal chassisBoost;
+        float earningMultiplier;  // installed as it stands, past the checks of a served record
+    };
+    const Case cases[] = {
+        {"one part's boost at the decimal maximum", max, 3, 0.85f},
+        {"two parts that each fit but not together", max / 10, max / 10, 0.85f},
+        {"a multiplier that takes the sum beyond", max / 20, 3, 1e30f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BuildTwoParts();
+        Fill(ElementType::TIRES, 10);
+        Fill(ElementType::CHASSIS, 6);
+        Part(ElementType::TIRES).cellsBoostPerUpgrade = c.tiresBoost;
+        Part(ElementType::CHASSIS).cellsBoostPerUpgrade = c.chassisBoost;
+        core::Constants::GAMEUPDATE_DATA = core::GameUpdateData{c.earningMultiplier, 0.1f, 0.2f};
+        engine::Debug::BeginCapture();
+        for (int second = 0; second < 3; ++second)
+            ASSERT_NO_THROW(manager_->CalCulateCellGenerationPerSecond());
+        EXPECT_EQ(database_->cellPerSecond, Coin(max));
+        EXPECT_FALSE(database_->cellPerSecondInText.empty());
+        int overflowLines = 0;
+        for (const std::string& line : engine::Debug::Captured())
+            if (line.find("production per second overflows") != std::string::npos) ++overflowLines;
+        EXPECT_EQ(overflowLines, 1) << "logged once, not every second";
+
+        // Once the rate fits again it is computed as usual, and a later overflow is logged anew.
+        Part(ElementType::TIRES).cellsBoostPerUpgrade = 2;
+        Part(ElementType::CHASSIS).cellsBoostPerUpgrade = 3;
+        core::Constants::GAMEUPDATE_DATA.reset();
+        manager_->CalCulateCellGenerationPerSecond();
+        EXPECT_EQ(database_->cellPerSecond, Coin(core::Decimal::Parse("33.15")));
+    }
+}
+
 }  // namespace
