@@ -80,11 +80,14 @@ FetchResponse HttpRemoteConfig::Get(const std::string& url, const Limits& limits
     curl_easy_cleanup(curl);
 
     if (body.tooLarge) return FetchResponse::Failure("the remote configuration document is too large");
-    if (rc != CURLE_OK)
-        return FetchResponse::Failure(std::string("the request failed: ") + (error[0] ? error : curl_easy_strerror(rc)));
+    if (rc != CURLE_OK) {
+        const std::string cause = error[0] ? error : curl_easy_strerror(rc);
+        if (rc == CURLE_OPERATION_TIMEDOUT) return FetchResponse::Failure("the request timed out: " + cause);
+        return FetchResponse::Failure("the request failed: " + cause);
+    }
     if (status != 200) return FetchResponse::Failure("the server answered HTTP " + std::to_string(status));
     try {
-        std::map<std::string, std::string> members = json::ReadStringMembers(body.text);
+        std::map<std::string, std::string> members = json::ReadStringMembers(body.text, "the remote configuration document");
         return FetchResponse::Success(ConfigValues(members.begin(), members.end()));
     } catch (const engine::FormatException& e) {
         return FetchResponse::Failure(std::string("the remote configuration document is not a JSON object: ") +

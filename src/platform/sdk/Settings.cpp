@@ -9,7 +9,9 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/Exceptions.h"
 #include "platform/engine/Log.h"
+#include "platform/json/JsonLimits.h"
 
 namespace platform {
 namespace {
@@ -22,6 +24,9 @@ struct BadFile : std::runtime_error {
 };
 
 std::string ReadWholeFile(const std::filesystem::path& path) {
+    std::error_code sizeError;
+    const auto bytes = std::filesystem::file_size(path, sizeError);
+    if (!sizeError) json::CheckJsonSize(bytes, "the settings file " + path.string());  // before reading it all
     std::ifstream in(path, std::ios::binary);
     if (!in) throw BadFile("cannot be read");
     std::ostringstream text;
@@ -36,7 +41,8 @@ std::string ValueText(const std::string& key, const nlohmann::json& value) {
     throw BadFile(fmt::format("the value of \"{}\" is not text", key));
 }
 
-Values ParseSettings(const std::string& text) {
+Values ParseSettings(const std::string& text, const std::filesystem::path& path) {
+    json::CheckJsonLimits(text, "the settings file " + path.string());
     nlohmann::json document;
     try {
         document = nlohmann::json::parse(text);
@@ -50,7 +56,11 @@ Values ParseSettings(const std::string& text) {
 }
 
 Values ReadSettingsFile(const std::filesystem::path& path) {
-    return ParseSettings(ReadWholeFile(path));
+    try {
+        return ParseSettings(ReadWholeFile(path), path);
+    } catch (const engine::FormatException& e) {
+        throw BadFile(e.what());  // beyond the JSON depth or size limits
+    }
 }
 
 std::string Lower(std::string_view text) {
@@ -61,7 +71,7 @@ std::string Lower(std::string_view text) {
 
 void Override(Values& values, const std::string& key, const std::string& value, std::string_view from) {
     values[key] = value;
-    engine::Debug::Log(fmt::format("settings: {} = {} (from {})", key, Settings::ForLog(key, value), from));
+    engine::Debug::Log(fmt::format("settings: {} = {} (from {})", engine::LogExcerpt(key), Settings::ForLog(key, value), from));
 }
 
 void MergeDataFolderFile(Values& values, const std::filesystem::path& dataFolder) {
@@ -137,7 +147,7 @@ bool Settings::LooksSecret(std::string_view key, std::string_view value) {
 
 std::string Settings::ForLog(std::string_view key, std::string_view value) {
     if (LooksSecret(key, value)) return fmt::format("<hidden, {} characters>", value.size());
-    return fmt::format("\"{}\"", value);
+    return fmt::format("\"{}\"", engine::LogExcerpt(value));
 }
 
 namespace {
