@@ -16,8 +16,13 @@ DataFolderLock::DataFolderLock(const std::filesystem::path& dataFolder) {
     const std::filesystem::path file = dataFolder / kFileName;
     // Close-on-exec: a program the game starts (a browser) must not keep the lock after the game.
     fd_ = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (fd_ < 0)
-        throw std::system_error(errno, std::generic_category(), "cannot create the lock file " + file.string());
+    if (fd_ < 0) {
+        const int error = errno;
+        if (error == EACCES || error == EPERM || error == EROFS)
+            throw std::system_error(error, std::generic_category(),
+                                    fmt::format("the folder {} cannot be written", dataFolder.string()));
+        throw std::system_error(error, std::generic_category(), "cannot create the lock file " + file.string());
+    }
     if (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
         const int error = errno;
         ::close(fd_);
