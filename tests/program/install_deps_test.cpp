@@ -29,22 +29,25 @@ TEST(InstallDeps, WaitsForAptLocksHeldByAnotherRun) {
     const fs::path listsHeld = tools.path() / "lists-lock-held";
     std::ofstream(listsHeld) << "by another apt run\n";
     WriteTool(tools.path() / "dpkg-query", "exit 1\n");  // nothing is installed yet
-    WriteTool(tools.path() / "apt-get",
-              "echo \"$*\" >> " + ShellQuoted(calls.string()) + "\n"
-              "case \"$*\" in *DPkg::Lock::Timeout=*) ;; *)\n"
-              "  echo 'E: Could not get lock /var/lib/dpkg/lock-frontend' >&2; exit 100 ;; esac\n"
-              "case \"$*\" in *update*)\n"
-              "  if [ -e " + ShellQuoted(listsHeld.string()) + " ]; then\n"
-              "    rm " + ShellQuoted(listsHeld.string()) + "\n"
-              "    echo 'E: Could not get lock /var/lib/apt/lists/lock. It is held by process 1 (apt-get)' >&2\n"
-              "    exit 100\n"
-              "  fi ;; esac\n"
-              "exit 0\n");
+    // The stand-in finds its record and the lists lock through the environment.
+    WriteTool(tools.path() / "apt-get", R"(echo "$*" >> "$FAKE_APT_CALLS"
+case "$*" in *DPkg::Lock::Timeout=*) ;; *)
+  echo 'E: Could not get lock /var/lib/dpkg/lock-frontend' >&2; exit 100 ;; esac
+case "$*" in *update*)
+  if [ -e "$FAKE_LISTS_LOCK_HELD" ]; then
+    rm "$FAKE_LISTS_LOCK_HELD"
+    echo 'E: Could not get lock /var/lib/apt/lists/lock. It is held by process 1 (apt-get)' >&2
+    exit 100
+  fi ;; esac
+exit 0
+)");
     const fs::path script = fs::path(GEARLOFT_ASSETS_DIR).parent_path() / "scripts" / "install-deps";
     // A bounded wait, so that a script that waits in vain fails the test instead of holding it.
-    const std::string command = "PATH=" + ShellQuoted(tools.path().string()) +
-                                ":/usr/bin:/bin GEARLOFT_APT_LOCK_WAIT_SECONDS=60 " +
-                                ShellQuoted(script.string()) + " 2>&1";
+    const std::string command = "PATH=" + ShellQuoted(tools.path().string()) + ":/usr/bin:/bin" +
+                                " FAKE_APT_CALLS=" + ShellQuoted(calls.string()) +
+                                " FAKE_LISTS_LOCK_HELD=" + ShellQuoted(listsHeld.string()) +
+                                " GEARLOFT_APT_LOCK_WAIT_SECONDS=60 " + ShellQuoted(script.string()) +
+                                " 2>&1";
 
     FILE* pipe = popen(command.c_str(), "r");
     ASSERT_NE(pipe, nullptr);

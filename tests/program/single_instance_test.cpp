@@ -22,7 +22,9 @@ TEST(SingleInstance, ASecondGameOnTheSameFolderIsRefusedWhileTheFirstRuns) {
     ASSERT_TRUE(first.started());
     // The first game logs this once it holds the folder and its scenes run.
     ASSERT_TRUE(testsupport::WaitFor(
-        [&] { return testsupport::FileText(folder / "log.txt").find("Start to initialize") != std::string::npos; },
+        [&] {
+            return testsupport::FileText(folder / "log.txt").find("Start to initialize") != std::string::npos;
+        },
         [&] { return first.Running(); }))
         << "the first game never got going";
 

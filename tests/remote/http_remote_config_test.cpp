@@ -164,7 +164,8 @@ TEST(HttpRemoteConfigTest, HostileDocumentsAreRefusedOnTheFetchThread) {
         });
     });
     HttpRemoteConfig::Limits roomy = Generous();
-    roomy.maxBodyBytes = 2 * platform::json::kMaxJsonBytes;  // so that the JSON size limit is the one that answers
+    // Room for the largest document, so that the JSON size limit is the one that answers.
+    roomy.maxBodyBytes = 2 * platform::json::kMaxJsonBytes;
     engine::Debug::SetStderrEnabled(false);
     for (std::size_t i = 0; i < documents.size(); ++i) {
         SCOPED_TRACE(documents[i].name);

@@ -7,8 +7,8 @@
 
 #include <cerrno>
 #include <climits>
-#include <cstring>
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 #include <system_error>
 #include <vector>
@@ -309,8 +309,8 @@ SqliteKeyValueStore::SqliteKeyValueStore(const std::filesystem::path& dataFolder
         } catch (const std::exception& e) {
             // A folder that cannot be written fails at whichever step first needs it; name the cause.
             const std::optional<std::string> notWritable = FolderNotWritable(dataFolder);
-            throw std::runtime_error(
-                fmt::format("cannot open the store {}: {}", path_.string(), notWritable ? *notWritable : e.what()));
+            throw std::runtime_error(fmt::format("cannot open the store {}: {}", path_.string(),
+                                                 notWritable ? *notWritable : e.what()));
         }
     }
 }

@@ -26,7 +26,8 @@ struct BadFile : std::runtime_error {
 std::string ReadWholeFile(const std::filesystem::path& path) {
     std::error_code sizeError;
     const auto bytes = std::filesystem::file_size(path, sizeError);
-    if (!sizeError) json::CheckJsonSize(bytes, "the settings file " + path.string());  // before reading it all
+    if (!sizeError)
+        json::CheckJsonSize(bytes, "the settings file " + path.string());  // before reading it all
     std::ifstream in(path, std::ios::binary);
     if (!in) throw BadFile("cannot be read");
     std::ostringstream text;
@@ -71,7 +72,8 @@ std::string Lower(std::string_view text) {
 
 void Override(Values& values, const std::string& key, const std::string& value, std::string_view from) {
     values[key] = value;
-    engine::Debug::Log(fmt::format("settings: {} = {} (from {})", engine::LogExcerpt(key), Settings::ForLog(key, value), from));
+    engine::Debug::Log(fmt::format("settings: {} = {} (from {})", engine::LogExcerpt(key),
+                                   Settings::ForLog(key, value), from));
 }
 
 void MergeDataFolderFile(Values& values, const std::filesystem::path& dataFolder) {

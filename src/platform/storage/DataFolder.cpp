@@ -53,19 +53,22 @@ void TightenOwnFolder(const std::filesystem::path& folder) {
     if (::stat(folder.c_str(), &info) != 0 || (info.st_mode & 077) == 0) return;
     const unsigned mode = info.st_mode & 07777;
     if (info.st_uid != ::geteuid() || (info.st_mode & S_ISVTX) != 0) {
-        engine::Debug::LogWarning(fmt::format(
-            "The data folder {} can be read by others (mode {:04o}); it is not the game's own, so it is left as it is",
-            folder.string(), mode));
+        engine::Debug::LogWarning(
+            fmt::format("The data folder {} can be read by others (mode {:04o}); it is not the game's own, "
+                        "so it is left as it is",
+                        folder.string(), mode));
         return;
     }
     if (::chmod(folder.c_str(), 0700) != 0) {
-        engine::Debug::LogWarning(fmt::format("The data folder {} can be read by others (mode {:04o}) and cannot be "
-                                              "made owner-only: {}",
-                                              folder.string(), mode, std::strerror(errno)));
+        engine::Debug::LogWarning(
+            fmt::format("The data folder {} can be read by others (mode {:04o}) and cannot be "
+                        "made owner-only: {}",
+                        folder.string(), mode, std::strerror(errno)));
         return;
     }
-    engine::Debug::Log(fmt::format("The data folder {} was open to others (mode {:04o}); it is now owner-only (0700)",
-                                   folder.string(), mode));
+    engine::Debug::Log(
+        fmt::format("The data folder {} was open to others (mode {:04o}); it is now owner-only (0700)",
+                    folder.string(), mode));
 }
 
 void CreateOwnerOnly(const std::filesystem::path& folder) {

@@ -21,7 +21,8 @@ DataFolderLock::DataFolderLock(const std::filesystem::path& dataFolder) {
         if (error == EACCES || error == EPERM || error == EROFS)
             throw std::system_error(error, std::generic_category(),
                                     fmt::format("the folder {} cannot be written", dataFolder.string()));
-        throw std::system_error(error, std::generic_category(), "cannot create the lock file " + file.string());
+        throw std::system_error(error, std::generic_category(),
+                                "cannot create the lock file " + file.string());
     }
     if (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
         const int error = errno;

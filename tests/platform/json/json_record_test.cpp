@@ -229,11 +229,14 @@ const JsonEntryPoint kJsonEntryPoints[] = {
     {"Reader",
      [](const std::string& text) {
          platform::json::Reader reader(text, "a stored record");
-         return std::to_string(platform::json::Reader::Size(platform::json::Reader::Member(reader.Root(), "key")));
+         return std::to_string(
+             platform::json::Reader::Size(platform::json::Reader::Member(reader.Root(), "key")));
      }},
     {"FromJson", [](const std::string& text) { return FromJson<Nested>(text).key; }},
     {"ReadStringMembers",
-     [](const std::string& text) { return platform::json::ReadStringMembers(text, "a stored record").at("key"); }},
+     [](const std::string& text) {
+         return platform::json::ReadStringMembers(text, "a stored record").at("key");
+     }},
 };
 
 TEST(JsonLimits, HostileDocumentsAreRefusedCleanlyByEveryReader) {
@@ -257,8 +260,9 @@ TEST(JsonLimits, HostileDocumentsAreRefusedCleanlyByEveryReader) {
             }
             EXPECT_NE(error.find(document.errorContains), std::string::npos) << error;
             ASSERT_EQ(lines.size(), 1u) << "one line names what was refused";
-            EXPECT_NE(lines[0].find(entry.name == "FromJson" ? "Refused a JSON record" : "Refused a stored record"),
-                      std::string::npos)
+            EXPECT_NE(
+                lines[0].find(entry.name == "FromJson" ? "Refused a JSON record" : "Refused a stored record"),
+                std::string::npos)
                 << lines[0];
             EXPECT_NE(lines[0].find(document.errorContains), std::string::npos) << lines[0];
         }

@@ -109,7 +109,8 @@ TEST_F(FakeRemoteConfigTest, TheCauseOfTheLastFailureIsKeptUntilASuccess) {
     EXPECT_EQ(config.Info().lastFetchFailureDetail, "the server answered HTTP 503");
     config.RespondWith(FetchResponse::Canceled());
     EXPECT_EQ(FetchNow(), FetchTaskStatus::Canceled);
-    EXPECT_EQ(config.Info().lastFetchFailureDetail, "the server answered HTTP 503") << "a cancel changes nothing";
+    EXPECT_EQ(config.Info().lastFetchFailureDetail, "the server answered HTTP 503")
+        << "a cancel changes nothing";
     config.RespondWith(FetchResponse::Success({{"earning_data", "r"}}));
     EXPECT_EQ(FetchNow(), FetchTaskStatus::Completed);
     EXPECT_EQ(config.Info().lastFetchFailureDetail, "");

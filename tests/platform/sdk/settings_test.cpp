@@ -172,7 +172,8 @@ TEST_F(SettingsTest, LongValuesAreCutInTheLog) {
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_LT(lines[0].size(), 1000u) << "not the 5 MB value";
     EXPECT_NE(lines[0].find("https://help.example/ppp"), std::string::npos) << lines[0];
-    EXPECT_NE(lines[0].find("\u2026 (" + std::to_string(huge.size()) + " bytes)"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find("\u2026 (" + std::to_string(huge.size()) + " bytes)"), std::string::npos)
+        << lines[0];
     engine::Debug::BeginCapture();  // the fixture ends the capture it began
 }
 

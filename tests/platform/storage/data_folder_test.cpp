@@ -119,7 +119,8 @@ TEST(DataFolderLock, OneHolderAtATime) {
         platform::DataFolderLock second(root.path());
         ADD_FAILURE() << "a second lock on a folder in use";
     } catch (const platform::DataFolderInUse& e) {
-        EXPECT_NE(std::string(e.what()).find("the game is already running on that folder (" + root.path().string() + ")"),
+        EXPECT_NE(std::string(e.what()).find("the game is already running on that folder (" +
+                                             root.path().string() + ")"),
                   std::string::npos)
             << e.what();
     }

@@ -105,7 +105,8 @@ std::string AsSomeoneWhoCannotWrite(const std::function<std::string()>& attempt)
     close(channel[1]);
     std::string report;
     char buffer[512];
-    for (ssize_t n; (n = read(channel[0], buffer, sizeof buffer)) > 0;) report.append(buffer, static_cast<std::size_t>(n));
+    for (ssize_t n; (n = read(channel[0], buffer, sizeof buffer)) > 0;)
+        report.append(buffer, static_cast<std::size_t>(n));
     close(channel[0]);
     int status = 0;
     waitpid(child, &status, 0);
@@ -145,7 +146,8 @@ TEST_F(FilePermissionsTest, AFolderThatCannotBeWrittenIsNamedAsSuch) {
                 return std::string(e.what());
             }
         });
-        EXPECT_NE(report.find("the folder " + folder.string() + " cannot be written"), std::string::npos) << report;
+        EXPECT_NE(report.find("the folder " + folder.string() + " cannot be written"), std::string::npos)
+            << report;
         EXPECT_EQ(report.find("quick_check"), std::string::npos) << report;
     }
     chmod(folder.c_str(), 0755);
