@@ -186,6 +186,15 @@ TEST(HttpRemoteConfigTest, HostileDocumentsAreRefusedOnTheFetchThread) {
     engine::Debug::SetStderrEnabled(true);
 }
 
+TEST(HttpRemoteConfigTest, ALongAddressIsCutInTheOptionsLine) {
+    const std::string address = "https://config.example/" + std::string(5 * 1024 * 1024, 'a');
+    const HttpRemoteConfig client(address, Generous());
+    const std::string line = client.DescribeOptions();
+    EXPECT_LT(line.size(), 1000u) << "logged at every start";
+    EXPECT_NE(line.find("https://config.example/aaa"), std::string::npos) << line;
+    EXPECT_NE(line.find("(" + std::to_string(address.size()) + " bytes)"), std::string::npos) << line;
+}
+
 TEST(HttpRemoteConfigTest, TheFetchRunsOffTheMainThreadAndCompletesThroughTheQueue) {
     LoopbackServer server([](httplib::Server& s) {
         s.Get("/config.json", [](const httplib::Request&, httplib::Response& r) { r.set_content(kDocument, "application/json"); });

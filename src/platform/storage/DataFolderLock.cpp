@@ -5,10 +5,13 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <string>
 #include <system_error>
 
 #include <fmt/format.h>
+
+#include "platform/engine/Log.h"
 
 namespace platform {
 
@@ -26,6 +29,13 @@ DataFolderLock::DataFolderLock(const std::filesystem::path& dataFolder) {
     }
     if (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
         const int error = errno;
+        if (error == ENOLCK || error == EOPNOTSUPP) {
+            // A file system without locks (some network shares) must not keep the player out.
+            engine::Debug::LogWarning(fmt::format(
+                "The data folder {} cannot be locked ({}); a second game on it would not be stopped",
+                dataFolder.string(), std::strerror(error)));
+            return;
+        }
         ::close(fd_);
         fd_ = -1;
         if (error == EWOULDBLOCK)

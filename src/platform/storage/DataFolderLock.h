@@ -19,7 +19,8 @@ public:
     static constexpr const char* kFileName = "gearloft.lock";
 
     // Takes the lock without waiting. Throws DataFolderInUse when another process holds it, and
-    // std::system_error when the lock file cannot be created.
+    // std::system_error when the lock file cannot be created. On a file system without locks it
+    // logs a warning and goes on unlocked.
     explicit DataFolderLock(const std::filesystem::path& dataFolder);
     ~DataFolderLock();
     DataFolderLock(const DataFolderLock&) = delete;
