@@ -111,6 +111,9 @@ TEST(HttpRemoteConfigTest, EveryWayOfFailingIsAFailedFetch) {
         });
         s.Get("/garbage", [](const httplib::Request&, httplib::Response& r) { r.set_content("<html>hello</html>", "text/html"); });
         s.Get("/array", [](const httplib::Request&, httplib::Response& r) { r.set_content("[1,2]", "application/json"); });
+        s.Get("/big", [](const httplib::Request&, httplib::Response& r) {
+            r.set_content("{\"a\":\"" + std::string(300 * 1024, 'x') + "\"}", "application/json");
+        });
         s.Get("/slow", [&slowAnswer](const httplib::Request&, httplib::Response& r) {
             slowAnswer.Wait();
             r.set_content(kDocument, "application/json");
@@ -125,6 +128,7 @@ TEST(HttpRemoteConfigTest, EveryWayOfFailingIsAFailedFetch) {
         {server.Url("/error"), "the server answered HTTP 500"},
         {server.Url("/garbage"), "not a JSON object"},
         {server.Url("/array"), "not a JSON object"},
+        {server.Url("/big"), "the remote configuration document is too large (more than 262144 bytes)"},
         {server.Url("/slow"), "the request timed out", Short()},
         {"http://127.0.0.1:9/unreachable", "the request failed"},
         {"", "no remote configuration address"},

@@ -82,7 +82,9 @@ FetchResponse HttpRemoteConfig::Get(const std::string& url, const Limits& limits
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
     curl_easy_cleanup(curl);
 
-    if (body.tooLarge) return FetchResponse::Failure("the remote configuration document is too large");
+    if (body.tooLarge)
+        return FetchResponse::Failure("the remote configuration document is too large (more than " +
+                                      std::to_string(limits.maxBodyBytes) + " bytes)");
     if (rc != CURLE_OK) {
         const std::string cause = error[0] ? error : curl_easy_strerror(rc);
         if (rc == CURLE_OPERATION_TIMEDOUT) return FetchResponse::Failure("the request timed out: " + cause);

@@ -4,7 +4,6 @@
 #include <cctype>
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -23,17 +22,23 @@ struct BadFile : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// The file's text, refused by size before it is read (and while it is read, for a file whose size
+// is not known in advance, such as a pipe).
 std::string ReadWholeFile(const std::filesystem::path& path) {
+    const std::string what = "the settings file " + path.string();
     std::error_code sizeError;
     const auto bytes = std::filesystem::file_size(path, sizeError);
-    if (!sizeError)
-        json::CheckJsonSize(bytes, "the settings file " + path.string());  // before reading it all
+    if (!sizeError) json::CheckJsonSize(bytes, what);
     std::ifstream in(path, std::ios::binary);
     if (!in) throw BadFile("cannot be read");
-    std::ostringstream text;
-    text << in.rdbuf();
+    std::string text;
+    char chunk[64 * 1024];
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
+        text.append(chunk, static_cast<std::size_t>(in.gcount()));
+        json::CheckJsonSize(text.size(), what);
+    }
     if (in.bad()) throw BadFile("cannot be read");
-    return text.str();
+    return text;
 }
 
 std::string ValueText(const std::string& key, const nlohmann::json& value) {

@@ -162,6 +162,16 @@ TEST_F(SettingsTest, HostileFilesAreRefusedNamingTheLimit) {
     }
 }
 
+TEST_F(SettingsTest, AnEndlessFileIsRefusedWhileItIsRead) {
+    Write(shipped, R"({"help_url": "shipped-help"})");
+    const fs::path overrides = root / "data" / "settings.json";
+    fs::create_symlink("/dev/zero", overrides);  // no size known in advance, and no end
+    engine::Debug::BeginCapture();
+    EXPECT_EQ(Load().Get("help_url"), "shipped-help");
+    EXPECT_TRUE(engine::Debug::CapturedContains("Refused the settings file " + overrides.string()));
+    EXPECT_TRUE(engine::Debug::CapturedContains("bytes is refused"));
+}
+
 TEST_F(SettingsTest, LongValuesAreCutInTheLog) {
     Write(shipped, R"({"help_url": "a"})");
     const std::string huge = "https://help.example/" + std::string(5 * 1024 * 1024, 'p');
