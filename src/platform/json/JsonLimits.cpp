@@ -11,13 +11,14 @@
 namespace platform::json {
 namespace {
 
-// Why the text is refused, or nothing. One pass over the bytes; brackets inside strings (with
-// their escapes) do not count.
+// Why a text of that size is refused, or nothing.
 std::optional<std::string> FindExcessSize(std::size_t bytes) {
     if (bytes <= kMaxJsonBytes) return std::nullopt;
     return fmt::format("JSON text of {} bytes is refused: the limit is {} bytes", bytes, kMaxJsonBytes);
 }
 
+// Why the text is refused, or nothing. One pass over the bytes; brackets inside strings (with
+// their escapes) do not count.
 std::optional<std::string> FindExcess(std::string_view text) {
     if (auto excess = FindExcessSize(text.size())) return excess;
     std::size_t depth = 0;

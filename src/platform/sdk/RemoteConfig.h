@@ -32,8 +32,8 @@ struct ConfigInfo {
     FetchFailureReason lastFetchFailureReason = FetchFailureReason::None;
     UtcTime fetchTime{};         // when the values now fetched were received; epoch before any
     UtcTime throttledEndTime{};  // with Throttled: no fetch goes out before this
-    // With Error: what went wrong, for the log ("the request timed out after 4000 ms", "the server
-    // answered HTTP 503", a parse error, a refused address). Empty otherwise.
+    // With Error: what went wrong, for the log ("the request timed out: ...", "the server answered
+    // HTTP 503", a parse error, a refused address). Empty otherwise.
     std::string lastFetchFailureDetail;
 };
 
