@@ -90,7 +90,7 @@ TEST_F(LoadingTest, AFailedFetchLogsItsCauseBesideTheUsualLine) {
     const std::string causes[] = {
         "the request timed out: Operation timed out after 4000 milliseconds with 0 bytes received",
         "the server answered HTTP 503",
-        "the remote configuration document is not a JSON object: JSON parse error",
+        "the remote configuration document cannot be read: JSON parse error",
         "the remote configuration address is not http or https",
     };
     for (const std::string& cause : causes) {

@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -126,8 +127,8 @@ TEST(HttpRemoteConfigTest, EveryWayOfFailingIsAFailedFetch) {
     };
     const Case cases[] = {
         {server.Url("/error"), "the server answered HTTP 500"},
-        {server.Url("/garbage"), "not a JSON object"},
-        {server.Url("/array"), "not a JSON object"},
+        {server.Url("/garbage"), "the remote configuration document cannot be read: JSON parse error"},
+        {server.Url("/array"), "the remote configuration document cannot be read: JSON text is not an object"},
         {server.Url("/big"), "the remote configuration document is too large (more than 262144 bytes)"},
         {server.Url("/slow"), "the request timed out", Short()},
         {"http://127.0.0.1:9/unreachable", "the request failed"},
@@ -203,7 +204,8 @@ TEST(HttpRemoteConfigTest, TheFetchRunsOffTheMainThreadAndCompletesThroughTheQue
     LoopbackServer server([](httplib::Server& s) {
         s.Get("/config.json", [](const httplib::Request&, httplib::Response& r) { r.set_content(kDocument, "application/json"); });
     });
-    HttpRemoteConfig client(server.Url("/config.json"), Generous());
+    auto owned = std::make_unique<HttpRemoteConfig>(server.Url("/config.json"), Generous());
+    HttpRemoteConfig& client = *owned;
     bool defaultsSet = false;
     client.SetDefaults({{"earning_data", "{}"}}, [&] { defaultsSet = true; });
     std::optional<platform::FetchTaskStatus> fetched;
@@ -222,6 +224,8 @@ TEST(HttpRemoteConfigTest, TheFetchRunsOffTheMainThreadAndCompletesThroughTheQue
     for (int i = 0; i < 10 && !activated; ++i) engine::MainThreadQueue::RunPending();
     EXPECT_TRUE(activated);
     EXPECT_NE(client.GetValue("earning_data").text.find("1.5"), std::string::npos);
+    // The worker ends its operation just after posting the answer; once it is joined, none is left.
+    owned.reset();
     EXPECT_EQ(engine::MainThreadQueue::OutstandingOperations(), 0);
 }
 

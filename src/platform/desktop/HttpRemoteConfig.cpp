@@ -96,7 +96,8 @@ FetchResponse HttpRemoteConfig::Get(const std::string& url, const Limits& limits
             json::ReadStringMembers(body.text, "the remote configuration document");
         return FetchResponse::Success(ConfigValues(members.begin(), members.end()));
     } catch (const engine::FormatException& e) {
-        return FetchResponse::Failure(std::string("the remote configuration document is not a JSON object: ") +
+        // Not JSON, not an object, or beyond the depth and size limits: the reason says which.
+        return FetchResponse::Failure(std::string("the remote configuration document cannot be read: ") +
                                       e.what());
     }
 }
