@@ -19,6 +19,10 @@ namespace {
 
 std::string FormatUtc(platform::UtcTime t) { return platform::FormatUtcIso(t); }
 
+// The cause of a failed fetch comes from the server or the network: long enough for a parse error
+// with its position, never a whole document.
+constexpr std::size_t kFailureCauseLogBytes = 400;
+
 }  // namespace
 
 void RemoteConfigManager::GameStart() {
@@ -113,6 +117,9 @@ engine::Routine RemoteConfigManager::OnRemoteConfigCall() {
                     Debug::Log("Fetch throttled until " + FormatUtc(info.throttledEndTime));
                 } else {
                     Debug::Log("Fetch failed for unknown reason");
+                    if (!info.lastFetchFailureDetail.empty())
+                        Debug::Log("Fetch failure cause: " +
+                                   engine::LogExcerpt(info.lastFetchFailureDetail, kFailureCauseLogBytes));
                 }
                 break;
             case platform::LastFetchStatus::Pending:

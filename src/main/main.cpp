@@ -25,6 +25,7 @@
 #include "platform/sdk/Services.h"
 #include "platform/sdk/Settings.h"
 #include "platform/storage/DataFolder.h"
+#include "platform/storage/DataFolderLock.h"
 #include "platform/storage/PlayerPrefs.h"
 
 namespace {
@@ -76,9 +77,11 @@ int main(int argc, char** argv) {
     }
 
     std::filesystem::path dataFolder;
+    std::optional<platform::DataFolderLock> folderLock;  // held until the program ends: one game per folder
     try {
         dataFolder = platform::ResolveDataFolder(options.dataDir ? std::optional<std::filesystem::path>(*options.dataDir)
                                                                  : std::nullopt);
+        folderLock.emplace(dataFolder);
     } catch (const std::exception& e) {
         std::cerr << "gearloft: cannot use the data folder: " << e.what() << '\n';
         return 1;

@@ -89,6 +89,29 @@ TEST_F(LoadingTest, AFailedFetchOrABadRecordKeepsTheShippedValues) {
     EXPECT_TRUE(engine::Debug::CapturedContains("the shipped values stay in force"));
 }
 
+TEST_F(LoadingTest, AFailedFetchLogsItsCauseBesideTheUsualLine) {
+    const std::string causes[] = {
+        "the request timed out: Operation timed out after 4000 milliseconds with 0 bytes received",
+        "the server answered HTTP 503",
+        "the remote configuration document cannot be read: JSON parse error",
+        "the remote configuration address is not http or https",
+    };
+    for (const std::string& cause : causes) {
+        SCOPED_TRACE(cause);
+        RemoteConfigManager::serviceReady = false;
+        RemoteConfigManager::IsRemoteConfigInit = false;
+        engine::Debug::BeginCapture();
+        remote().RespondWith(platform::FetchResponse::Failure(cause));
+        engine::SceneManager::LoadSceneNow(0);
+        ASSERT_TRUE(driver->AdvanceUntil([&] { return InGameScene(); }, 10));
+        const std::vector<std::string>& lines = engine::Debug::Captured();
+        const auto usual = std::find(lines.begin(), lines.end(), "Fetch failed for unknown reason");
+        ASSERT_NE(usual, lines.end());
+        ASSERT_NE(usual + 1, lines.end());
+        EXPECT_EQ(*(usual + 1), "Fetch failure cause: " + cause);
+    }
+}
+
 TEST_F(LoadingTest, AFailedDependencyCheckGoesOnWithTheShippedValuesAfterAShortWait) {
     remote().SetDependencyStatus(platform::DependencyStatus::UnavailableOther);
     engine::SceneManager::LoadSceneNow(0);

@@ -94,7 +94,7 @@ bool ExternalOpener::OpenAddress(const std::string& address) {
             fmt::format("opener: cannot start {}: {}", kOpenProgram, std::strerror(error)));
         return false;
     }
-    engine::Debug::Log(fmt::format("opener: opening {}", address));
+    engine::Debug::Log(fmt::format("opener: opening {}", engine::LogExcerpt(address)));
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "platform/engine/Exceptions.h"
+#include "platform/engine/Log.h"
 #include "platform/json/JsonRecord.h"
 
 namespace platform::desktop {
@@ -48,8 +49,10 @@ HttpRemoteConfig::~HttpRemoteConfig() {
 }
 
 std::string HttpRemoteConfig::DescribeOptions() const {
-    return "remote configuration over HTTP: " + (url_.empty() ? std::string("no address set") : url_) +
-           ", time-out " + std::to_string(limits_.totalTimeout.count()) + " ms";
+    // The address comes from the settings and is logged at every start: never whole when it is long.
+    return "remote configuration over HTTP: " +
+           (url_.empty() ? std::string("no address set") : engine::LogExcerpt(url_)) + ", time-out " +
+           std::to_string(limits_.totalTimeout.count()) + " ms";
 }
 
 FetchResponse HttpRemoteConfig::Get(const std::string& url, const Limits& limits) {
@@ -79,15 +82,22 @@ FetchResponse HttpRemoteConfig::Get(const std::string& url, const Limits& limits
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
     curl_easy_cleanup(curl);
 
-    if (body.tooLarge) return FetchResponse::Failure("the remote configuration document is too large");
-    if (rc != CURLE_OK)
-        return FetchResponse::Failure(std::string("the request failed: ") + (error[0] ? error : curl_easy_strerror(rc)));
+    if (body.tooLarge)
+        return FetchResponse::Failure("the remote configuration document is too large (more than " +
+                                      std::to_string(limits.maxBodyBytes) + " bytes)");
+    if (rc != CURLE_OK) {
+        const std::string cause = error[0] ? error : curl_easy_strerror(rc);
+        if (rc == CURLE_OPERATION_TIMEDOUT) return FetchResponse::Failure("the request timed out: " + cause);
+        return FetchResponse::Failure("the request failed: " + cause);
+    }
     if (status != 200) return FetchResponse::Failure("the server answered HTTP " + std::to_string(status));
     try {
-        std::map<std::string, std::string> members = json::ReadStringMembers(body.text);
+        std::map<std::string, std::string> members =
+            json::ReadStringMembers(body.text, "the remote configuration document");
         return FetchResponse::Success(ConfigValues(members.begin(), members.end()));
     } catch (const engine::FormatException& e) {
-        return FetchResponse::Failure(std::string("the remote configuration document is not a JSON object: ") +
+        // Not JSON, not an object, or beyond the depth and size limits: the reason says which.
+        return FetchResponse::Failure(std::string("the remote configuration document cannot be read: ") +
                                       e.what());
     }
 }

@@ -1,6 +1,9 @@
 #include "platform/desktop/JsonLinesAnalytics.h"
 
-#include <fstream>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -30,12 +33,26 @@ void JsonLinesAnalytics::ActivateApp() {
     LogEvent(kAppActivationEventName);
 }
 
+namespace {
+
+// Appends the whole line with one write to a file created owner-only; false when it did not go in.
+bool AppendLine(const std::filesystem::path& file, const std::string& line) {
+    const int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) return false;
+    const std::string text = line + '\n';
+    ssize_t written = -1;
+    do {
+        written = ::write(fd, text.data(), text.size());
+    } while (written < 0 && errno == EINTR);
+    const bool closed = ::close(fd) == 0;
+    return closed && written == static_cast<ssize_t>(text.size());
+}
+
+}  // namespace
+
 void JsonLinesAnalytics::Append(const std::string& line) {
     // Opened per record in append mode: events are rare, and both services share the file.
-    std::ofstream out(file_, std::ios::app | std::ios::binary);
-    out << line << '\n';
-    out.flush();
-    if (out) {
+    if (AppendLine(file_, line)) {
         reportedWriteFailure_ = false;
         return;
     }

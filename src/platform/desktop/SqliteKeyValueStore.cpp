@@ -1,10 +1,14 @@
 #include "platform/desktop/SqliteKeyValueStore.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 #include <system_error>
 #include <vector>
@@ -116,6 +120,31 @@ std::optional<StoredValue> ReadRow(sqlite3_stmt* select) {
     return std::nullopt;
 }
 
+// Why nothing can be created in `folder`, or nothing when it can be written.
+std::optional<std::string> FolderNotWritable(const std::filesystem::path& folder, int error) {
+    if (error != EACCES && error != EPERM && error != EROFS) return std::nullopt;
+    return fmt::format("the folder {} cannot be written ({})", folder.string(), std::strerror(error));
+}
+
+std::optional<std::string> FolderNotWritable(const std::filesystem::path& folder) {
+    if (::access(folder.c_str(), W_OK | X_OK) == 0) return std::nullopt;
+    return FolderNotWritable(folder, errno);
+}
+
+// SQLite creates a new database readable by everyone, and its -wal and -shm files take the
+// database file's mode; an empty file made owner-only first keeps all three private.
+void CreateOwnerOnlyIfMissing(const std::filesystem::path& file) {
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+        ::close(fd);
+        return;
+    }
+    const int error = errno;
+    if (error == EEXIST) return;
+    if (auto reason = FolderNotWritable(file.parent_path(), error)) throw std::runtime_error(*reason);
+    throw std::runtime_error(fmt::format("cannot create {}: {}", file.string(), std::strerror(error)));
+}
+
 std::filesystem::path WithSuffix(const std::filesystem::path& path, const std::string& suffix) {
     return std::filesystem::path(path.string() + suffix);
 }
@@ -155,6 +184,7 @@ struct SqliteKeyValueStore::Database {
     // Opens and checks the file; throws Damaged when it cannot be the store. Loads every good row
     // into `cache` and returns how many rows were not usable.
     int Open(const std::filesystem::path& path, MemoryKeyValueStore& cache, std::string& firstIgnoredKey) {
+        CreateOwnerOnlyIfMissing(path);
         CheckFile(path);
         OpenConnection(path, connection);
         const std::string mode = ReadJournalMode(db());
@@ -277,7 +307,10 @@ SqliteKeyValueStore::SqliteKeyValueStore(const std::filesystem::path& dataFolder
                 fmt::format("The store {} is damaged ({}); it was moved to {} and a new store started",
                             path_.string(), damage.what(), movedAsideTo_->string()));
         } catch (const std::exception& e) {
-            throw std::runtime_error(fmt::format("cannot open the store {}: {}", path_.string(), e.what()));
+            // A folder that cannot be written fails at whichever step first needs it; name the cause.
+            const std::optional<std::string> notWritable = FolderNotWritable(dataFolder);
+            throw std::runtime_error(fmt::format("cannot open the store {}: {}", path_.string(),
+                                                 notWritable ? *notWritable : e.what()));
         }
     }
 }

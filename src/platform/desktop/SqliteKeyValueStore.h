@@ -21,11 +21,13 @@ class SqliteKeyValueStore final : public IKeyValueStore {
 public:
     static constexpr const char* kFileName = "prefs.sqlite";
 
-    // Opens or creates the store in `dataFolder` (which must exist). A file that is not a database,
+    // Opens or creates the store in `dataFolder` (which must exist); a new file, and with it its -wal
+    // and -shm files, is readable by its owner only (0600). A file that is not a database,
     // fails the quick check, or holds a prefs table of another shape is moved aside to
     // prefs.sqlite.corrupt-YYYYMMDD-HHMMSS (with its -wal and -shm files; a counter is added when
     // that name is taken), a log line says so, and a new store is started: nothing is overwritten.
-    // Throws std::runtime_error when no store can be opened there at all (no permission, ...).
+    // Throws std::runtime_error when no store can be opened there at all; a folder that cannot be
+    // written is named as such.
     explicit SqliteKeyValueStore(const std::filesystem::path& dataFolder);
     // Commits what is pending and checkpoints.
     ~SqliteKeyValueStore() override;

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/Exceptions.h"
+#include "platform/json/JsonLimits.h"
 
 namespace platform::json {
 namespace {
@@ -33,7 +34,9 @@ Json NumberOrNull(double value) {
     return std::isfinite(value) ? Json(value) : Json(nullptr);
 }
 
-Json Parse(std::string_view text) {
+// Text from outside is checked for depth and size before the library parses it.
+Json Parse(std::string_view text, std::string_view what) {
+    CheckJsonLimits(text, what);
     try {
         return Json::parse(text.begin(), text.end());
     } catch (const nlohmann::json::exception& e) {
@@ -102,8 +105,8 @@ struct Reader::Impl {
     Json document;
 };
 
-Reader::Reader(std::string_view text) : impl_(std::make_unique<Impl>()) {
-    impl_->document = Parse(text);
+Reader::Reader(std::string_view text, std::string_view what) : impl_(std::make_unique<Impl>()) {
+    impl_->document = Parse(text, what);
     if (!impl_->document.is_object()) throw engine::FormatException("JSON text is not an object");
 }
 
@@ -206,8 +209,8 @@ bool Reader::Get(const Node* node, std::string& out) {
 
 // ---- text members ----
 
-std::map<std::string, std::string> ReadStringMembers(std::string_view text) {
-    const Json document = Parse(text);
+std::map<std::string, std::string> ReadStringMembers(std::string_view text, std::string_view what) {
+    const Json document = Parse(text, what);
     if (!document.is_object()) throw engine::FormatException("JSON text is not an object");
     std::map<std::string, std::string> members;
     for (const auto& [key, value] : document.items())

@@ -14,7 +14,8 @@
 // Reading is tolerant: a missing field keeps its value, unknown members are ignored, and a value of
 // another type (a text for an int, a fraction or an out-of-range number for an int) keeps the
 // field's value too. A list is replaced by the array's elements (an element of another type reads
-// as a default element). Text that is not JSON, or not an object, throws engine::FormatException.
+// as a default element). Text that is not JSON, or not an object, throws engine::FormatException;
+// so does text nested deeper or larger than the limits of JsonLimits.h (with one log line).
 //
 // The JSON library stays in the .cpp: the templates below only call the plain Writer and Reader.
 #include <cstddef>
@@ -59,8 +60,9 @@ struct Node;
 // A parsed JSON object. The nodes it hands out live as long as the reader.
 class Reader {
 public:
-    // Throws engine::FormatException when the text is not JSON or its root is not an object.
-    explicit Reader(std::string_view text);
+    // Throws engine::FormatException when the text is not JSON, its root is not an object, or it
+    // goes beyond the depth or size limits; `what` names the text in the log line of a refusal.
+    explicit Reader(std::string_view text, std::string_view what = "a JSON record");
     ~Reader();
     Reader(const Reader&) = delete;
     Reader& operator=(const Reader&) = delete;
@@ -89,8 +91,9 @@ private:
 
 // Reads a JSON object whose members are texts, such as {"earning_data": "{...}"}. A member of
 // another type gives its compact JSON text. Throws engine::FormatException when `text` is not a
-// JSON object.
-std::map<std::string, std::string> ReadStringMembers(std::string_view text);
+// JSON object or goes beyond the depth or size limits (`what` names it in the log line).
+std::map<std::string, std::string> ReadStringMembers(std::string_view text,
+                                                     std::string_view what = "a JSON document");
 // The reverse: an object of text members, keys in sorted order.
 std::string WriteStringMembers(const std::map<std::string, std::string>& members);
 

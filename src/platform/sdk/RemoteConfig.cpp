@@ -170,6 +170,7 @@ void RemoteConfigBase::Fetch(std::chrono::seconds cacheAge, std::function<void(F
     if (outstandingFetches_++ == 0) {
         statusBeforeFetch_ = info_.lastFetchStatus;
         failureBeforeFetch_ = info_.lastFetchFailureReason;
+        detailBeforeFetch_ = info_.lastFetchFailureDetail;
     }
     info_.lastFetchStatus = LastFetchStatus::Pending;
     auto post = poster_.Detached();
@@ -194,17 +195,20 @@ void RemoteConfigBase::OnResponse(const FetchResponse& response,
             fetchedIsActive_ = false;
             info_.lastFetchStatus = LastFetchStatus::Success;
             info_.lastFetchFailureReason = FetchFailureReason::None;
+            info_.lastFetchFailureDetail.clear();
             info_.fetchTime = Now();
             done(FetchTaskStatus::Completed);
             return;
         case FetchResponse::Kind::Failure:
             info_.lastFetchStatus = LastFetchStatus::Failure;
             info_.lastFetchFailureReason = FetchFailureReason::Error;
+            info_.lastFetchFailureDetail = response.error.empty() ? "no cause given" : response.error;
             done(FetchTaskStatus::Faulted);
             return;
         case FetchResponse::Kind::Throttled:
             info_.lastFetchStatus = LastFetchStatus::Failure;
             info_.lastFetchFailureReason = FetchFailureReason::Throttled;
+            info_.lastFetchFailureDetail.clear();
             info_.throttledEndTime = response.throttledUntil;
             done(FetchTaskStatus::Faulted);
             return;
@@ -213,6 +217,7 @@ void RemoteConfigBase::OnResponse(const FetchResponse& response,
             if (outstandingFetches_ == 0) {
                 info_.lastFetchStatus = statusBeforeFetch_;
                 info_.lastFetchFailureReason = failureBeforeFetch_;
+                info_.lastFetchFailureDetail = detailBeforeFetch_;
             }
             done(FetchTaskStatus::Canceled);
             return;

@@ -32,6 +32,9 @@ struct ConfigInfo {
     FetchFailureReason lastFetchFailureReason = FetchFailureReason::None;
     UtcTime fetchTime{};         // when the values now fetched were received; epoch before any
     UtcTime throttledEndTime{};  // with Throttled: no fetch goes out before this
+    // With Error: what went wrong, for the log ("the request timed out: ...", "the server answered
+    // HTTP 503", a parse error, a refused address). Empty otherwise.
+    std::string lastFetchFailureDetail;
 };
 
 struct ConfigValue {
@@ -128,6 +131,7 @@ private:
     ConfigInfo info_;
     int outstandingFetches_ = 0;
     FetchFailureReason failureBeforeFetch_ = FetchFailureReason::None;
+    std::string detailBeforeFetch_;
     LastFetchStatus statusBeforeFetch_ = LastFetchStatus::Pending;
     MainThreadPoster poster_;
 };

@@ -4,12 +4,13 @@
 #include <cctype>
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/Exceptions.h"
 #include "platform/engine/Log.h"
+#include "platform/json/JsonLimits.h"
 
 namespace platform {
 namespace {
@@ -21,13 +22,23 @@ struct BadFile : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// The file's text, refused by size before it is read (and while it is read, for a file whose size
+// is not known in advance, such as a pipe).
 std::string ReadWholeFile(const std::filesystem::path& path) {
+    const std::string what = "the settings file " + path.string();
+    std::error_code sizeError;
+    const auto bytes = std::filesystem::file_size(path, sizeError);
+    if (!sizeError) json::CheckJsonSize(bytes, what);
     std::ifstream in(path, std::ios::binary);
     if (!in) throw BadFile("cannot be read");
-    std::ostringstream text;
-    text << in.rdbuf();
+    std::string text;
+    char chunk[64 * 1024];
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
+        text.append(chunk, static_cast<std::size_t>(in.gcount()));
+        json::CheckJsonSize(text.size(), what);
+    }
     if (in.bad()) throw BadFile("cannot be read");
-    return text.str();
+    return text;
 }
 
 std::string ValueText(const std::string& key, const nlohmann::json& value) {
@@ -36,7 +47,8 @@ std::string ValueText(const std::string& key, const nlohmann::json& value) {
     throw BadFile(fmt::format("the value of \"{}\" is not text", key));
 }
 
-Values ParseSettings(const std::string& text) {
+Values ParseSettings(const std::string& text, const std::filesystem::path& path) {
+    json::CheckJsonLimits(text, "the settings file " + path.string());
     nlohmann::json document;
     try {
         document = nlohmann::json::parse(text);
@@ -50,7 +62,11 @@ Values ParseSettings(const std::string& text) {
 }
 
 Values ReadSettingsFile(const std::filesystem::path& path) {
-    return ParseSettings(ReadWholeFile(path));
+    try {
+        return ParseSettings(ReadWholeFile(path), path);
+    } catch (const engine::FormatException& e) {
+        throw BadFile(e.what());  // beyond the JSON depth or size limits
+    }
 }
 
 std::string Lower(std::string_view text) {
@@ -61,7 +77,8 @@ std::string Lower(std::string_view text) {
 
 void Override(Values& values, const std::string& key, const std::string& value, std::string_view from) {
     values[key] = value;
-    engine::Debug::Log(fmt::format("settings: {} = {} (from {})", key, Settings::ForLog(key, value), from));
+    engine::Debug::Log(fmt::format("settings: {} = {} (from {})", engine::LogExcerpt(key),
+                                   Settings::ForLog(key, value), from));
 }
 
 void MergeDataFolderFile(Values& values, const std::filesystem::path& dataFolder) {
@@ -137,7 +154,7 @@ bool Settings::LooksSecret(std::string_view key, std::string_view value) {
 
 std::string Settings::ForLog(std::string_view key, std::string_view value) {
     if (LooksSecret(key, value)) return fmt::format("<hidden, {} characters>", value.size());
-    return fmt::format("\"{}\"", value);
+    return fmt::format("\"{}\"", engine::LogExcerpt(value));
 }
 
 namespace {

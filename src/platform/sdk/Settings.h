@@ -42,7 +42,7 @@ public:
     static std::string EnvironmentName(std::string_view key);
     // Keys and values that look like credentials are never written to the log in full.
     static bool LooksSecret(std::string_view key, std::string_view value);
-    // The value as it may appear in a log line.
+    // The value as it may appear in a log line: hidden when it looks secret, cut when long.
     static std::string ForLog(std::string_view key, std::string_view value);
 
     // Process-wide settings, installed at start-up (empty until then).

@@ -6,10 +6,15 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 #include <system_error>
 #include <vector>
+
+#include <fmt/format.h>
+
+#include "platform/engine/Log.h"
 
 namespace platform {
 namespace {
@@ -40,8 +45,37 @@ std::filesystem::path ChooseFolder(const std::optional<std::filesystem::path>& o
     return HomeFolder() / ".local" / "share" / "gearloft";
 }
 
+// An existing folder of ours that others may read or write is made owner-only: it holds the save
+// and the log. A folder of another owner, or a shared one with the sticky bit (/tmp), is not ours
+// to change.
+void TightenOwnFolder(const std::filesystem::path& folder) {
+    struct stat info {};
+    if (::stat(folder.c_str(), &info) != 0 || (info.st_mode & 077) == 0) return;
+    const unsigned mode = info.st_mode & 07777;
+    if (info.st_uid != ::geteuid() || (info.st_mode & S_ISVTX) != 0) {
+        engine::Debug::LogWarning(
+            fmt::format("The data folder {} can be read by others (mode {:04o}); it is not the game's own, "
+                        "so it is left as it is",
+                        folder.string(), mode));
+        return;
+    }
+    if (::chmod(folder.c_str(), 0700) != 0) {
+        engine::Debug::LogWarning(
+            fmt::format("The data folder {} can be read by others (mode {:04o}) and cannot be "
+                        "made owner-only: {}",
+                        folder.string(), mode, std::strerror(errno)));
+        return;
+    }
+    engine::Debug::Log(
+        fmt::format("The data folder {} was open to others (mode {:04o}); it is now owner-only (0700)",
+                    folder.string(), mode));
+}
+
 void CreateOwnerOnly(const std::filesystem::path& folder) {
-    if (std::filesystem::is_directory(folder)) return;
+    if (std::filesystem::is_directory(folder)) {
+        TightenOwnFolder(folder);
+        return;
+    }
     if (folder.has_parent_path()) std::filesystem::create_directories(folder.parent_path());
     // mkdir with the mode (not create_directory + chmod) leaves no moment with wider rights.
     if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)

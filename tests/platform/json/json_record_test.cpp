@@ -3,11 +3,14 @@
 
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <random>
 
 #include "platform/engine/Exceptions.h"
+#include "platform/engine/Log.h"
 #include "platform/json/JsonRecord.h"
+#include "support/HostileJson.h"
 
 namespace {
 
@@ -206,6 +209,64 @@ TEST(JsonStringMembers, WritesWhatItReads) {
     const std::string text = platform::json::WriteStringMembers(members);
     EXPECT_EQ(text, R"({"b":"two","earning_data":"{\"a\":1}"})");
     EXPECT_EQ(platform::json::ReadStringMembers(text), members);
+}
+
+// Each way in reads the hostile table; `read` returns what it read of the member "key".
+struct JsonEntryPoint {
+    std::string name;
+    std::function<std::string(const std::string& text)> read;
+};
+
+struct Nested {
+    std::string key = "unread";
+    template <class V>
+    void Fields(V& v) {
+        v("key", key);
+    }
+};
+
+const JsonEntryPoint kJsonEntryPoints[] = {
+    {"Reader",
+     [](const std::string& text) {
+         platform::json::Reader reader(text, "a stored record");
+         return std::to_string(
+             platform::json::Reader::Size(platform::json::Reader::Member(reader.Root(), "key")));
+     }},
+    {"FromJson", [](const std::string& text) { return FromJson<Nested>(text).key; }},
+    {"ReadStringMembers",
+     [](const std::string& text) {
+         return platform::json::ReadStringMembers(text, "a stored record").at("key");
+     }},
+};
+
+TEST(JsonLimits, HostileDocumentsAreRefusedCleanlyByEveryReader) {
+    for (const JsonEntryPoint& entry : kJsonEntryPoints) {
+        for (const testsupport::HostileJson& document : testsupport::HostileJsonDocuments("key")) {
+            SCOPED_TRACE(entry.name + ": " + document.name);
+            engine::Debug::SetStderrEnabled(false);
+            engine::Debug::BeginCapture();
+            std::string error;
+            try {
+                entry.read(document.text);
+            } catch (const engine::FormatException& e) {
+                error = e.what();
+            }
+            const std::vector<std::string> lines = engine::Debug::EndCapture();
+            engine::Debug::SetStderrEnabled(true);
+            if (document.errorContains.empty()) {
+                EXPECT_EQ(error, "") << "within the limits, the document is read";
+                EXPECT_TRUE(lines.empty());
+                continue;
+            }
+            EXPECT_NE(error.find(document.errorContains), std::string::npos) << error;
+            ASSERT_EQ(lines.size(), 1u) << "one line names what was refused";
+            EXPECT_NE(
+                lines[0].find(entry.name == "FromJson" ? "Refused a JSON record" : "Refused a stored record"),
+                std::string::npos)
+                << lines[0];
+            EXPECT_NE(lines[0].find(document.errorContains), std::string::npos) << lines[0];
+        }
+    }
 }
 
 }  // namespace

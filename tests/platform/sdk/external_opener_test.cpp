@@ -70,6 +70,18 @@ TEST_F(ExternalOpenerTest, AddressIsOneArgumentPassedVerbatim) {
     EXPECT_EQ(spawned[0].arguments, std::vector<std::string>{hostile});
 }
 
+TEST_F(ExternalOpenerTest, ALongAddressIsOpenedWholeAndLoggedCut) {
+    const std::string address = "https://gearloft.example/" + std::string(1024 * 1024, 'p');
+    ExternalOpener opener = MakeOpener();
+    ASSERT_TRUE(opener.OpenAddress(address));
+    ASSERT_EQ(spawned.size(), 1u);
+    EXPECT_EQ(spawned[0].arguments, std::vector<std::string>{address});
+    const std::vector<std::string>& lines = engine::Debug::Captured();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_LT(lines.back().size(), 1000u);
+    EXPECT_NE(lines.back().find("(" + std::to_string(address.size()) + " bytes)"), std::string::npos);
+}
+
 TEST_F(ExternalOpenerTest, RefusalIsLoggedWithoutTheAddress) {
     ExternalOpener opener = MakeOpener();
     opener.OpenAddress("javascript:steal('secret-cookie')");

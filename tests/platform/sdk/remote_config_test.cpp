@@ -103,6 +103,24 @@ TEST_F(FakeRemoteConfigTest, CanceledFetchLeavesTheLastRecord) {
     EXPECT_EQ(config.Info().lastFetchStatus, LastFetchStatus::Failure);
 }
 
+TEST_F(FakeRemoteConfigTest, TheCauseOfTheLastFailureIsKeptUntilASuccess) {
+    config.RespondWith(FetchResponse::Failure("the server answered HTTP 503"));
+    EXPECT_EQ(FetchNow(), FetchTaskStatus::Faulted);
+    EXPECT_EQ(config.Info().lastFetchFailureDetail, "the server answered HTTP 503");
+    config.RespondWith(FetchResponse::Canceled());
+    EXPECT_EQ(FetchNow(), FetchTaskStatus::Canceled);
+    EXPECT_EQ(config.Info().lastFetchFailureDetail, "the server answered HTTP 503")
+        << "a cancel changes nothing";
+    config.RespondWith(FetchResponse::Success({{"earning_data", "r"}}));
+    EXPECT_EQ(FetchNow(), FetchTaskStatus::Completed);
+    EXPECT_EQ(config.Info().lastFetchFailureDetail, "");
+}
+
+TEST_F(FakeRemoteConfigTest, AHeadlessFetchFailsWithItsOwnCause) {
+    EXPECT_EQ(FetchNow(), FetchTaskStatus::Faulted);
+    EXPECT_EQ(config.Info().lastFetchFailureDetail, "no remote configuration address in a headless run");
+}
+
 TEST_F(FakeRemoteConfigTest, ThrottledServiceIsNotAskedAgainUntilTheEnd) {
     config.RespondWith(FetchResponse::Throttled(now + 1h));
     EXPECT_EQ(FetchNow(), FetchTaskStatus::Faulted);

@@ -9,6 +9,7 @@
 
 #include "platform/sdk/SdkFixture.h"
 #include "platform/sdk/Settings.h"
+#include "support/HostileJson.h"
 
 using platform::Settings;
 using platform::SettingsError;
@@ -134,6 +135,56 @@ TEST_F(SettingsTest, ShippedFileHoldsEveryDeploymentSetting) {
     std::string appKey = s.Get(k::kAdAppKey);
     EXPECT_EQ(appKey.size(), 8u);
     EXPECT_EQ(appKey.find_first_not_of("0123456789abcdef"), std::string::npos);
+}
+
+TEST_F(SettingsTest, HostileFilesAreRefusedNamingTheLimit) {
+    for (const testsupport::HostileJson& document : testsupport::HostileJsonDocuments("help_url")) {
+        if (document.errorContains.empty()) continue;  // a settings value must be text: no accepted case here
+        SCOPED_TRACE(document.name);
+        const fs::path overrides = root / "data" / "settings.json";
+        Write(shipped, R"({"help_url": "shipped-help"})");
+        Write(overrides, document.text);
+        engine::Debug::BeginCapture();
+        EXPECT_EQ(Load().Get("help_url"), "shipped-help") << "a refused data-folder file is ignored";
+        EXPECT_TRUE(engine::Debug::CapturedContains("Refused the settings file " + overrides.string()));
+        EXPECT_TRUE(engine::Debug::CapturedContains("ignoring " + overrides.string() + ": JSON text"));
+        EXPECT_TRUE(engine::Debug::CapturedContains(document.errorContains));
+        fs::remove(overrides);
+
+        Write(shipped, document.text);
+        try {
+            Load();
+            ADD_FAILURE() << "a refused shipped file stops the start";
+        } catch (const SettingsError& e) {
+            EXPECT_NE(std::string(e.what()).find(document.errorContains), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(shipped.string()), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST_F(SettingsTest, AnEndlessFileIsRefusedWhileItIsRead) {
+    Write(shipped, R"({"help_url": "shipped-help"})");
+    const fs::path overrides = root / "data" / "settings.json";
+    fs::create_symlink("/dev/zero", overrides);  // no size known in advance, and no end
+    engine::Debug::BeginCapture();
+    EXPECT_EQ(Load().Get("help_url"), "shipped-help");
+    EXPECT_TRUE(engine::Debug::CapturedContains("Refused the settings file " + overrides.string()));
+    EXPECT_TRUE(engine::Debug::CapturedContains("bytes is refused"));
+}
+
+TEST_F(SettingsTest, LongValuesAreCutInTheLog) {
+    Write(shipped, R"({"help_url": "a"})");
+    const std::string huge = "https://help.example/" + std::string(5 * 1024 * 1024, 'p');
+    Write(root / "data" / "settings.json", R"({"help_url": ")" + huge + R"("})");
+    engine::Debug::BeginCapture();
+    EXPECT_EQ(Load().Get("help_url"), huge) << "the value itself is kept whole";
+    const std::vector<std::string> lines = engine::Debug::EndCapture();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_LT(lines[0].size(), 1000u) << "not the 5 MB value";
+    EXPECT_NE(lines[0].find("https://help.example/ppp"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find("\u2026 (" + std::to_string(huge.size()) + " bytes)"), std::string::npos)
+        << lines[0];
+    engine::Debug::BeginCapture();  // the fixture ends the capture it began
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "TempFolder.h"
 #include "platform/storage/DataFolder.h"
+#include "platform/storage/DataFolderLock.h"
 
 namespace {
 
@@ -78,17 +79,17 @@ TEST(DataFolder, ChoosesTheFirstSourceThatIsSet) {
     }
 }
 
-TEST(DataFolder, IsCreatedForItsOwnerOnlyAndAnExistingOneIsLeftAlone) {
+TEST(DataFolder, IsCreatedForItsOwnerOnlyAndAnExistingOneIsMadeSo) {
     testsupport::TempFolder root;
     const fs::path fresh = root.path() / "a" / "b" / "gearloft";
     EXPECT_EQ(platform::ResolveDataFolder(fresh), fresh);
     EXPECT_EQ(ModeOf(fresh), 0700u);
 
-    const fs::path existing = root.path() / "shared";
+    const fs::path existing = root.path() / "readable";
     fs::create_directory(existing);
     chmod(existing.c_str(), 0755);
     EXPECT_EQ(platform::ResolveDataFolder(existing), existing);
-    EXPECT_EQ(ModeOf(existing), 0755u);
+    EXPECT_EQ(ModeOf(existing), 0700u);
 }
 
 TEST(DataFolder, GivesAnAbsolutePathForARelativeOverride) {
@@ -108,6 +109,23 @@ TEST(DataFolder, AFileInTheWayIsAnError) {
     std::ofstream(file) << "not a folder";
     EXPECT_THROW(platform::ResolveDataFolder(file), fs::filesystem_error);
     EXPECT_THROW(platform::ResolveDataFolder(file / "below"), fs::filesystem_error);
+}
+
+TEST(DataFolderLock, OneHolderAtATime) {
+    testsupport::TempFolder root;
+    std::optional<platform::DataFolderLock> first;
+    first.emplace(root.path());
+    try {
+        platform::DataFolderLock second(root.path());
+        ADD_FAILURE() << "a second lock on a folder in use";
+    } catch (const platform::DataFolderInUse& e) {
+        EXPECT_NE(std::string(e.what()).find("the game is already running on that folder (" +
+                                             root.path().string() + ")"),
+                  std::string::npos)
+            << e.what();
+    }
+    first.reset();
+    EXPECT_NO_THROW(platform::DataFolderLock again(root.path())) << "the lock file left behind holds nothing";
 }
 
 }  // namespace

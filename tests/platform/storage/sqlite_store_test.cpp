@@ -1,18 +1,17 @@
 // The file store: its table, frame commits, reopening, damaged files, and a kill in mid-write.
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cmath>
 #include <fstream>
 #include <limits>
 #include <random>
 #include <regex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "TempFolder.h"
@@ -343,10 +342,14 @@ TEST_F(SqliteStoreTest, AFrameThatCannotCommitKeepsItsWritesForTheNextFrame) {
 }
 
 TEST_F(SqliteStoreTest, AKillInMidWriteLeavesAConsistentStore) {
+    int committed[2];
+    ASSERT_EQ(pipe(committed), 0);
     const pid_t child = fork();
     ASSERT_NE(child, -1);
     if (child == 0) {
-        // The child plays a game that writes two keys per frame as fast as it can, until it is killed.
+        // The child plays a game that writes three keys per frame as fast as it can, until it is
+        // killed; it tells the parent once a few frames have reached the file.
+        close(committed[0]);
         try {
             SqliteKeyValueStore store(folder_.path());
             for (int frame = 1;; ++frame) {
@@ -354,12 +357,19 @@ TEST_F(SqliteStoreTest, AKillInMidWriteLeavesAConsistentStore) {
                 store.SetString("label", "frame " + std::to_string(frame));
                 store.SetInt("twin", frame);
                 store.CommitFrame();
+                if (frame == 20 && write(committed[1], "c", 1) != 1) break;
             }
         } catch (...) {
         }
         _exit(1);
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    close(committed[1]);
+    // The kill comes while the child is writing: after its 20th frame, however slow the machine.
+    pollfd ready{committed[0], POLLIN, 0};
+    ASSERT_EQ(poll(&ready, 1, 120000), 1) << "the writer never committed a frame";
+    char signal = 0;
+    ASSERT_EQ(read(committed[0], &signal, 1), 1);
+    close(committed[0]);
     ASSERT_EQ(kill(child, SIGKILL), 0);
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
@@ -372,7 +382,7 @@ TEST_F(SqliteStoreTest, AKillInMidWriteLeavesAConsistentStore) {
     SqliteKeyValueStore store(folder_.path());
     EXPECT_FALSE(store.MovedAsideTo().has_value());
     const int counter = store.GetInt("counter", -1);
-    EXPECT_GT(counter, 0);
+    EXPECT_GE(counter, 20) << "the frames committed before the kill are there";
     EXPECT_EQ(store.GetInt("twin", -1), counter);
     EXPECT_EQ(store.GetString("label"), "frame " + std::to_string(counter));
 }
