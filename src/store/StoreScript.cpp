@@ -74,9 +74,11 @@ const std::vector<StoreScript::RewardRoute>& StoreScript::RewardRoutes() {
 std::string StoreScript::RouteReward() {
     for (const RewardRoute& route : RewardRoutes()) {
         if (!route.isShown()) continue;
+        engine::Debug::Log(std::string("Reward routed to ") + route.screen);
         route.grant();
         return route.screen;
     }
+    engine::Debug::Log("Reward routed to no screen");
     return {};
 }
 
