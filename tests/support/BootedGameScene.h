@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "analytics/FacebookAnalyticsIntegration.h"
 #include "app/UIManager.h"
 #include "content/GameScene.h"
 #include "core/Constants.h"
@@ -46,6 +47,7 @@ protected:
         core::Constants::SetData(core::ServerConfig{});
         core::Constants::GAMEUPDATE_DATA.reset();
         core::PrestigeData::IsPrestigeUsed = false;
+        FacebookAnalyticsIntegration::firstRunRecorded = false;  // each test is a fresh start of the game
         platform::Clock::Install(&clock);
         runtime = std::make_unique<harness::Runtime>(harness::Runtime::Options{&store, &clock, 1.0 / 30});
         driver = std::make_unique<harness::Driver>(*runtime);
