@@ -2,19 +2,19 @@
 
 #include "app/EffectsUtil.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Shown.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ParticleSystem.h"
 #include "services/SoundController.h"
 
+using engine::SetShown;
+
 namespace {
 
 constexpr float kCollectSoundDelay = 0.7f;
 
-void SetShown(engine::GameObject* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
 
 }  // namespace
 

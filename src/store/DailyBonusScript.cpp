@@ -8,18 +8,18 @@
 #include "platform/clock/Clock.h"
 #include "platform/clock/TimeSpan.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Shown.h"
 #include "platform/ui/Text.h"
 
 using core::DataManager;
 namespace keys = core::StorageKeys;
 
+using engine::SetShown;
+
 namespace {
 
 constexpr double kCounterResetHours = 24.0;
 
-void SetShown(engine::GameObject* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
 
 }  // namespace
 

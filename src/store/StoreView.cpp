@@ -14,6 +14,7 @@
 #include "core/StorageKeys.h"
 #include "core/TextLookup.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Shown.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
@@ -33,6 +34,8 @@ using UIScreenManager::UIManager;
 using UIScreenManager::UIManagerExtension;
 namespace keys = core::StorageKeys;
 
+using engine::SetShown;
+
 namespace {
 
 constexpr float kPressSeconds = 0.2f;
@@ -44,9 +47,6 @@ constexpr float kHandFrame = 0.05f;
 constexpr float kTravelSeconds = 2.0f;
 constexpr float kArrowShownFrom = 0.1f;
 
-void SetShown(engine::GameObject* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
 void SetText(engine::Text* label, const std::string& text) {
     if (label) label->text = text;
 }
@@ -119,6 +119,9 @@ void StoreView::Init() {
     SetText(freeDiamondText, core::Constants::PLUS_SIGN + std::to_string(core::Constants::WATCH_VIDEO_AD_REWARD_DIAMONDS));
     SetUnitsData();
     TimeTravelInit();
+    // The hand points at the free diamonds until the player used them once.
+    if (tutDiamondHandImage && platform::PlayerPrefs::GetInt(keys::TUTORIAL_STORE, 0) == 1)
+        SetShown(tutDiamondHandImage->gameObject(), false);
     StartHandInvoke();
     RefreshDiamondBalance();
     if (offlineScreen && offlineScreen->IsScreenActive()) {

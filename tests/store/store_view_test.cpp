@@ -311,6 +311,21 @@ TEST_F(StoreViewTest, AFreeDiamondVideoPaysTwoToFiveAndIsSavedBeforeThePopupShow
     EXPECT_EQ(saved.diamondAdCounter, 1);
 }
 
+TEST_F(StoreViewTest, ThePointingHandShowsUntilTheFreeDiamondsWereUsedOnce) {
+    OpenFromCommandBar();
+    ASSERT_TRUE(ActiveObject("tutDiamondHandImage"));
+    driver->Seconds(0.5);  // the first frame at 0.5 s, the second 0.05 s later
+    EXPECT_EQ(store_->tutDiamondHandImage->sprite, store_->tutHand2);
+    TapAndSettle("freeDiamondButton");
+    ASSERT_TRUE(ads->AbortVideo());
+    driver->Frames(2);
+    EXPECT_FALSE(ActiveObject("tutDiamondHandImage"));
+    TapAndSettle("closedButtonView");
+    OpenFromCommandBar();
+    driver->Seconds(1);
+    EXPECT_FALSE(ActiveObject("tutDiamondHandImage"));
+}
+
 TEST_F(StoreViewTest, AFinishedRoundWaitsItsHoursAndTheSixthVideoStartsANewRound) {
     OpenFromCommandBar();
     for (int i = 0; i < core::Constants::DIAMOND_RV_ALLOCATION; ++i) WatchFreeDiamondVideo();
