@@ -564,7 +564,7 @@ void WireStore(GamePlayView* view, GameObject* game, GameObject* screen, StoreVi
     };
     if (!view->upgradesScrollView) return;
     view->upgradesScrollView->AttachUpgradeVideo(
-        [] { return StoreScript::IsRewardedVideoAvailable(); },
+        [ads] { return !ads->isVideoShowing() && StoreScript::IsRewardedVideoAvailable(); },
         [ads](std::function<void()> onRewarded) {
             // The pending upgrade empties the slot itself when the rewarded close runs it.
             ads->adClosded = [ads, onRewarded = std::move(onRewarded)] {

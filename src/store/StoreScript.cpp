@@ -101,11 +101,16 @@ bool StoreScript::IsRewardedVideoAvailable() {
 
 void StoreScript::Request(const VideoRequest& request) {
     if (request.logText) engine::Debug::Log(request.logText);
+    if (videoShowing_) {
+        engine::Debug::Log("A rewarded video is already showing");
+        return;
+    }
     if (IsRewardedVideoAvailable()) {
         AnalyticsManager::Attribution_Event(request.attributionEvent);
         WatchRewardVideoCounterEvent();
         // A reward left over from a video that never closed does not belong to this one.
         isVideoAdDisplayed = false;
+        videoShowing_ = true;
         platform::Services::Get().ads->ShowRewardedVideo();
         return;
     }
@@ -163,12 +168,14 @@ void StoreScript::max_rewardedDidReceive(const std::string&) {
 
 void StoreScript::max_rewardVideoFailedToDisplay(const std::string& error) {
     engine::Debug::Log("Reward Failed to display: " + error);
+    videoShowing_ = false;
     // No close follows a failed show: a pending upgrade must not wait for another screen's video.
     adClosded = nullptr;
 }
 
 void StoreScript::max_rewardVideoClosed() {
     engine::Debug::Log("Rewarded on Ad Closed");
+    videoShowing_ = false;
     SoundController::SoundOnVideo(false);
     // The reward is taken once: a second close of the same video finds the flag cleared.
     const bool rewarded = std::exchange(isVideoAdDisplayed, false);
@@ -185,6 +192,7 @@ void StoreScript::Start() {
     gameManager = core::GameManager::Instance;
     isVideoAdDisplayed = false;
     adClosded = nullptr;
+    videoShowing_ = false;
 }
 
 void StoreScript::OnEnable() {

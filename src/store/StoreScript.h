@@ -55,6 +55,9 @@ public:
     void WatchRewardVideoCounterEvent();
     // Whether the SDK has a video ready now.
     static bool IsRewardedVideoAvailable();
+    // A video asked for is on screen: from the show until its close or its failure. A request
+    // meanwhile (a second tap during the press effect) is ignored.
+    bool isVideoShowing() const { return videoShowing_; }
 
     // ---------------------------------------------------------------- the SDK's events
     void RewardedVideoAdOpenedEvent();
@@ -92,4 +95,5 @@ private:
     void Subscribe(platform::IRewardedAds& ads);
     void Unsubscribe();
     platform::IRewardedAds* subscribed_ = nullptr;
+    bool videoShowing_ = false;
 };

@@ -300,6 +300,20 @@ TEST_F(AdManagerTest, AFailedShowDropsThePendingUpgradeSoNoLaterVideoGrantsIt) {
     EXPECT_FALSE(upgraded);
 }
 
+TEST_F(AdManagerTest, ASecondRequestWhileAVideoShowsIsIgnoredAndTheFirstStillPays) {
+    bool upgraded = false;
+    ads_->adClosded = [&] { upgraded = true; };
+    ads_->MAXShowUpgradeRewards();
+    ads_->MAXShowUpgradeRewards();  // a second tap during the press effect
+    EXPECT_EQ(ShowCalls(), 1);
+    EXPECT_EQ(store.GetInt(keys::WATCH_REWARD_COUNT, -1), 1);
+    EXPECT_TRUE(ads_->isVideoShowing());
+    ASSERT_TRUE(ads->CompleteVideo());
+    DeliverEvents();
+    EXPECT_TRUE(upgraded);
+    EXPECT_FALSE(ads_->isVideoShowing());
+}
+
 // ---------------------------------------------------------------- the upgrade panel's video rows
 
 TEST_F(AdManagerTest, TheUpgradeVideoRowsAreOfferedAndGrantOnlyARewardedVideo) {
