@@ -29,6 +29,8 @@
 #include "services/RadialButton.h"
 #include "services/SettingView.h"
 #include "services/SoundController.h"
+#include "store/DailyBonusScript.h"
+#include "store/StoreView.h"
 
 namespace keys = core::StorageKeys;
 using platform::PlayerPrefs;
@@ -214,7 +216,8 @@ void GameStartFromHere::WaitMethods() {
 }
 
 void GameStartFromHere::RewardDiamondTimerReset() {
-    // The store's daily free diamonds start with the store screen, which is not part of this build.
+    auto* store = UIScreenManager::UIManager::TryGetScreen<StoreView>();
+    if (auto* bonus = store ? store->GetComponent<DailyBonusScript>() : nullptr) bonus->InitVideoAdBonus();
 }
 
 void GameStartFromHere::StartGameEvents() {

@@ -6,13 +6,16 @@
 #include <filesystem>
 #include <string>
 
+#include "analytics/FacebookAnalyticsIntegration.h"
 #include "app/GameStartFromHere.h"
 #include "app/RetaintionManager.h"
 #include "app/UIEffects.h"
 #include "app/UIManager.h"
 #include "boosts/PopupView.h"
+#include "boosts/TimeTraveledView.h"
 #include "boosts/UnlockVehicleView.h"
 #include "content/PopupScreens.h"
+#include "content/StoreScreens.h"
 #include "content/UpgradePanel.h"
 #include "content/VehicleStage.h"
 #include "content/Widgets.h"
@@ -29,6 +32,7 @@
 #include "gameplay/InputManager.h"
 #include "gameplay/MenuButtonColorEffect.h"
 #include "gameplay/ScrollViewElementItemView.h"
+#include "gameplay/UpgradesScrollView.h"
 #include "gameplay/VehicleSelectionPanel.h"
 #include "localization/EnglishTexts.h"
 #include "platform/engine/Application.h"
@@ -41,6 +45,8 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "services/SoundSetup.h"
+#include "store/StoreScript.h"
+#include "store/StoreView.h"
 #include "content/vehicles/VehicleModels.h"
 
 namespace content {
@@ -166,6 +172,17 @@ void BuildVehicleChooser(GamePlayView* view, GameObject* screen) {
     list->gameObject()->SetActive(false);
 }
 
+// The way to the store, below the diamond balance's side of the top bar.
+void BuildStoreButton(GamePlayView* view, GameObject* screen) {
+    engine::Image* background = MakeImage("storeButtonView", screen, {{-290, 444}, {116, 84}},
+                                          RoundedGradient(palette::primary, palette::primaryDark, 22));
+    GameObject* button = background->gameObject();
+    view->storeButtonView = button->AddComponent<engine::Button>();
+    Icon("icon", button, {{0, 12}, {38, 38}}, "cart", palette::textOnPrimary);
+    MakeLabel("label", button, {{0, -24}, {104, 28}}, "Store", 20, palette::textOnPrimary);
+    view->storeExclamationImage = Badge("storeExclamationImage", button, {50, 34});
+}
+
 void BuildViewOverlays(GamePlayView* view, GameObject* screen) {
     // The completion of the shown vehicle.
     engine::Image* chip = MakePanel("completionChip", screen, {{262, 430}, {170, 92}}, palette::surface.WithAlpha(0.85f));
@@ -181,6 +198,8 @@ void BuildViewOverlays(GamePlayView* view, GameObject* screen) {
     // Only the shown vehicle's list is active, so all six share the chip; the second line keeps its word.
     view->sedanCompletionText1 = view->sportsCompletionText1 = view->motorCycleCompletionText1 =
         view->autonomousCompletionText1 = view->helicopterCompletionText1 = view->yachtCompletionText1 = percent;
+
+    BuildStoreButton(view, screen);
 
     view->previousButtonView = IconButton("previousButtonView", screen, {{-316, 200}, {72, 72}}, "back");
     view->nextButtonView = IconButton("nextButtonView", screen, {{316, 200}, {72, 72}}, "forward");
@@ -530,6 +549,33 @@ void BuildDebugScreen(GamePlayView* view, GameObject* overlays) {
     content->SetActive(false);
 }
 
+// The ad manager, the store's references into the gameplay screen, the popups' way to the store,
+// and the upgrade list's video rows.
+void WireStore(GamePlayView* view, GameObject* game, GameObject* screen, StoreView* store, PopupView* popup) {
+    auto* ads = game->AddComponent<StoreScript>();
+    ads->popupScreen = popup;
+    store->storeScript = ads;
+    store->popupScreen = popup;
+    store->upperGamePlay = screen->FindChild("topBar");
+    store->lowerGamePlay = screen->FindChild("tabBar");
+    view->tutDiamondHandImage = store->tutDiamondHandImage;
+    popup->openStore = [store](GameObject* fromPanel, int section, const std::string& location) {
+        store->OpenStore(fromPanel, section == PopupView::kStoreDiamondSection, location);
+    };
+    if (!view->upgradesScrollView) return;
+    view->upgradesScrollView->AttachUpgradeVideo(
+        [ads] { return !ads->isVideoShowing() && StoreScript::IsRewardedVideoAvailable(); },
+        [ads](std::function<void()> onRewarded) {
+            // The pending upgrade empties the slot itself when the rewarded close runs it.
+            ads->adClosded = [ads, onRewarded = std::move(onRewarded)] {
+                ads->adClosded = nullptr;
+                UIScreenManager::UIManager::RewardVideoAnalyticsEvents("boost-upgrade");
+                onRewarded();
+            };
+            ads->MAXShowUpgradeRewards();
+        });
+}
+
 }  // namespace
 
 GameSceneObjects BuildGameScene(engine::Scene&) {
@@ -550,6 +596,7 @@ GameSceneObjects BuildGameScene(engine::Scene&) {
     database->SetAuthoredData(core::GameDatabase::LoadFactsText(assets / core::GameDatabase::kFactsFile),
                               std::move(parts), upgrades);
     auto* retention = game->AddComponent<RetaintionManager>();
+    GameObject::Create("AnalyticsIntegration")->AddComponent<FacebookAnalyticsIntegration>();
     auto* input = game->AddComponent<InputManager>();
 
     // The interface.
@@ -583,11 +630,15 @@ GameSceneObjects BuildGameScene(engine::Scene&) {
     auto* overlayCanvas = overlays->AddComponent<engine::Canvas>();
     overlayCanvas->overrideSorting = true;
     overlayCanvas->sortingOrder = 10;
+    StoreScreens storeScreens = BuildStoreScreens(overlays);
     PopupScreens popups = BuildPopupScreens(overlays);
     BuildDebugScreen(view, overlays);
     for (UIScreenManager::BaseScreen* s : {static_cast<UIScreenManager::BaseScreen*>(popups.popup),
-                                           static_cast<UIScreenManager::BaseScreen*>(popups.unlockVehicle)})
+                                           static_cast<UIScreenManager::BaseScreen*>(popups.unlockVehicle),
+                                           static_cast<UIScreenManager::BaseScreen*>(storeScreens.store),
+                                           static_cast<UIScreenManager::BaseScreen*>(storeScreens.result)})
         if (s) input->uiObjects.push_back(s->contextObject);
+    WireStore(view, game, screen, storeScreens.store, popups.popup);
     if (engine::GameObject* debug = overlays->FindChild("DebugScreenVIew"))
         input->uiObjects.push_back(debug->GetComponent<DebugScreenVIew>()->contextObject);
 

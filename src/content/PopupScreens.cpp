@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "app/UScreenBaseAnimation.h"
 #include "boosts/LoadingView.h"
 #include "boosts/PopupView.h"
 #include "boosts/UnlockVehicleView.h"
@@ -13,51 +12,6 @@ namespace {
 
 using engine::GameObject;
 using namespace theme;
-
-// The screen's object (full canvas, carrying the component) and its content below it.
-template <class Screen>
-Screen* MakeScreen(const std::string& name, GameObject* parent) {
-    GameObject* holder = UIObject(name, parent, {});
-    Stretch(holder);
-    auto* screen = holder->AddComponent<Screen>();
-    GameObject* content = UIObject("content", holder, {});
-    Stretch(content);
-    content->AddComponent<UIScreenManager::UScreenBaseAnimation>();
-    screen->contextObject = content;
-    return screen;
-}
-
-// The dimmed backdrop of a popup; it takes every touch, so nothing under the popup reacts.
-engine::Image* MakeScrim(GameObject* content) {
-    engine::Image* scrim = MakeImage("scrim", content, {}, nullptr, palette::scrim);
-    Stretch(scrim->gameObject());
-    return scrim;
-}
-
-engine::Image* Decoration(engine::Image* image) {
-    image->raycastTarget = false;
-    return image;
-}
-
-// A round badge with an icon, half above the top edge of a card of height `cardHeight`.
-void MakeBadge(GameObject* card, float cardHeight, const char* icon, Color top, Color bottom,
-               Color iconColor) {
-    const float y = cardHeight / 2;
-    Decoration(MakeImage("badgeGlow", card, {{0, y}, {220, 220}}, Glow(), top.WithAlpha(0.35f)));
-    engine::Image* badge = MakeImage("badge", card, {{0, y}, {116, 116}}, CircleGradient(top, bottom));
-    Decoration(MakeImage("icon", badge->gameObject(), {{0, 0}, {60, 60}}, IconSprite(icon, 60), iconColor));
-}
-
-// A small round close button with a cross, in the card's top-right corner.
-engine::Button* MakeCloseButton(const std::string& name, GameObject* card, engine::Vector2 cardSize) {
-    const engine::Vector2 corner{cardSize.x / 2 - 52, cardSize.y / 2 - 52};
-    engine::Button* button = MakeButton(name, card, {corner, {72, 72}}, "", ButtonStyle::Quiet);
-    button->gameObject()->GetComponent<engine::Image>()->sprite = Circle(72);
-    button->gameObject()->GetComponent<engine::Image>()->type = engine::ImageType::Simple;
-    Decoration(
-        MakeImage("icon", button->gameObject(), {{0, 0}, {34, 34}}, IconSprite("close", 34), palette::text));
-    return button;
-}
 
 // ---------------------------------------------------------------- the shared popup
 
@@ -104,6 +58,8 @@ GameObject* BuildShortagePanel(const ShortagePanel& shortage, GameObject* conten
 
 PopupView* BuildPopup(GameObject* parent) {
     auto* popup = MakeScreen<PopupView>("PopupView", parent);
+    // The popup speaks over every other screen, also over one that raised its own canvas.
+    RaiseCanvas(popup->gameObject(), kRaisedLayer, kPopupOrder);
     GameObject* content = popup->contextObject;
     MakeScrim(content);
     BuildGeneralPanel(popup, content);

@@ -9,6 +9,12 @@ class LoadingView;
 
 namespace content {
 
+// Screens that must stay above the others get a canvas of their own on this sorting layer; the
+// store takes order 1 when it opens above the offline screen.
+inline constexpr const char* kRaisedLayer = "UI";
+inline constexpr int kResultScreenOrder = 2;
+inline constexpr int kPopupOrder = 5;
+
 struct PopupScreens {
     PopupView* popup = nullptr;
     UnlockVehicleView* unlockVehicle = nullptr;

@@ -101,4 +101,48 @@ void MakeBrandMark(GameObject* parent, engine::Vector2 badgeCentre, float badgeD
     for (engine::Graphic* piece : pieces) piece->raycastTarget = false;
 }
 
+// ---------------------------------------------------------------- screens and popups
+
+engine::Image* MakeScrim(GameObject* content) {
+    engine::Image* scrim = MakeImage("scrim", content, {}, nullptr, theme::palette::scrim);
+    Stretch(scrim->gameObject());
+    return scrim;
+}
+
+engine::Image* Decoration(engine::Image* image) {
+    image->raycastTarget = false;
+    return image;
+}
+
+void MakeBadge(GameObject* card, float cardHeight, const char* icon, engine::Color top, engine::Color bottom,
+               engine::Color iconColor) {
+    const float y = cardHeight / 2;
+    Decoration(MakeImage("badgeGlow", card, {{0, y}, {220, 220}}, theme::Glow(), top.WithAlpha(0.35f)));
+    engine::Image* badge = MakeImage("badge", card, {{0, y}, {116, 116}}, theme::CircleGradient(top, bottom));
+    Decoration(MakeImage("icon", badge->gameObject(), {{0, 0}, {60, 60}}, theme::IconSprite(icon, 60), iconColor));
+}
+
+engine::Button* MakeCloseButton(const std::string& name, GameObject* card, engine::Vector2 cardSize) {
+    const engine::Vector2 corner{cardSize.x / 2 - 52, cardSize.y / 2 - 52};
+    engine::Button* button = MakeButton(name, card, {corner, {72, 72}}, "", ButtonStyle::Quiet);
+    button->gameObject()->GetComponent<engine::Image>()->sprite = theme::Circle(72);
+    button->gameObject()->GetComponent<engine::Image>()->type = engine::ImageType::Simple;
+    Decoration(MakeImage("icon", button->gameObject(), {{0, 0}, {34, 34}}, theme::IconSprite("close", 34),
+                         theme::palette::text));
+    return button;
+}
+
+engine::Image* MakeIcon(const std::string& name, GameObject* parent, Box box, const std::string& icon,
+                        engine::Color color) {
+    return Decoration(MakeImage(name, parent, box, theme::IconSprite(icon, box.size.x), color));
+}
+
+engine::Canvas* RaiseCanvas(GameObject* object, const std::string& sortingLayer, int sortingOrder) {
+    auto* canvas = object->AddComponent<engine::Canvas>();
+    canvas->overrideSorting = true;
+    canvas->sortingLayerName = sortingLayer;
+    canvas->sortingOrder = sortingOrder;
+    return canvas;
+}
+
 }  // namespace content

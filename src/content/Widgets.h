@@ -4,11 +4,16 @@
 // sizes are canvas units relative to the parent's centre unless anchors say otherwise.
 #include <string>
 
+#include "app/UScreenBaseAnimation.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Theme.h"
+
+namespace engine {
+class Canvas;
+}
 
 namespace content {
 
@@ -44,5 +49,35 @@ engine::Image* MakeProgressBar(const std::string& name, engine::GameObject* pare
 // ("titleText"). The glow and the gear follow the badge's diameter; the name's centre sits `nameY`
 // units from the parent's centre. The pieces take no touches.
 void MakeBrandMark(engine::GameObject* parent, engine::Vector2 badgeCentre, float badgeDiameter, float nameY);
+
+// ---------------------------------------------------------------- screens and popups
+
+// A screen's object (full canvas, carrying the component) and its content, called "content",
+// below it; the screen is shown while its content is active.
+template <class Screen>
+Screen* MakeScreen(const std::string& name, engine::GameObject* parent) {
+    engine::GameObject* holder = UIObject(name, parent, {});
+    Stretch(holder);
+    auto* screen = holder->AddComponent<Screen>();
+    engine::GameObject* content = UIObject("content", holder, {});
+    Stretch(content);
+    content->AddComponent<UIScreenManager::UScreenBaseAnimation>();
+    screen->contextObject = content;
+    return screen;
+}
+// The dimmed backdrop of a popup; it takes every touch, so nothing under the popup reacts.
+engine::Image* MakeScrim(engine::GameObject* content);
+// An image that takes no touches.
+engine::Image* Decoration(engine::Image* image);
+// A round badge with an icon, half above the top edge of a card of height `cardHeight`.
+void MakeBadge(engine::GameObject* card, float cardHeight, const char* icon, engine::Color top,
+               engine::Color bottom, engine::Color iconColor);
+// A small round close button with a cross, in the card's top-right corner.
+engine::Button* MakeCloseButton(const std::string& name, engine::GameObject* card, engine::Vector2 cardSize);
+// An icon that takes no touches.
+engine::Image* MakeIcon(const std::string& name, engine::GameObject* parent, Box box, const std::string& icon,
+                        engine::Color color = theme::palette::text);
+// Gives `object` its own canvas that sorts above its parent's: layer and order.
+engine::Canvas* RaiseCanvas(engine::GameObject* object, const std::string& sortingLayer, int sortingOrder);
 
 }  // namespace content

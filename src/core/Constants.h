@@ -84,6 +84,8 @@ public:
     // Cell packs in trillions of cells: each is CurrancyFrom(TRILLION, value).
     static constexpr std::array<float, 4> UNITS_VALUE = {0.00016f, 0.0012f, 1.04f, 100.0f};
     static constexpr std::array<int, 4> UNIT_DIAMOND_PRICE = {25, 100, 650, 5000};
+    // The wait after a finished cycle of the store's free-diamond videos, before the next cycle.
+    static constexpr int DIAMOND_RV_WAIT_TIME_HOURS = 24;
     // The daily reward cycle, day 0 to 13.
     static inline const std::array<std::string, 14> REWARD_DETAIL_STRING = {
         "3 SPINS", "600 SECS", "400 SECS", "5 SPINS", "1500 SECS", "800 SECS",  "10 DIAMONDS",

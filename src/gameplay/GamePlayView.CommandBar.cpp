@@ -25,6 +25,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "services/SoundController.h"
+#include "store/StoreView.h"
 
 namespace {
 
@@ -143,7 +144,12 @@ void GamePlayView::OnSettingButtonClicked() {
 }
 
 void GamePlayView::OnStoreButtonClicked() {
-    Pressed(storeButtonView, [] { NotInThisBuild("store screen"); });
+    Pressed(storeButtonView, [] {
+        if (auto* store = UIScreenManager::UIManager::TryGetScreen<StoreView>())
+            UIScreenManager::UIManagerExtension::Display(store);
+        else
+            NotInThisBuild("store screen");
+    });
 }
 
 void GamePlayView::OnSpinButtonClicked() {

@@ -21,6 +21,14 @@ const std::unordered_map<std::string_view, std::string_view>& Table() {
         {"Boosts_t18", "Spark Plug"},
         {"Boosts_t20", "Seconds of production per tap:"},
         {"Nitros_t3", "Watch"},
+        {"Store_t9", "secs"},
+        {"Store_t10", "diamonds"},
+        {"Store_t11", "cells"},
+        {"Store_t12", "Get"},
+        {"Store_t16", "have been added to your balance."},
+        {"Store_t18", "No video is ready right now. Please try again in a moment."},
+        {"You_got", "You got"},
+        {"Turbo Boost_t3", "You travelled <value> seconds ahead"},
     };
     return table;
 }
