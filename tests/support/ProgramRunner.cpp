@@ -18,8 +18,10 @@ namespace {
 
 int ExitStatus(int raw) { return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1; }
 
-std::string GameCommand(const std::string& arguments, const std::string& environment) {
-    return environment + (environment.empty() ? "" : " ") + ShellQuoted(GEARLOFT_GAME_BINARY) + " " + arguments;
+// "NAME=value ... [exec] 'game' arguments"; with exec the shell's process becomes the game's.
+std::string GameCommand(const std::string& arguments, const std::string& environment, bool exec = false) {
+    return environment + (environment.empty() ? "" : " ") + (exec ? "exec " : "") +
+           ShellQuoted(GEARLOFT_GAME_BINARY) + " " + arguments;
 }
 
 }  // namespace
@@ -48,9 +50,9 @@ ProgramRun RunGame(const std::string& arguments, const std::string& environment)
 RunningGame::RunningGame(const std::string& arguments, const std::string& environment,
                          std::filesystem::path outputFile)
     : outputFile_(std::move(outputFile)) {
-    // `exec` makes the shell's process the game's, so that signals reach the game itself.
+    // The shell's process becomes the game's, so that signals reach the game itself.
     const std::string command =
-        "exec " + GameCommand(arguments, environment) + " >" + ShellQuoted(outputFile_.string()) + " 2>&1";
+        GameCommand(arguments, environment, true) + " >" + ShellQuoted(outputFile_.string()) + " 2>&1";
     const char* argv[] = {"/bin/sh", "-c", command.c_str(), nullptr};
     if (posix_spawn(&pid_, "/bin/sh", nullptr, nullptr, const_cast<char**>(argv), environ) != 0) pid_ = -1;
 }
