@@ -32,8 +32,9 @@ protected:
     // one it would find by itself) is under the test's folder, never the player's.
     ProgramRun Run(const std::string& arguments) {
         const std::string home = (dir / "home").string();
-        return RunGame("--headless " + arguments, "HOME=" + ShellQuoted(home) + " XDG_DATA_HOME= GEARLOFT_DATA_DIR=" +
-                                                      ShellQuoted((dir / "env").string()));
+        return RunGame("--headless " + arguments,
+                       "HOME=" + ShellQuoted(home) +
+                           " XDG_DATA_HOME= GEARLOFT_DATA_DIR=" + ShellQuoted((dir / "env").string()));
     }
     std::string DataDir() const { return "--data-dir " + ShellQuoted((dir / "data").string()); }
 
@@ -53,16 +54,20 @@ TEST_F(CommandLineProgramTest, OptionsNoRunCanCarryOutAreRefused) {
         {"--seconds 1e300", seconds + "'1e300'"},
         {"--fps nan", "--fps needs a frame rate from 1 to 1000, not 'nan'"},
         {"--data-dir ''", "--data-dir needs a folder, not an empty name"},
-        {"--clock 9999-12-31T23:59:59Z", "--clock takes a moment from " + range + ", not '9999-12-31T23:59:59Z'"},
-        {"--clock 0001-01-01T00:00:00Z", "--clock takes a moment from " + range + ", not '0001-01-01T00:00:00Z'"},
+        {"--clock 9999-12-31T23:59:59Z",
+         "--clock takes a moment from " + range + ", not '9999-12-31T23:59:59Z'"},
+        {"--clock 0001-01-01T00:00:00Z",
+         "--clock takes a moment from " + range + ", not '0001-01-01T00:00:00Z'"},
     };
     for (const Case& c : cases) {
         ProgramRun r = Run(c.arguments + (c.arguments.starts_with("--data-dir") ? "" : " " + DataDir()));
         EXPECT_EQ(r.status, kCommandLineError) << c.arguments << "\n" << r.output;
-        EXPECT_NE(r.output.find("gearloft: " + c.message + "\n"), std::string::npos) << c.arguments << "\n" << r.output;
+        EXPECT_NE(r.output.find("gearloft: " + c.message + "\n"), std::string::npos) << c.arguments << "\n"
+                                                                                     << r.output;
     }
     EXPECT_FALSE(fs::exists(dir / "home")) << "a refused command line touched the default save folder";
-    EXPECT_FALSE(fs::exists(dir / "env")) << "a refused command line touched the save folder of the environment";
+    EXPECT_FALSE(fs::exists(dir / "env"))
+        << "a refused command line touched the save folder of the environment";
 }
 
 TEST_F(CommandLineProgramTest, ScriptLinesNoRunCanCarryOutFailTheScript) {
@@ -84,9 +89,11 @@ TEST_F(CommandLineProgramTest, ScriptLinesNoRunCanCarryOutFailTheScript) {
     for (const Case& c : cases) {
         const fs::path script = dir / ("script" + std::to_string(++number) + ".txt");
         std::ofstream(script) << c.script;
-        ProgramRun r = Run("--clock 2026-01-01T00:00:00Z " + DataDir() + " --script " + ShellQuoted(script.string()));
+        ProgramRun r =
+            Run("--clock 2026-01-01T00:00:00Z " + DataDir() + " --script " + ShellQuoted(script.string()));
         EXPECT_EQ(r.status, kScriptFailed) << c.script << r.output;
-        EXPECT_NE(r.output.find(script.string() + ":" + c.failure + "\n"), std::string::npos) << c.script << r.output;
+        EXPECT_NE(r.output.find(script.string() + ":" + c.failure + "\n"), std::string::npos)
+            << c.script << r.output;
     }
 }
 
@@ -95,7 +102,8 @@ TEST_F(CommandLineProgramTest, AFolderGivenAsTheScriptFailsTheRun) {
     fs::create_directories(folder);
     ProgramRun r = Run(DataDir() + " --script " + ShellQuoted(folder.string()));
     EXPECT_EQ(r.status, kScriptFailed) << r.output;
-    EXPECT_NE(r.output.find(folder.string() + ": cannot open the script: it is a folder\n"), std::string::npos)
+    EXPECT_NE(r.output.find(folder.string() + ": cannot open the script: it is a folder\n"),
+              std::string::npos)
         << r.output;
 }
 

@@ -16,7 +16,9 @@ extern char** environ;
 namespace testsupport {
 namespace {
 
-int ExitStatus(int raw) { return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1; }
+int ExitStatus(int raw) {
+    return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+}
 
 // "NAME=value ... [exec] 'game' arguments"; with exec the shell's process becomes the game's.
 std::string GameCommand(const std::string& arguments, const std::string& environment, bool exec = false) {

@@ -27,7 +27,8 @@ ProgramRun RunGame(const std::string& arguments, const std::string& environment 
 // The game started in the background, its output going to a file.
 class RunningGame {
 public:
-    RunningGame(const std::string& arguments, const std::string& environment, std::filesystem::path outputFile);
+    RunningGame(const std::string& arguments, const std::string& environment,
+                std::filesystem::path outputFile);
     ~RunningGame();  // kills a game still running
     RunningGame(const RunningGame&) = delete;
     RunningGame& operator=(const RunningGame&) = delete;

@@ -17,7 +17,9 @@ bool ParseNumber(const std::string& text, double& out) {
     return end && *end == '\0';
 }
 
-bool InRange(double value, double low, double high) { return std::isfinite(value) && value >= low && value <= high; }
+bool InRange(double value, double low, double high) {
+    return std::isfinite(value) && value >= low && value <= high;
+}
 
 // The start moment of the clocks, or an error naming what is wrong with it.
 std::string ParseClock(const std::string& text, platform::DateTime& out) {

@@ -93,12 +93,7 @@ ScriptResult ScriptRunner::RunFile(const std::string& path) {
         failed.failure = path + ": cannot open the script";
         return failed;
     }
-    ScriptResult result = Run(in, path);
-    if (result.ok && in.bad()) {
-        failed.failure = path + ": cannot read the script";
-        return failed;
-    }
-    return result;
+    return Run(in, path);
 }
 
 ScriptResult ScriptRunner::Run(std::istream& in, const std::string& sourceName) {
@@ -141,7 +136,8 @@ std::string ScriptRunner::RunCommand(const std::vector<std::string>& w, ScriptRe
         double n;
         if (!needs(1) || !ParseDouble(w[1], n) || n < 0) return "frames needs a number of frames";
         if (n > kMostFrames) return "frames " + w[1] + ": at most " + std::to_string(kMostFrames) + " at a time";
-        if (!driver_.ClocksHaveRoomFor(n * driver_.runtime().frameStep())) return PastTheClockRange("frames " + w[1]);
+        if (!driver_.ClocksHaveRoomFor(n * driver_.runtime().frameStep()))
+            return PastTheClockRange("frames " + w[1]);
         driver_.Frames(static_cast<int>(n));
     } else if (cmd == "tap") {
         if (!needs(1)) return "tap needs an object name";
