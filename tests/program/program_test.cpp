@@ -110,7 +110,9 @@ TEST_F(ProgramTest, AGameStartedAgainOnItsFolderHasItsBalancePartsAndUpgradesBac
     ProgramRun play = RunGame(save + " --clock 2026-06-01T10:00:00Z --script " + ShellQuoted((dir / "play.txt").string()));
     ASSERT_EQ(play.status, 0) << play.output;
     // What the first run saved, after paying 10k of its 11k or so.
-    const double paidBalance = std::stod(StoredText(dir / "save" / "prefs.sqlite", "user_total_cell"));
+    const std::string stored = StoredText(dir / "save" / "prefs.sqlite", "user_total_cell");
+    ASSERT_FALSE(stored.empty()) << "the first run saved no balance";
+    const double paidBalance = std::stod(stored);
     ASSERT_GT(paidBalance, 0);
     ASSERT_LT(paidBalance, 10000);
 
