@@ -22,9 +22,9 @@
 #include "gameplay/GamePlayView.h"
 #include "platform/clock/Clock.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/Exceptions.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/Time.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "services/RadialButton.h"
 #include "services/SettingView.h"
@@ -66,6 +66,20 @@ int DialAngle(const char* key, float stored, float firstRunAngle) {
     return static_cast<int>(angle);
 }
 
+// A day before now, in UTC. A clock within a day of the calendar's first moment has no day
+// before it: that first moment stands in (as far in the past as there is) and the start goes on.
+platform::DateTime YesterdayUtc() {
+    const platform::DateTime now = platform::Clock::UtcNow();
+    try {
+        return now.AddDays(-1);
+    } catch (const engine::ArgumentException& e) {
+        engine::Debug::LogWarning(fmt::format("The clock reads {}, which has no day before it ({}); the free "
+                                              "boosts count from {}",
+                                              now.ToIso(), e.what(), platform::DateTime::MinValue().ToIso()));
+        return platform::DateTime::MinValue().WithKind(platform::DateTimeKind::Utc);
+    }
+}
+
 }  // namespace
 
 void GameStartFromHere::CheckLocalVersion() {
@@ -86,7 +100,7 @@ void GameStartFromHere::WriteFirstRunDefaults() {
                  engine::SystemInfo::systemMemorySize() > kRotatingCameraMemoryMb ? kDefaultRotationSpeed : 0.0f);
     DefaultInt(keys::TUTORIAL_LANDSCAPE, 1);
     // A day in the past makes the free boosts available at the first start.
-    std::string yesterday = platform::Clock::UtcNow().AddDays(-1).ToString("U");
+    std::string yesterday = YesterdayUtc().ToString("U");
     DefaultString(keys::FREE_TIME_TRAVEL_TIME, yesterday);
     DefaultString(keys::FREE_2X_SPEED_TIME, PlayerPrefs::GetString(keys::FREE_TIME_TRAVEL_TIME, yesterday));
     DefaultString(keys::DAILY_REWARD_TIME, platform::Clock::UtcNow().ToString("U"));
@@ -205,8 +219,9 @@ void GameStartFromHere::FinishStart() {
     core::Constants::MAX_NITRO_TIMER = core::Constants::TIMER_VALUE_2X_NITRO * 5;
     Invoke("WaitMethods", [this] { WaitMethods(); }, 3);
     finished_ = true;
-    engine::Debug::Log(fmt::format("The game is ready, {:.2f} s of real time after the start of the process",
-                                   engine::Time::realtimeSinceStartup()));
+    // Wall time, not the engine's real time: a headless run makes game time far faster than it passes.
+    engine::Debug::Log(fmt::format("The game is ready, {:.2f} s of wall time after the start of the process",
+                                   engine::Application::wallSecondsSinceStart()));
 }
 
 void GameStartFromHere::WaitMethods() {

@@ -100,13 +100,8 @@ int main(int argc, char** argv) {
 
     std::unique_ptr<platform::FakeClock> fakeClock;
     if (options.clock) {
-        platform::DateTime start;
-        if (!platform::DateTime::TryParse(*options.clock, start)) {
-            std::cerr << "gearloft: --clock needs an ISO-8601 moment such as 2026-01-02T03:04:05, not '"
-                      << *options.clock << "'\n";
-            return 2;
-        }
-        fakeClock = std::make_unique<platform::FakeClock>(start);
+        // The command line has checked that the moment lies inside the clocks' range.
+        fakeClock = std::make_unique<platform::FakeClock>(*options.clock);
         platform::Clock::Install(fakeClock.get());
     }
 

@@ -3,12 +3,11 @@
 // come out as the runtime the game was tuned with computed it.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
+
+#include "support/ProgramRunner.h"
 
 namespace {
 
@@ -28,19 +27,13 @@ TEST(DecimalVectorsTest, EveryReferenceLinePasses) {
     const int lines = CountDataLines(vectors);
     ASSERT_GT(lines, 300);
 
-    FILE* pipe = popen(("'" + tool + "' '" + vectors + "' 2>&1").c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    std::string output, lastLine;
-    char buffer[4096];
-    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) {
-        output += buffer;
-        lastLine = buffer;
-    }
-    const int status = pclose(pipe);
-
-    EXPECT_EQ(lastLine, std::to_string(lines) + " passed, 0 failed\n") << output;
-    ASSERT_TRUE(WIFEXITED(status)) << output;
-    EXPECT_EQ(WEXITSTATUS(status), 0) << output;
+    const testsupport::ProgramRun run =
+        testsupport::RunShell(testsupport::ShellQuoted(tool) + " " + testsupport::ShellQuoted(vectors));
+    const std::string& output = run.output;
+    // The summary is the last line.
+    const std::string summary = std::to_string(lines) + " passed, 0 failed\n";
+    EXPECT_TRUE(output == summary || output.ends_with("\n" + summary)) << output;
+    EXPECT_EQ(run.status, 0) << output;
 }
 
 }  // namespace

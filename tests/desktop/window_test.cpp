@@ -4,10 +4,10 @@
 // because Mesa's drivers keep allocations until exit.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
+#include <signal.h>
+
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -17,38 +17,23 @@
 #include "content/GalleryScene.h"
 #include "platform/desktop/WindowScreenCapture.h"
 #include "platform/ui/Theme.h"
+#include "support/ProgramRunner.h"
 
 namespace fs = std::filesystem;
 using platform::desktop::Bitmap;
+using testsupport::ProgramRun;
+using testsupport::RunGame;
+using testsupport::RunningGame;
 
 namespace {
 
 constexpr int kNoGraphicsStatus = 3;  // the program's exit status when no window or GL context could be had
 
-struct ProgramRun {
-    int status = -1;
-    std::string output;
-};
-
 constexpr const char* kWindowEnvironment =
     "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 LP_NUM_THREADS=2";
 
-// Runs a shell command and gathers its output (stdout and stderr).
-ProgramRun RunShell(const std::string& command) {
-    ProgramRun r;
-    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-    if (!pipe) return r;
-    std::array<char, 4096> buffer{};
-    size_t n;
-    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) r.output.append(buffer.data(), n);
-    int raw = pclose(pipe);
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return r;
-}
-
 ProgramRun RunWindowed(const std::string& arguments, const std::string& environment = "") {
-    return RunShell(std::string(kWindowEnvironment) + " " + environment + " '" + GEARLOFT_GAME_BINARY + "' " +
-                    arguments);
+    return RunGame(arguments, std::string(kWindowEnvironment) + " " + environment);
 }
 
 struct Rgb {
@@ -318,14 +303,20 @@ TEST_F(WindowTest, AMissingFontStopsTheStartWithThePackageToInstall) {
 
 TEST_F(WindowTest, ClosingTheWindowQuitsTheGameCleanly) {
     // SDL turns SIGTERM into the quit event a closed window gives; the game then quits as on a
-    // phone (and saves) instead of dying.
-    // `timeout` passes the signal on, and kills a game that would not quit.
-    std::string game = std::string(kWindowEnvironment) + " timeout -s KILL 20 '" + GEARLOFT_GAME_BINARY +
-                       "' --gallery --data-dir '" + dir.string() + "'";
-    ProgramRun r = RunShell(game + " & pid=$!; sleep 2; kill -TERM $pid; wait $pid; echo \"status=$?\"");
-    if (r.output.find("status=3") != std::string::npos)
-        GTEST_SKIP() << "no OpenGL context can be created here";
-    EXPECT_NE(r.output.find("status=0"), std::string::npos) << r.output;
+    // phone (and saves) instead of dying. The signal goes once the window is up: from then on SDL
+    // holds the signal, however slowly the machine got there.
+    RunningGame game("--gallery --data-dir " + testsupport::ShellQuoted(dir.string()), kWindowEnvironment,
+                     dir / "output.txt");
+    ASSERT_TRUE(game.started());
+    bool windowUp = game.WaitForOutput("window: ");
+    if (!windowUp) {
+        ProgramRun ended = game.Finish();
+        if (ended.status == kNoGraphicsStatus) GTEST_SKIP() << "no OpenGL context can be created here";
+        FAIL() << "the window never came up: " << ended.output;
+    }
+    game.Signal(SIGTERM);
+    ProgramRun r = game.Finish();
+    EXPECT_EQ(r.status, 0) << r.output;
     EXPECT_TRUE(fs::exists(dir / "prefs.sqlite"));
 }
 

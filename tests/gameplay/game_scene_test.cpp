@@ -130,6 +130,17 @@ TEST_F(GameSceneTest, FirstStartWritesTheDefaultsOnceAndHandsOverInputLast) {
     engine::SystemInfo::Set(4096, 720, 1280);
 }
 
+// A clock at the calendar's first moment has no yesterday for the free boosts: the start says so
+// and goes on, with the boosts counted from that first moment.
+TEST_F(GameSceneTest, AClockWithNoDayBeforeItStillStartsTheGame) {
+    clock.Set(platform::DateTime::MinValue().WithKind(platform::DateTimeKind::Utc));
+    Boot();
+    EXPECT_TRUE(core::GameManager::Instance->isGameInitialized);
+    EXPECT_TRUE(engine::Debug::CapturedContains("which has no day before it"));
+    EXPECT_EQ(store.GetString(keys::FREE_TIME_TRAVEL_TIME), "Monday, 01 January 0001 00:00:00");
+    EXPECT_EQ(store.GetString(keys::FREE_2X_SPEED_TIME), store.GetString(keys::FREE_TIME_TRAVEL_TIME));
+}
+
 TEST_F(GameSceneTest, ATapBuysCellsOnlyWhileTheBalanceIsAboveTheCost) {
     Boot();
     core::BodyPart& tires = Db().GetBodyPart(core::ElementType::TIRES);

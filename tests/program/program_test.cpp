@@ -2,33 +2,51 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
-#include <array>
-#include <cstdio>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <sys/wait.h>
+
+#include "support/ProgramRunner.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct ProgramRun {
-    int status = -1;
-    std::string output;  // stdout and stderr together
-};
+using testsupport::ProgramRun;
+using testsupport::RunGame;
+using testsupport::ShellQuoted;
 
-ProgramRun RunGame(const std::string& arguments) {
-    std::string command = std::string("'") + GEARLOFT_GAME_BINARY + "' " + arguments + " 2>&1";
-    ProgramRun r;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return r;
-    std::array<char, 4096> buffer{};
-    size_t n;
-    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) r.output.append(buffer.data(), n);
-    int raw = pclose(pipe);
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return r;
+// The number in a printed "NAME\tTEXT" line, with its thousands separators taken out; -1 when none.
+long PrintedNumber(const std::string& output, const std::string& name) {
+    const size_t at = output.find(name + "\t");
+    if (at == std::string::npos) return -1;
+    std::string digits;
+    for (size_t i = at + name.size() + 1; i < output.size() && output[i] != '\n'; ++i)
+        if (output[i] != ',') digits += output[i];
+    try {
+        size_t used = 0;
+        long value = std::stol(digits, &used);
+        return used == digits.size() ? value : -1;
+    } catch (const std::exception&) {
+        return -1;
+    }
+}
+
+// The text stored under `key` in a store file; empty when it is not there.
+std::string StoredText(const fs::path& file, const std::string& key) {
+    sqlite3* db = nullptr;
+    std::string text;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?", -1, &st, nullptr) == SQLITE_OK) {
+            sqlite3_bind_text(st, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+            if (sqlite3_step(st) == SQLITE_ROW) text = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+        }
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    return text;
 }
 
 class ProgramTest : public ::testing::Test {
@@ -67,11 +85,63 @@ TEST_F(ProgramTest, ScriptsPrintAndAFailedExpectationExitsWithOne) {
     EXPECT_EQ(good.status, 0) << good.output;
     EXPECT_NE(good.output.find("TIRES/rangeTextView\t10"), std::string::npos) << good.output;
 
-    // A fresh data folder: the good run saved its cells.
+    // A fresh data folder starts without the good run's cells.
     ProgramRun bad = RunGame("--headless --data-dir '" + (dir / "fresh").string() + "' --script '" + (dir / "bad.txt").string() + "'");
     EXPECT_EQ(bad.status, 1);
     EXPECT_NE(bad.output.find("bad.txt:2: expect TIRES/rangeTextView text \"5\": it is \"0\""), std::string::npos)
         << bad.output;
+}
+
+// A game that quits and starts again on the same folder finds what it had: the cells bought for a
+// part, the upgrade bought and the balance left after paying for both.
+TEST_F(ProgramTest, AGameStartedAgainOnItsFolderHasItsBalancePartsAndUpgradesBack) {
+    fs::create_directories(dir);
+    const std::string save = "--headless --data-dir " + ShellQuoted((dir / "save").string());
+    // Ten cells for the tires, ten minutes of their production, then the first upgrade (offline
+    // earnings, 10k); its next price is 20k.
+    std::ofstream(dir / "play.txt") << "wait 5\ntap TIRES/buttonView\nwait 600\ntap updatesScrollButton\nwait 1\n"
+                                       "expect upgradesScrollView/content/buttionSmallTextView text \"10k\"\n"
+                                       "tap upgradesScrollView/content/buttonView\nframes 2\n"
+                                       "expect upgradesScrollView/content/buttionSmallTextView text \"20k\"\n"
+                                       "quit\n";
+    std::ofstream(dir / "again.txt") << "wait 5\nprint TIRES/rangeTextView\ntap updatesScrollButton\nwait 1\n"
+                                        "print upgradesScrollView/content/buttionSmallTextView\n"
+                                        "print totalUserCellsTextView\nquit\n";
+    ProgramRun play = RunGame(save + " --clock 2026-06-01T10:00:00Z --script " + ShellQuoted((dir / "play.txt").string()));
+    ASSERT_EQ(play.status, 0) << play.output;
+    // What the first run saved, after paying 10k of its 11k or so.
+    const std::string stored = StoredText(dir / "save" / "prefs.sqlite", "user_total_cell");
+    ASSERT_FALSE(stored.empty()) << "the first run saved no balance";
+    const double paidBalance = std::stod(stored);
+    ASSERT_GT(paidBalance, 0);
+    ASSERT_LT(paidBalance, 10000);
+
+    // Started again right after the first run's last moment.
+    ProgramRun again =
+        RunGame(save + " --clock 2026-06-01T10:10:07Z --script " + ShellQuoted((dir / "again.txt").string()));
+    ASSERT_EQ(again.status, 0) << again.output;
+    EXPECT_NE(again.output.find("TIRES/rangeTextView\t10\n"), std::string::npos) << again.output;
+    EXPECT_NE(again.output.find("upgradesScrollView/content/buttionSmallTextView\t20k\n"), std::string::npos)
+        << again.output;
+    // The balance goes on from where it was (the tires earn under twenty cells a second, for the
+    // few seconds the start takes): a fresh start would have neither.
+    const long balance = PrintedNumber(again.output, "totalUserCellsTextView");
+    EXPECT_GE(balance, static_cast<long>(paidBalance)) << again.output;
+    EXPECT_LE(balance, paidBalance + 20 * 10) << again.output;
+}
+
+// The ready line gives wall time: a headless run makes seconds of game time in a fraction of one.
+TEST_F(ProgramTest, TheReadyLineCountsWallTimeNotGameTime) {
+    const auto started = std::chrono::steady_clock::now();
+    ProgramRun r = RunGame("--headless --seconds 8 --data-dir " + ShellQuoted(dir.string()));
+    const double wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    ASSERT_EQ(r.status, 0) << r.output;
+    const std::string marker = "The game is ready, ";
+    const size_t at = r.output.find(marker);
+    ASSERT_NE(at, std::string::npos) << r.output;
+    EXPECT_NE(r.output.find(" s of wall time after the start of the process", at), std::string::npos) << r.output;
+    const double reported = std::stod(r.output.substr(at + marker.size()));
+    EXPECT_LE(reported, wallSeconds) << "the line gives more time than the whole run took";
 }
 
 TEST_F(ProgramTest, TheFirstMinutesOfANewGamePlayAsTheScriptExpects) {

@@ -10,7 +10,6 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -21,6 +20,7 @@
 #include "services/SoundController.h"
 #include "services/SoundSetup.h"
 #include "support/EngineFixture.h"
+#include "support/EnvGuard.h"
 
 namespace {
 
@@ -56,30 +56,6 @@ bool WaitUntilStopped(const SdlAudio& audio, const std::string& name) {
     return true;
 }
 
-// Sets environment variables for the life of the object, then puts the old values back.
-class ScopedEnvironment {
-public:
-    ScopedEnvironment() = default;
-    ScopedEnvironment(const ScopedEnvironment&) = delete;
-    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
-    ~ScopedEnvironment() {
-        for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
-            if (it->second)
-                setenv(it->first.c_str(), it->second->c_str(), 1);
-            else
-                unsetenv(it->first.c_str());
-        }
-    }
-    void Set(const std::string& name, const std::string& value) {
-        const char* old = std::getenv(name.c_str());
-        saved_.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
-        setenv(name.c_str(), value.c_str(), 1);
-    }
-
-private:
-    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
-};
-
 // Chooses SDL's audio driver for one test; log lines are captured, not printed.
 class SdlAudioTest : public ::testing::Test {
 protected:
@@ -94,7 +70,7 @@ protected:
     void UseDriver(const char* driver) { environment.Set("SDL_AUDIODRIVER", driver); }
     static size_t LogLines() { return engine::Debug::Captured().size(); }
 
-    ScopedEnvironment environment;
+    testsupport::EnvGuard environment;
 };
 
 TEST_F(SdlAudioTest, WithoutADeviceItSaysSoOnceAndGoesOnSilently) {
@@ -212,7 +188,9 @@ protected:
             audio.SetMute("tone", muted);
             audio.Play("tone");
             if (!WaitUntilStopped(audio, "tone")) return -1;
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));  // let the last buffer out
+            // The tone's last samples are mixed by now but may wait in SDL's queue: once a few more
+            // buffers have reached the file, they are in it too.
+            if (!WaitForOutputBeyond(FileSize() + kBuffersAfterTheTone * kBytesPerBuffer)) return -1;
         }
         std::ifstream in(file_, std::ios::binary);
         std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -223,6 +201,24 @@ protected:
             peak = std::max(peak, std::abs(v / 32767.0));
         }
         return bytes.empty() ? -1 : peak;
+    }
+    // The device's buffer: 1024 frames of 16-bit stereo.
+    static constexpr std::uintmax_t kBytesPerBuffer = 1024 * 2 * 2;
+    static constexpr std::uintmax_t kBuffersAfterTheTone = 4;
+
+    std::uintmax_t FileSize() const {
+        std::error_code ignored;
+        std::uintmax_t size = std::filesystem::file_size(file_, ignored);
+        return ignored ? 0 : size;
+    }
+    // Waits (in real time, a generous 30 s at most) until the disk driver has written `bytes`.
+    bool WaitForOutputBeyond(std::uintmax_t bytes) const {
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (FileSize() < bytes) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return true;
     }
     std::filesystem::path file_;
 };
@@ -250,7 +246,7 @@ protected:
         EngineFixture::TearDown();
         platform::Services::Reset();
     }
-    ScopedEnvironment environment;
+    testsupport::EnvGuard environment;
     SdlAudio* audio = nullptr;
 };
 

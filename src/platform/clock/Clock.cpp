@@ -27,6 +27,20 @@ void FakeClock::Set(DateTime moment) {
     utc_ = moment.ToUniversalTime();
 }
 
+bool ClockRange::Contains(DateTime moment) {
+    const DateTime utc = moment.ToUniversalTime();
+    return utc >= Earliest() && utc <= Latest();
+}
+
+bool ClockRange::HasRoomFor(DateTime utc, double seconds) {
+    // In doubles, so that no amount overflows; NaN has no room.
+    return Contains(utc) && seconds >= 0 && seconds <= (Latest() - utc.ToUniversalTime()).TotalSeconds();
+}
+
+std::string ClockRange::Describe() {
+    return Earliest().ToString("yyyy-MM-dd") + " to " + Latest().ToString("yyyy-MM-dd") + " (UTC)";
+}
+
 void Clock::Install(IClock* clock) {
     g_installed = clock;
 }

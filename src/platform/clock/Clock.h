@@ -1,6 +1,8 @@
 #pragma once
 // Where "now" comes from. Game code asks Clock::LocalNow() / Clock::UtcNow(); tests and the
 // headless runner install a FakeClock they move by hand.
+#include <string>
+
 #include "platform/clock/DateTime.h"
 
 namespace platform {
@@ -33,6 +35,24 @@ public:
 
 private:
     DateTime utc_;
+};
+
+// The moments a clock set by hand may show: the start of a fake clock (--clock) and where a
+// script's clock moves take it. From "now" the game reckons dates a day to a few years away (a day
+// back for the free boosts, away times, reward dates ahead), and a headless run adds up to a year
+// of game time; every one of those must stay inside DateTime's years 1..9999, or the arithmetic
+// throws. The range starts at 1970, where the system clock and the analytics and notification
+// times (counted from the Unix epoch) begin, and ends at 9000, a thousand years short of the top.
+class ClockRange {
+public:
+    static DateTime Earliest() { return DateTime(1970, 1, 1, 0, 0, 0, DateTimeKind::Utc); }
+    static DateTime Latest() { return DateTime(9000, 1, 1, 0, 0, 0, DateTimeKind::Utc); }
+    // `moment` in UTC (a Local or Unspecified one is converted as FakeClock converts it).
+    static bool Contains(DateTime moment);
+    // Whether a clock showing `utc` may move `seconds` forward and still be in the range.
+    static bool HasRoomFor(DateTime utc, double seconds);
+    // "1970-01-01 to 9000-01-01 (UTC)", for messages.
+    static std::string Describe();
 };
 
 // The process-wide clock. Not thread-safe to install while others read it: install at start-up.

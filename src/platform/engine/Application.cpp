@@ -2,8 +2,19 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 
 namespace engine {
+namespace {
+
+// Taken while the program is loaded, before main runs.
+const std::chrono::steady_clock::time_point g_processStart = std::chrono::steady_clock::now();
+
+}  // namespace
+
+double Application::wallSecondsSinceStart() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - g_processStart).count();
+}
 
 SystemLanguage Application::LanguageFromLocale(const std::string& locale) {
     std::string l = locale;

@@ -45,6 +45,9 @@ public:
     static bool quitRequested() { return s_quitRequested; }
     static void ClearQuitRequest() { s_quitRequested = false; }
     static bool isFocused() { return !s_paused; }
+    // Wall-clock seconds since the process started (measured from when the program was loaded,
+    // on a steady clock), whatever game time a headless run has made.
+    static double wallSecondsSinceStart();
 
 private:
     friend class Engine;

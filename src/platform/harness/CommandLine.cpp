@@ -1,15 +1,33 @@
 #include "platform/harness/CommandLine.h"
 
+#include <cmath>
 #include <cstdlib>
+
+#include "platform/clock/Clock.h"
+#include "platform/harness/RunLimits.h"
 
 namespace harness {
 namespace {
 
+// The whole text read as a number ("inf" and "nan" are read too: InRange refuses them).
 bool ParseNumber(const std::string& text, double& out) {
     if (text.empty()) return false;
     char* end = nullptr;
     out = std::strtod(text.c_str(), &end);
     return end && *end == '\0';
+}
+
+bool InRange(double value, double low, double high) {
+    return std::isfinite(value) && value >= low && value <= high;
+}
+
+// The start moment of the clocks, or an error naming what is wrong with it.
+std::string ParseClock(const std::string& text, platform::DateTime& out) {
+    if (!platform::DateTime::TryParse(text, out))
+        return "--clock needs an ISO-8601 moment such as 2026-01-02T03:04:05, not '" + text + "'";
+    if (!platform::ClockRange::Contains(out))
+        return "--clock takes a moment from " + platform::ClockRange::Describe() + ", not '" + text + "'";
+    return {};
 }
 
 }  // namespace
@@ -38,19 +56,28 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             o.gallery = true;
         } else if (a == "--data-dir") {
             if (!value(v)) return r;
+            if (v.empty()) {
+                r.error = "--data-dir needs a folder, not an empty name";
+                return r;
+            }
             o.dataDir = v;
         } else if (a == "--seconds") {
             if (!value(v)) return r;
             double s;
-            if (!ParseNumber(v, s) || s < 0) {
+            if (!ParseNumber(v, s)) {
                 r.error = "--seconds needs a number of seconds, not '" + v + "'";
+                return r;
+            }
+            if (!InRange(s, 0, kLongestRunSeconds)) {
+                r.error = "--seconds takes 0 to " + std::to_string(static_cast<long>(kLongestRunSeconds)) +
+                          " seconds (a year) of game time, not '" + v + "'";
                 return r;
             }
             o.seconds = s;
         } else if (a == "--fps") {
             if (!value(v)) return r;
             double f;
-            if (!ParseNumber(v, f) || f < 1 || f > 1000) {
+            if (!ParseNumber(v, f) || !InRange(f, 1, 1000)) {
                 r.error = "--fps needs a frame rate from 1 to 1000, not '" + v + "'";
                 return r;
             }
@@ -60,7 +87,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             o.script = v;
         } else if (a == "--clock") {
             if (!value(v)) return r;
-            o.clock = v;
+            platform::DateTime start;
+            r.error = ParseClock(v, start);
+            if (!r.error.empty()) return r;
+            o.clock = start;
         } else if (a == "--screenshot") {
             if (!value(v)) return r;
             o.screenshot = v;
@@ -88,10 +118,11 @@ std::string UsageText() {
            "                         (default $GEARLOFT_DATA_DIR, $XDG_DATA_HOME/gearloft, ~/.local/share/gearloft)\n"
            "  --headless             no window and no sound; time runs at a fixed frame step\n"
            "  --fps N                frames per game second in headless runs (default 30)\n"
-           "  --seconds S            with --headless: run S seconds of game time, then quit\n"
+           "  --seconds S            with --headless: run S seconds of game time (at most a year), then quit\n"
            "  --script FILE          run an automation script (wait, frames, tap, key, pause, resume,\n"
            "                         clock, print, expect, shot, quit)\n"
-           "  --clock ISO-8601       start the clocks at that moment (e.g. 2026-01-02T03:04:05)\n"
+           "  --clock ISO-8601       start the clocks at that moment (e.g. 2026-01-02T03:04:05),\n"
+           "                         from " + platform::ClockRange::Describe() + "\n"
            "  --consent yes|no       the first-run consent answer for unattended runs (default no)\n"
            "  --screenshot FILE      write the frame after start-up to FILE (PNG) and quit\n"
            "  --gallery              open the widget gallery instead of the game\n";

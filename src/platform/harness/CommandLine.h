@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/clock/DateTime.h"
+
 namespace harness {
 
 struct CommandLine {
@@ -11,13 +13,13 @@ struct CommandLine {
     bool version = false;
     bool headless = false;
     bool gallery = false;
-    std::optional<std::string> dataDir;
-    std::optional<double> seconds;     // with --headless: game seconds to run, then quit
+    std::optional<std::string> dataDir;  // never empty
+    std::optional<double> seconds;     // with --headless: game seconds to run (0..kLongestRunSeconds), then quit
     std::optional<std::string> script;  // automation script
-    std::optional<std::string> clock;   // ISO-8601 start moment of the clocks
+    std::optional<platform::DateTime> clock;  // start moment of the clocks, inside ClockRange
     std::optional<std::string> screenshot;
     std::optional<bool> consent;        // first-run consent answer for unattended runs
-    int fps = 30;
+    int fps = 30;                       // 1..1000
 };
 
 struct ParseResult {

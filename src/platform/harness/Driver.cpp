@@ -91,6 +91,11 @@ void Driver::PressEscape() {
 void Driver::Pause() { runtime_.Pause(); }
 void Driver::Resume() { runtime_.Resume(); }
 
+bool Driver::ClocksHaveRoomFor(double seconds) const {
+    platform::FakeClock* clock = runtime_.fakeClock();
+    return !clock || platform::ClockRange::HasRoomFor(clock->UtcNow(), seconds);
+}
+
 bool Driver::MoveClocks(double seconds) {
     if (!runtime_.fakeClock()) return false;
     runtime_.fakeClock()->Advance(seconds);

@@ -26,7 +26,7 @@ public:
     explicit Driver(Runtime& runtime) : runtime_(runtime) {}
 
     void Frames(int count);
-    // Whole frames until at least `seconds` of game time have passed.
+    // Whole frames until at least `seconds` (finite, at most kLongestRunSeconds) of game time have passed.
     void Seconds(double seconds);
     // Frames until `condition` holds or `maxSeconds` of game time have passed. True when it held.
     bool AdvanceUntil(const std::function<bool()>& condition, double maxSeconds);
@@ -40,6 +40,9 @@ public:
     void Resume();
     // Moves the local and UTC clocks forward without running frames (needs a fake clock).
     bool MoveClocks(double seconds);
+    // Whether the clocks may go `seconds` forward and stay inside platform::ClockRange (always,
+    // when they are the system's: game time does not move those).
+    bool ClocksHaveRoomFor(double seconds) const;
 
     // Active objects by name or path; with includeInactive the hidden ones too.
     static engine::GameObject* Find(std::string_view nameOrPath, bool includeInactive = false);

@@ -2,10 +2,13 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 
+#include "platform/clock/Clock.h"
 #include "platform/engine/GameObject.h"
+#include "platform/harness/RunLimits.h"
 #include "platform/sdk/Services.h"
 #include "platform/ui/Button.h"
 
@@ -32,6 +35,10 @@ bool ParseBool(const std::string& text, bool& out) {
 }
 
 const char* Word(bool b) { return b ? "true" : "false"; }
+
+std::string PastTheClockRange(const std::string& command) {
+    return command + ": the clocks would leave " + platform::ClockRange::Describe();
+}
 
 }  // namespace
 
@@ -73,12 +80,18 @@ bool SplitScriptLine(const std::string& line, std::vector<std::string>& words, s
 }
 
 ScriptResult ScriptRunner::RunFile(const std::string& path) {
+    ScriptResult failed;
+    failed.ok = false;
+    // A folder opens as a stream on Linux and reads as nothing: it would pass as an empty script.
+    std::error_code ignored;
+    if (std::filesystem::is_directory(path, ignored)) {
+        failed.failure = path + ": cannot open the script: it is a folder";
+        return failed;
+    }
     std::ifstream in(path);
     if (!in) {
-        ScriptResult r;
-        r.ok = false;
-        r.failure = path + ": cannot open the script";
-        return r;
+        failed.failure = path + ": cannot open the script";
+        return failed;
     }
     return Run(in, path);
 }
@@ -114,10 +127,17 @@ std::string ScriptRunner::RunCommand(const std::vector<std::string>& w, ScriptRe
     if (cmd == "wait") {
         double s;
         if (!needs(1) || !ParseDouble(w[1], s) || s < 0) return "wait needs a number of seconds";
+        if (s > kLongestRunSeconds)
+            return "wait " + w[1] + ": at most " + std::to_string(static_cast<long>(kLongestRunSeconds)) +
+                   " seconds (a year) at a time";
+        if (!driver_.ClocksHaveRoomFor(s)) return PastTheClockRange("wait " + w[1]);
         driver_.Seconds(s);
     } else if (cmd == "frames") {
         double n;
         if (!needs(1) || !ParseDouble(w[1], n) || n < 0) return "frames needs a number of frames";
+        if (n > kMostFrames) return "frames " + w[1] + ": at most " + std::to_string(kMostFrames) + " at a time";
+        if (!driver_.ClocksHaveRoomFor(n * driver_.runtime().frameStep()))
+            return PastTheClockRange("frames " + w[1]);
         driver_.Frames(static_cast<int>(n));
     } else if (cmd == "tap") {
         if (!needs(1)) return "tap needs an object name";
@@ -134,6 +154,7 @@ std::string ScriptRunner::RunCommand(const std::vector<std::string>& w, ScriptRe
         double s;
         if (!needs(1) || w[1].empty() || w[1][0] != '+' || !ParseDouble(w[1].substr(1), s) || s < 0)
             return "clock needs +SECONDS";
+        if (!driver_.ClocksHaveRoomFor(s)) return PastTheClockRange("clock " + w[1]);
         if (!driver_.MoveClocks(s)) return "clock: the clocks are the system's; start with --clock to move them";
     } else if (cmd == "print") {
         if (!needs(1)) return "print needs an object name";

@@ -3,6 +3,8 @@
 //   wait SECONDS | frames N | tap NAME | key escape | pause | resume | clock +SECONDS
 //   print NAME | expect NAME text "T" | expect NAME active true|false
 //   expect NAME interactable true|false | shot FILE | quit
+// A wait runs at most a year of game time and frames at most 100 million; no command may take the
+// clocks out of platform::ClockRange.
 // The script stops at the first failed command or expectation, with a line naming it.
 #include <istream>
 #include <string>

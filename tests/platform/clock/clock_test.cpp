@@ -1,6 +1,7 @@
 // The clocks: the system clock, the fake one tests move, and the process-wide installation.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <ctime>
 
 #include "ScopedTimeZone.h"
@@ -45,6 +46,23 @@ TEST(Clock, TheInstalledClockServesEveryone) {
     EXPECT_EQ(Clock::UtcNow().Second(), 7);
     Clock::Install(nullptr);
     EXPECT_GT(Clock::UtcNow().Year(), 2001);
+}
+
+TEST(Clock, TheSettableRangeKeepsEveryMoveInsideIt) {
+    using platform::ClockRange;
+    const DateTime start(2026, 1, 2, 3, 4, 5, DateTimeKind::Utc);
+    const double toTheEnd = (ClockRange::Latest() - start).TotalSeconds();
+    EXPECT_TRUE(ClockRange::Contains(ClockRange::Earliest()));
+    EXPECT_TRUE(ClockRange::Contains(ClockRange::Latest()));
+    EXPECT_FALSE(ClockRange::Contains(DateTime(1969, 12, 31, 23, 59, 59, DateTimeKind::Utc)));
+    EXPECT_FALSE(ClockRange::Contains(DateTime::MaxValue()));
+    struct Case {
+        double seconds;
+        bool room;
+    };
+    const Case cases[] = {{0, true},      {toTheEnd, true},   {toTheEnd + 1, false}, {-1, false},
+                          {1e300, false}, {HUGE_VAL, false}, {NAN, false}};
+    for (const Case& c : cases) EXPECT_EQ(ClockRange::HasRoomFor(start, c.seconds), c.room) << c.seconds;
 }
 
 }  // namespace

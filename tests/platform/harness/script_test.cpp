@@ -82,6 +82,17 @@ TEST_F(ScriptTest, FailuresNameTheLineTheObjectAndWhy) {
         {"bounce\n", "test.txt:1: unknown command 'bounce'"},
         {"wait soon\n", "test.txt:1: wait needs a number of seconds"},
         {"print \"unclosed\n", "test.txt:1: a quote is not closed"},
+        // Amounts no run can make, and moves that would take the clocks past what a date can hold.
+        {"wait 1e300\n", "test.txt:1: wait 1e300: at most 31536000 seconds (a year) at a time"},
+        {"wait inf\n", "test.txt:1: wait needs a number of seconds"},
+        {"frames 1e30\n", "test.txt:1: frames 1e30: at most 100000000 at a time"},
+        {"frames 3000000000\n", "test.txt:1: frames 3000000000: at most 100000000 at a time"},
+        {"clock +1e300\n", "test.txt:1: clock +1e300: the clocks would leave 1970-01-01 to 9000-01-01 (UTC)"},
+        {"clock +315569520000\n",
+         "test.txt:1: clock +315569520000: the clocks would leave 1970-01-01 to 9000-01-01 (UTC)"},
+        // Moves that are fine one by one but together pass the end (6974 years on from 2026).
+        {"clock +220078000000\nclock +31536000\n",
+         "test.txt:2: clock +31536000: the clocks would leave 1970-01-01 to 9000-01-01 (UTC)"},
     };
     for (const auto& c : cases) {
         ScriptResult r = Run(c.script);
@@ -120,6 +131,14 @@ TEST_F(ScriptTest, AdvanceUntilStopsWhenTheConditionHoldsOrTimeRunsOut) {
     EXPECT_FALSE(driver->AdvanceUntil([] { return false; }, 1.0));
 }
 
+TEST_F(ScriptTest, AFolderIsNoScript) {
+    const std::string folder = ::testing::TempDir();
+    ScriptRunner runner(*driver);
+    ScriptResult r = runner.RunFile(folder);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.failure, folder + ": cannot open the script: it is a folder");
+}
+
 TEST(CommandLineTest, OptionsAndMistakes) {
     ParseResult ok = ParseCommandLine({"--headless", "--seconds", "5", "--fps", "60", "--data-dir", "/tmp/x",
                                        "--consent", "yes", "--clock", "2026-01-02T03:04:05"});
@@ -137,8 +156,38 @@ TEST(CommandLineTest, OptionsAndMistakes) {
         {{"--consent", "maybe"}, "--consent takes yes or no, not 'maybe'"},
         {{"--fps", "0"}, "--fps needs a frame rate from 1 to 1000, not '0'"},
         {{"--fly"}, "unknown option '--fly' (see --help)"},
+        // Numbers no run can make: a frame or second count that does not fit, or none at all.
+        {{"--headless", "--seconds", "inf"}, "--seconds takes 0 to 31536000 seconds (a year) of game time, not 'inf'"},
+        {{"--headless", "--seconds", "nan"}, "--seconds takes 0 to 31536000 seconds (a year) of game time, not 'nan'"},
+        {{"--headless", "--seconds", "1e300"},
+         "--seconds takes 0 to 31536000 seconds (a year) of game time, not '1e300'"},
+        {{"--headless", "--seconds", "-1"}, "--seconds takes 0 to 31536000 seconds (a year) of game time, not '-1'"},
+        {{"--fps", "nan"}, "--fps needs a frame rate from 1 to 1000, not 'nan'"},
+        {{"--fps", "inf"}, "--fps needs a frame rate from 1 to 1000, not 'inf'"},
+        // An empty folder name would quietly mean the player's own save folder.
+        {{"--data-dir", ""}, "--data-dir needs a folder, not an empty name"},
+        // Start moments outside the range the game's date arithmetic keeps to.
+        {{"--clock", "9999-12-31T23:59:59Z"},
+         "--clock takes a moment from 1970-01-01 to 9000-01-01 (UTC), not '9999-12-31T23:59:59Z'"},
+        {{"--clock", "0001-01-01T00:00:00Z"},
+         "--clock takes a moment from 1970-01-01 to 9000-01-01 (UTC), not '0001-01-01T00:00:00Z'"},
+        {{"--clock", "9000-01-01T00:00:01Z"},
+         "--clock takes a moment from 1970-01-01 to 9000-01-01 (UTC), not '9000-01-01T00:00:01Z'"},
+        {{"--clock", "soon"}, "--clock needs an ISO-8601 moment such as 2026-01-02T03:04:05, not 'soon'"},
     };
-    for (const auto& [args, error] : bad) EXPECT_EQ(ParseCommandLine(args).error, error);
+    for (const auto& [args, error] : bad) EXPECT_EQ(ParseCommandLine(args).error, error) << args.back();
+}
+
+TEST(CommandLineTest, TheEdgesOfTheRangesAreAccepted) {
+    ParseResult longest = ParseCommandLine({"--headless", "--seconds", "31536000", "--fps", "1000"});
+    ASSERT_EQ(longest.error, "");
+    EXPECT_DOUBLE_EQ(*longest.options.seconds, 31536000);
+    EXPECT_EQ(longest.options.fps, 1000);
+    for (const char* moment : {"1970-01-01T00:00:00Z", "9000-01-01T00:00:00Z"}) {
+        ParseResult edge = ParseCommandLine({"--clock", moment});
+        ASSERT_EQ(edge.error, "") << moment;
+        EXPECT_EQ(edge.options.clock->ToUniversalTime().ToIso().substr(0, 19), std::string(moment).substr(0, 19));
+    }
 }
 
 }  // namespace

@@ -10,38 +10,13 @@
 #include <string>
 
 #include "TempFolder.h"
+#include "support/EnvGuard.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/DataFolderLock.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// Sets the variables the data folder depends on for one test and puts the old values back.
-class ScopedEnvironment {
-public:
-    ScopedEnvironment(std::map<std::string, std::optional<std::string>> values) {
-        for (const auto& [name, value] : values) {
-            const char* old = std::getenv(name.c_str());
-            previous_[name] = old ? std::optional<std::string>(old) : std::nullopt;
-            if (value)
-                setenv(name.c_str(), value->c_str(), 1);
-            else
-                unsetenv(name.c_str());
-        }
-    }
-    ~ScopedEnvironment() {
-        for (const auto& [name, value] : previous_) {
-            if (value)
-                setenv(name.c_str(), value->c_str(), 1);
-            else
-                unsetenv(name.c_str());
-        }
-    }
-
-private:
-    std::map<std::string, std::optional<std::string>> previous_;
-};
 
 mode_t ModeOf(const fs::path& path) {
     struct stat info {};
@@ -71,7 +46,7 @@ TEST(DataFolder, ChoosesTheFirstSourceThatIsSet) {
          root.path() / "env2"},  // an empty override is none
     };
     for (const Case& c : cases) {
-        ScopedEnvironment environment(
+        testsupport::EnvGuard environment(
             {{"GEARLOFT_DATA_DIR", c.dataDir}, {"XDG_DATA_HOME", c.xdg}, {"HOME", c.home}});
         const fs::path folder = platform::ResolveDataFolder(c.override);
         EXPECT_EQ(folder, c.expected);
