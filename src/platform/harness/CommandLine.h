@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/sdk/AdsMode.h"
+
 namespace harness {
 
 struct CommandLine {
@@ -18,6 +20,7 @@ struct CommandLine {
     std::optional<std::string> screenshot;
     std::optional<bool> consent;        // first-run consent answer for unattended runs
     int fps = 30;
+    platform::AdsMode ads = platform::AdsMode::Normal;  // how rewarded videos behave
 };
 
 struct ParseResult {
