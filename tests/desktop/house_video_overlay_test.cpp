@@ -19,6 +19,12 @@ using platform::desktop::HouseVideoOverlay;
 using platform::headless::HouseRewardedAds;
 using Lines = std::vector<std::string>;
 
+// A screen of the game that acts on the back key.
+struct BackKeyListener : engine::Component {
+    int presses = 0;
+    void Update() override { presses += engine::Input::GetKeyDown(engine::KeyCode::Escape); }
+};
+
 class HouseVideoOverlayTest : public uitest::UiFixture {
 protected:
     void SetUp() override {
@@ -120,6 +126,33 @@ TEST_F(HouseVideoOverlayTest, TheCloseButtonPaysOnlyAfterTheCountdown) {
         EXPECT_EQ(trace->lines, c.events);
         EXPECT_EQ(overlay.root(), nullptr);
     }
+}
+
+TEST_F(HouseVideoOverlayTest, TheBackKeyBelongsToTheVideoWhileItShows) {
+    auto* screen = gameCanvas->AddComponent<BackKeyListener>();
+    auto pressBack = [&] {
+        engine::Input::FeedKey(engine::KeyCode::Escape, true);
+        Frames(1);
+        engine::Input::FeedKey(engine::KeyCode::Escape, false);
+        Frames(1);
+    };
+    pressBack();
+    EXPECT_EQ(screen->presses, 1) << "without a video the game hears the back key";
+
+    ads->ShowRewardedVideo("Spin");
+    Seconds(1);
+    pressBack();
+    EXPECT_EQ(screen->presses, 1) << "the game heard the back key under the video";
+    EXPECT_TRUE(ads->isShowing()) << "the back key does not skip the countdown";
+
+    Seconds(5);
+    pressBack();
+    EXPECT_EQ(screen->presses, 1);
+    EXPECT_FALSE(ads->isShowing()) << "after the countdown the back key closes the video";
+    EXPECT_EQ(trace->lines, (Lines{"opened", "started", "unavailable", "ended", "rewarded Spin", "closed"}));
+
+    pressBack();
+    EXPECT_EQ(screen->presses, 2) << "the game has its back key again";
 }
 
 TEST_F(HouseVideoOverlayTest, SortsAboveEveryCanvasOfTheGame) {

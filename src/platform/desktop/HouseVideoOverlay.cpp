@@ -4,7 +4,9 @@
 #include <cmath>
 #include <string>
 
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Input.h"
 #include "platform/tween/Ease.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -114,6 +116,14 @@ void HouseVideoOverlay::Close() {
     }
     rootId_ = 0;
     parts_ = {};
+    if (backKeySystem_ && engine_ == engine::Engine::Current()) engine_->RemoveSystem(backKeySystem_);
+    backKeySystem_ = 0;
+    engine_ = nullptr;
+}
+
+void HouseVideoOverlay::TakeBackKey(headless::HouseRewardedAds& ads) {
+    // The back key belongs to the video while it shows: ignored during the countdown, a close after.
+    if (engine::Input::TakeKeyDown(engine::KeyCode::Escape) && ended_) ads.CloseVideo();
 }
 
 void HouseVideoOverlay::Build(headless::HouseRewardedAds& ads) {
@@ -123,6 +133,11 @@ void HouseVideoOverlay::Build(headless::HouseRewardedAds& ads) {
     canvas->sortingLayerName = engine::Canvas::sortingLayers().back();
     canvas->sortingOrder = kSortingOrder;
     rootId_ = overlay->instanceId();
+    // Before any component's Update reads the keys of the frame.
+    engine_ = engine::Engine::Current();
+    if (engine_)
+        backKeySystem_ = engine_->AddSystem(engine::FramePhase::Input, "house video back key",
+                                            [this, &ads] { TakeBackKey(ads); });
 
     // Takes every touch, so the game under the video gets none.
     engine::Image* backdrop = Picture("backdrop", overlay, {}, {}, theme::VerticalGradient(

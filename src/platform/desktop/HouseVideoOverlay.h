@@ -4,8 +4,9 @@
 // registered, see platform/sdk/HouseAdShowcase.h) sliding in under sweeping lights, with its name
 // and a tag line, a countdown ring around the close button at the top right and a progress line
 // at the bottom. A close during the countdown pays nothing; once it has run out the button turns
-// amber and a close collects the reward. The backdrop takes every touch, so nothing reaches the
-// game underneath; the game mutes itself through the SDK's events.
+// amber and a close collects the reward. The backdrop takes every touch and the overlay takes the
+// back key (a close once the countdown is over), so nothing reaches the game underneath; the game
+// mutes itself through the SDK's events.
 //
 // Every animated value is a function of the time since the video opened, so a frame at a given
 // moment always looks the same (screenshots, tests).
@@ -16,6 +17,7 @@
 #include "platform/sdk/HouseAdShowcase.h"
 
 namespace engine {
+class Engine;
 class GameObject;
 class Image;
 class Text;
@@ -63,8 +65,11 @@ private:
     void BuildTopBar(engine::GameObject* root, headless::HouseRewardedAds& ads);
     void Animate(double elapsed, double remaining);
     void ShowCountdown(double remaining);
+    void TakeBackKey(headless::HouseRewardedAds& ads);
 
     std::uint64_t rootId_ = 0;
+    engine::Engine* engine_ = nullptr;  // where the back-key step runs while the video shows
+    std::uint64_t backKeySystem_ = 0;
     HouseAdShowcase showcase_;
     double seconds_ = 0;
     bool ended_ = false;
