@@ -57,7 +57,8 @@ platform::HouseAdShowcase HouseAdShowcaseFor(const UnlockedVehicles& unlocked, i
 }
 
 void InstallHouseAdShowcase() {
-    platform::SetHouseAdShowcaseSource([turn = 0]() mutable { return HouseAdShowcaseFor(RunningGameUnlocks(), turn++); });
+    platform::SetHouseAdShowcaseSource(
+        [turn = 0]() mutable { return HouseAdShowcaseFor(RunningGameUnlocks(), turn++); });
 }
 
 }  // namespace content

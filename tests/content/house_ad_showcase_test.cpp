@@ -37,9 +37,11 @@ TEST(HouseAdShowcaseTest, TheVideoAsksTheInstalledSourceAndFallsBackWithoutOne) 
     platform::SetHouseAdShowcaseSource(nullptr);
     EXPECT_EQ(platform::CurrentHouseAdShowcase().title, "Gearloft");
     content::InstallHouseAdShowcase();
-    EXPECT_EQ(platform::CurrentHouseAdShowcase().title, "Sports Car") << "no game running: only the sedan is unlocked";
+    EXPECT_EQ(platform::CurrentHouseAdShowcase().title, "Sports Car")
+        << "no game running: only the sedan is unlocked";
     platform::SetHouseAdShowcaseSource([] { return platform::HouseAdShowcase{}; });
-    EXPECT_EQ(platform::CurrentHouseAdShowcase().title, "Gearloft") << "a showcase without a picture is not shown";
+    EXPECT_EQ(platform::CurrentHouseAdShowcase().title, "Gearloft")
+        << "a showcase without a picture is not shown";
     platform::SetHouseAdShowcaseSource(nullptr);
 }
 

@@ -31,8 +31,8 @@ protected:
         UiFixture::SetUp();
         engine::MainThreadQueue::Clear();
         platform::SetHouseAdShowcaseSource([] {
-            return platform::HouseAdShowcase{"NEXT UP", "Test Coupe", "Two doors, no roof.", theme::IconSprite("car", 440),
-                                             theme::palette::danger};
+            return platform::HouseAdShowcase{"NEXT UP", "Test Coupe", "Two doors, no roof.",
+                                             theme::IconSprite("car", 440), theme::palette::danger};
         });
         // The game: a full-screen button on a canvas sorted high among the game's own.
         gameCanvas = MakeCanvas("GameOverlays", 100);
@@ -100,7 +100,8 @@ TEST_F(HouseVideoOverlayTest, ShowsTheVehicleAndCountsDown) {
     Seconds(3);
     EXPECT_EQ(Label("countdownText")->text, "Reward earned");
     EXPECT_TRUE(overlay.root()->FindDescendant("rewardBadge")->activeSelf());
-    EXPECT_EQ(trace->lines, (Lines{"opened", "started", "unavailable", "ended"})) << "no close before the player's";
+    EXPECT_EQ(trace->lines, (Lines{"opened", "started", "unavailable", "ended"}))
+        << "no close before the player's";
 }
 
 TEST_F(HouseVideoOverlayTest, TheCloseButtonPaysOnlyAfterTheCountdown) {

@@ -29,16 +29,18 @@ TEST(AdsModesTest, TheAdsOptionDecidesHowTheTestersVideoPlays) {
     const fs::path root = fs::temp_directory_path() / ("gearloft-ads-" + std::to_string(::getpid()));
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.mode) + ", " + std::to_string(c.secondsAfterTheTap) + " s after the tap");
-        fs::path dir = root / (std::string(c.mode) + std::to_string(static_cast<int>(c.secondsAfterTheTap * 10)));
+        fs::path dir =
+            root / (std::string(c.mode) + std::to_string(static_cast<int>(c.secondsAfterTheTap * 10)));
         fs::remove_all(dir);
         fs::create_directories(dir);
-        std::ofstream(dir / "video.txt") << "wait 6\n"
-                                         << "tap completionChip\ntap completionChip\ntap completionChip\n"
-                                         << "tap completionChip\ntap completionChip\ntap debugButton\nwait 1\n"
-                                         << "tap playTestVideoButton\nwait " << c.secondsAfterTheTap << "\nquit\n";
-        testsupport::ProgramRun r = testsupport::RunGameProgram(
-            "--headless --ads " + std::string(c.mode) + " --data-dir '" + dir.string() + "' --script '" +
-            (dir / "video.txt").string() + "'");
+        std::ofstream(dir / "video.txt")
+            << "wait 6\n"
+            << "tap completionChip\ntap completionChip\ntap completionChip\n"
+            << "tap completionChip\ntap completionChip\ntap debugButton\nwait 1\n"
+            << "tap playTestVideoButton\nwait " << c.secondsAfterTheTap << "\nquit\n";
+        testsupport::ProgramRun r =
+            testsupport::RunGameProgram("--headless --ads " + std::string(c.mode) + " --data-dir '" +
+                                        dir.string() + "' --script '" + (dir / "video.txt").string() + "'");
         ASSERT_EQ(r.status, 0) << r.output;
         std::ifstream in(dir / "log.txt");
         std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -53,7 +55,8 @@ TEST(AdsModesTest, TheAdsOptionDecidesHowTheTestersVideoPlays) {
 TEST(AdsModesTest, AnUnknownModeStopsTheStartWithTheUsage) {
     testsupport::ProgramRun r = testsupport::RunGameProgram("--headless --ads sometimes");
     EXPECT_EQ(r.status, 2);
-    EXPECT_NE(r.output.find("--ads takes instant, none or normal, not 'sometimes'"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("--ads takes instant, none or normal, not 'sometimes'"), std::string::npos)
+        << r.output;
     EXPECT_NE(r.output.find("--ads instant|none|normal"), std::string::npos) << r.output;
 }
 

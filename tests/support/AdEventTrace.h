@@ -17,9 +17,11 @@ struct AdEventTrace {
         ads.onRewardedVideoStarted.AddListener([this] { lines.push_back("started"); });
         ads.onRewardedVideoClicked.AddListener([this] { lines.push_back("clicked"); });
         ads.onRewardedVideoEnded.AddListener([this] { lines.push_back("ended"); });
-        ads.onRewardedVideoRewarded.AddListener([this](const std::string& p) { lines.push_back("rewarded " + p); });
+        ads.onRewardedVideoRewarded.AddListener(
+            [this](const std::string& p) { lines.push_back("rewarded " + p); });
         ads.onRewardedVideoClosed.AddListener([this] { lines.push_back("closed"); });
-        ads.onRewardedVideoShowFailed.AddListener([this](const std::string& e) { lines.push_back("failed " + e); });
+        ads.onRewardedVideoShowFailed.AddListener(
+            [this](const std::string& e) { lines.push_back("failed " + e); });
         ads.onRewardedVideoAvailabilityChanged.AddListener(
             [this](bool a) { lines.push_back(a ? "available" : "unavailable"); });
     }

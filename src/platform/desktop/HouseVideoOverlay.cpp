@@ -140,8 +140,9 @@ void HouseVideoOverlay::Build(headless::HouseRewardedAds& ads) {
                                             [this, &ads] { TakeBackKey(ads); });
 
     // Takes every touch, so the game under the video gets none.
-    engine::Image* backdrop = Picture("backdrop", overlay, {}, {}, theme::VerticalGradient(
-                                          Color::Rgb(0x14233A), Color::Rgb(0x03060C)), Color::white());
+    engine::Image* backdrop =
+        Picture("backdrop", overlay, {}, {},
+                theme::VerticalGradient(Color::Rgb(0x14233A), Color::Rgb(0x03060C)), Color::white());
     backdrop->rectTransform()->Stretch();
     backdrop->raycastTarget = true;
 
@@ -150,8 +151,9 @@ void HouseVideoOverlay::Build(headless::HouseRewardedAds& ads) {
     BuildTopBar(overlay, ads);
 
     // The video's progress line along the bottom edge.
-    GameObject* track = Picture("progressTrack", overlay, {0, -634}, {720, 12}, nullptr, Color::white().WithAlpha(0.12f))
-                            ->gameObject();
+    GameObject* track =
+        Picture("progressTrack", overlay, {0, -634}, {720, 12}, nullptr, Color::white().WithAlpha(0.12f))
+            ->gameObject();
     parts_.progress = Picture("progressFill", track, {}, {}, nullptr, showcase_.accent);
     parts_.progress->rectTransform()->Stretch();
     parts_.progress->type = engine::ImageType::Filled;
@@ -171,25 +173,29 @@ void HouseVideoOverlay::Build(headless::HouseRewardedAds& ads) {
 void HouseVideoOverlay::BuildStage(GameObject* overlay) {
     GameObject* stage = Node("stage", overlay, {0, kStageY}, {720, 820});
     stage->AddComponent<engine::RectMask2D>();
-    parts_.glow = Picture("glow", stage, {0, 20}, {860, 860}, theme::Glow(256), showcase_.accent.WithAlpha(0.5f));
+    parts_.glow =
+        Picture("glow", stage, {0, 20}, {860, 860}, theme::Glow(256), showcase_.accent.WithAlpha(0.5f));
     Picture("floorLight", stage, {0, -230}, {620, 130}, theme::Glow(256), showcase_.accent.WithAlpha(0.45f));
     for (int i = 0; i < 4; ++i)
         parts_.streaks[i] = Picture("streak" + std::to_string(i), stage, {0, -150.0f + 95.0f * i}, {300, 5},
                                     theme::HorizontalGradient(Color::white(), Color::white().WithAlpha(0)),
                                     Color::white().WithAlpha(0.22f));
     Color body = Color::Lerp(showcase_.accent, Color::white(), 0.25f);
-    parts_.reflection = Picture("reflection", stage, {0, -300}, {440, 440}, showcase_.picture, body.WithAlpha(0.14f));
+    parts_.reflection =
+        Picture("reflection", stage, {0, -300}, {440, 440}, showcase_.picture, body.WithAlpha(0.14f));
     parts_.vehicle = Picture("vehicle", stage, {0, -20}, {440, 440}, showcase_.picture, body);
     for (int i = 0; i < 2; ++i) {
-        parts_.sweeps[i] = Picture("lightSweep" + std::to_string(i), stage, {}, {i == 0 ? 110.0f : 50.0f, 1000},
-                                   theme::Glow(256), Color::white().WithAlpha(i == 0 ? 0.34f : 0.22f));
+        parts_.sweeps[i] =
+            Picture("lightSweep" + std::to_string(i), stage, {}, {i == 0 ? 110.0f : 50.0f, 1000},
+                    theme::Glow(256), Color::white().WithAlpha(i == 0 ? 0.34f : 0.22f));
         parts_.sweeps[i]->gameObject()->transform().SetLocalEulerAngles({0, 0, -20});
     }
 }
 
 void HouseVideoOverlay::BuildCaption(GameObject* overlay) {
     GameObject* caption = Node("caption", overlay, {0, kCaptionY}, {660, 220});
-    Label("kicker", caption, {0, 78}, {620, 36}, showcase_.kicker, theme::type::caption, showcase_.accent, true);
+    Label("kicker", caption, {0, 78}, {620, 36}, showcase_.kicker, theme::type::caption, showcase_.accent,
+          true);
     Label("title", caption, {0, 14}, {640, 84}, showcase_.title, theme::type::display, palette::text, true);
     Label("tagLine", caption, {0, -62}, {620, 72}, showcase_.tagLine, theme::type::body, palette::textMuted);
     parts_.caption = caption;
@@ -200,8 +206,8 @@ void HouseVideoOverlay::BuildTopBar(GameObject* overlay, headless::HouseRewarded
     Picture("background", pill, {}, {300, 68}, theme::Rounded(34), Color::black().WithAlpha(0.5f));
     Picture("adChip", pill, {-106, 0}, {64, 40}, theme::Rounded(12), palette::primary);
     Label("adText", pill, {-106, 0}, {56, 34}, "AD", theme::type::caption, palette::textOnPrimary, true);
-    parts_.countdown = Label("countdownText", pill, {40, 0}, {200, 48}, CountdownText(seconds_), theme::type::body,
-                             palette::text, false, engine::TextAnchor::MiddleLeft);
+    parts_.countdown = Label("countdownText", pill, {40, 0}, {200, 48}, CountdownText(seconds_),
+                             theme::type::body, palette::text, false, engine::TextAnchor::MiddleLeft);
 
     // The close button: a large, easy target; the ring around it runs down with the countdown.
     GameObject* close = Node(kCloseButtonName, overlay, {280, kTopBarY}, {128, 128});
@@ -213,7 +219,8 @@ void HouseVideoOverlay::BuildTopBar(GameObject* overlay, headless::HouseRewarded
     parts_.ring->fillMethod = engine::FillMethod::Radial360;
     parts_.ring->fillOrigin = static_cast<int>(engine::Origin360::Top);
     parts_.ring->fillClockwise = false;
-    parts_.closeDisc = Picture("disc", close, {}, {84, 84}, theme::Circle(84), Color::black().WithAlpha(0.55f));
+    parts_.closeDisc =
+        Picture("disc", close, {}, {84, 84}, theme::Circle(84), Color::black().WithAlpha(0.55f));
     parts_.closeIcon = Picture("x", close, {}, {40, 40}, theme::IconSprite("close", 40), palette::text);
     auto* button = close->AddComponent<engine::Button>();
     button->targetGraphic = parts_.closeDisc;
@@ -224,7 +231,8 @@ void HouseVideoOverlay::Animate(double elapsed, double remaining) {
     const double t = elapsed;
     // The vehicle slides in from the right, settles, then slowly zooms and floats.
     float slide = Ease(engine::Ease::easeOutBack, 0, kSlideInSeconds, t);
-    float zoom = 1.0f + 0.1f * Ease(engine::Ease::easeInOutQuad, kSlideInSeconds, seconds_ - kSlideInSeconds, t);
+    float zoom =
+        1.0f + 0.1f * Ease(engine::Ease::easeInOutQuad, kSlideInSeconds, seconds_ - kSlideInSeconds, t);
     float bob = 8.0f * static_cast<float>(std::sin(t * 2.4));
     float x = engine::LerpUnclamped(760, 0, slide);
     auto& vehicle = *parts_.vehicle->rectTransform();

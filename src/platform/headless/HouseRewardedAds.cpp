@@ -51,8 +51,8 @@ void HouseRewardedAds::Init(const std::string& appKey) {
 }
 
 void HouseRewardedAds::ValidateIntegration() {
-    engine::Debug::Log(initialized_ ? std::string("ads: integration check: house videos (") + ToString(mode_) +
-                                          "), nothing to adapt"
+    engine::Debug::Log(initialized_ ? std::string("ads: integration check: house videos (") +
+                                          ToString(mode_) + "), nothing to adapt"
                                     : std::string("ads: integration check: SDK not initialised"));
 }
 

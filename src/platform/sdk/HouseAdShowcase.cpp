@@ -13,7 +13,8 @@ HouseAdShowcaseSource& Source() {
 }
 
 HouseAdShowcase Plain() {
-    return {"A GEARLOFT ORIGINAL", "Gearloft", "Build it cell by cell.", theme::IconSprite("cogs", 360), theme::palette::primary};
+    return {"A GEARLOFT ORIGINAL", "Gearloft", "Build it cell by cell.", theme::IconSprite("cogs", 360),
+            theme::palette::primary};
 }
 
 }  // namespace

@@ -11,10 +11,10 @@
 namespace platform {
 
 struct HouseAdShowcase {
-    std::string kicker;           // a short line above the name ("NEXT UP IN GEARLOFT")
-    std::string title;            // the vehicle's name
-    std::string tagLine;          // one short line under it
-    engine::SpritePtr picture;    // the vehicle's picture, drawn large and white-tinted by `accent`
+    std::string kicker;         // a short line above the name ("NEXT UP IN GEARLOFT")
+    std::string title;          // the vehicle's name
+    std::string tagLine;        // one short line under it
+    engine::SpritePtr picture;  // the vehicle's picture, drawn large and white-tinted by `accent`
     engine::Color accent = engine::Color::white();
 };
 

@@ -56,8 +56,13 @@ protected:
         }
         return std::nullopt;
     }
-    bool LastLineIs(const std::string& line) const { return !trace_->lines.empty() && trace_->lines.back() == line; }
-    bool VideoOver() const { return LastLineIs("closed") || (!trace_->lines.empty() && trace_->lines.back().rfind("failed", 0) == 0); }
+    bool LastLineIs(const std::string& line) const {
+        return !trace_->lines.empty() && trace_->lines.back() == line;
+    }
+    bool VideoOver() const {
+        return LastLineIs("closed") ||
+               (!trace_->lines.empty() && trace_->lines.back().rfind("failed", 0) == 0);
+    }
 
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<HouseRewardedAds> ads_;
@@ -103,8 +108,14 @@ struct ShowCase {
 
 TEST_F(HouseAdsTest, AShownVideoSendsTheSdkEventsInOrderThenTheNextOneLoads) {
     const ShowCase cases[] = {
-        {AdsMode::Normal, {"opened", "started", "unavailable", "ended", "rewarded Offline", "closed"}, 5.0, 5.0 + 3 * kFrame},
-        {AdsMode::Instant, {"opened", "started", "unavailable", "ended", "rewarded Offline", "closed"}, 0, 2 * kFrame},
+        {AdsMode::Normal,
+         {"opened", "started", "unavailable", "ended", "rewarded Offline", "closed"},
+         5.0,
+         5.0 + 3 * kFrame},
+        {AdsMode::Instant,
+         {"opened", "started", "unavailable", "ended", "rewarded Offline", "closed"},
+         0,
+         2 * kFrame},
         {AdsMode::None, {std::string("failed ") + HouseRewardedAds::kNoVideosError}, 0, kFrame},
     };
     for (const ShowCase& c : cases) {
@@ -140,8 +151,10 @@ TEST_F(HouseAdsTest, ClosingBeforeTheEndPaysNothing) {
         AdsMode mode;
         double watched;  // seconds of the video seen before the close
     };
-    for (const Case& c : {Case{AdsMode::Normal, 2.0}, Case{AdsMode::Normal, 4.9}, Case{AdsMode::Instant, 0}}) {
-        SCOPED_TRACE(std::string(platform::ToString(c.mode)) + " closed after " + std::to_string(c.watched) + " s");
+    for (const Case& c :
+         {Case{AdsMode::Normal, 2.0}, Case{AdsMode::Normal, 4.9}, Case{AdsMode::Instant, 0}}) {
+        SCOPED_TRACE(std::string(platform::ToString(c.mode)) + " closed after " + std::to_string(c.watched) +
+                     " s");
         HouseRewardedAds& ads = Make(c.mode);
         ads.Init(kKey);
         SecondsUntil([&] { return ads.IsRewardedVideoAvailable(); }, 3);
@@ -165,7 +178,8 @@ TEST_F(HouseAdsTest, ShowFailsWithTheSdkErrorTextWhenNoVideoCanPlay) {
     };
     const Case cases[] = {
         {"before Init", AdsMode::Normal, [](HouseRewardedAds&) {}, "SDK not initialised"},
-        {"with an empty key", AdsMode::Normal, [](HouseRewardedAds& a) { a.Init(""); }, "SDK not initialised"},
+        {"with an empty key", AdsMode::Normal, [](HouseRewardedAds& a) { a.Init(""); },
+         "SDK not initialised"},
         {"while the first video loads", AdsMode::Normal, [](HouseRewardedAds& a) { a.Init(kKey); },
          "no rewarded video available"},
         {"while one shows", AdsMode::Normal,
@@ -199,7 +213,8 @@ TEST_F(HouseAdsTest, EventsWaitForTheMainThreadQueueAndRunOnTheMainThread) {
     HouseRewardedAds& ads = Make(AdsMode::Normal);
     const std::thread::id mainThread = std::this_thread::get_id();
     int offThread = 0;
-    ads.onRewardedVideoRewarded.AddListener([&](const std::string&) { offThread += std::this_thread::get_id() != mainThread; });
+    ads.onRewardedVideoRewarded.AddListener(
+        [&](const std::string&) { offThread += std::this_thread::get_id() != mainThread; });
     ads.onRewardedVideoClosed.AddListener([&] { offThread += std::this_thread::get_id() != mainThread; });
 
     // The SDK's own time, with no frame running the queue in between.
@@ -212,7 +227,8 @@ TEST_F(HouseAdsTest, EventsWaitForTheMainThreadQueueAndRunOnTheMainThread) {
     EXPECT_EQ(lines(), Lines{}) << "nothing is heard before the queue runs";
 
     RunMainThread();
-    EXPECT_EQ(lines(), (Lines{"available", "opened", "started", "unavailable", "ended", "rewarded Nitro", "closed"}));
+    EXPECT_EQ(lines(),
+              (Lines{"available", "opened", "started", "unavailable", "ended", "rewarded Nitro", "closed"}));
     EXPECT_EQ(offThread, 0);
 }
 
@@ -246,7 +262,9 @@ TEST_F(HouseAdsTest, AVideoStillPlaysAfterTheEngineWasReplaced) {
 struct RecordingPresenter : HouseVideoPresenter {
     Lines calls;
     double lastRemaining = -1;
-    void Open(HouseRewardedAds&, double seconds) override { calls.push_back("open " + std::to_string(static_cast<int>(seconds))); }
+    void Open(HouseRewardedAds&, double seconds) override {
+        calls.push_back("open " + std::to_string(static_cast<int>(seconds)));
+    }
     void Progress(double, double remaining) override { lastRemaining = remaining; }
     void Ended() override { calls.push_back("ended"); }
     void Close() override { calls.push_back("close"); }
