@@ -65,6 +65,7 @@ void HouseRewardedAds::ShowRewardedVideo(const std::string& placement) {
     if (mode_ == AdsMode::None) return FailShow(kNoVideosError);
     if (showing_) return FailShow("a video is already showing");
     if (!available_) return FailShow("no rewarded video available");
+    EnsureClock();  // the engine may have been replaced since Init
     showing_ = true;
     ended_ = false;
     placement_ = placement;

@@ -245,17 +245,20 @@ TEST_F(HouseAdsTest, EventsQueuedForAnSdkThatIsGoneAreDropped) {
 }
 
 TEST_F(HouseAdsTest, AVideoStillPlaysAfterTheEngineWasReplaced) {
-    HouseRewardedAds& ads = Make(AdsMode::Normal);
-    ads.Init(kKey);
-    SecondsUntil([&] { return ads.IsRewardedVideoAvailable(); }, 3);
-    engine_.reset();
-    engine_ = std::make_unique<engine::Engine>();
-    ads.Init(kKey);  // the loading scene starts the SDK again
-    EXPECT_TRUE(ads.IsRewardedVideoAvailable()) << "the loaded video is kept";
-    lines().clear();
-    ads.ShowRewardedVideo();
-    EXPECT_TRUE(SecondsUntil([&] { return LastLineIs("closed"); }, 7)) << "the new engine advances the video";
-    EXPECT_TRUE(trace_->Heard("rewarded DefaultRewardedVideo"));
+    for (bool initAgain : {true, false}) {
+        SCOPED_TRACE(initAgain ? "the loading scene starts the SDK again" : "no second Init");
+        HouseRewardedAds& ads = Make(AdsMode::Normal);
+        ads.Init(kKey);
+        SecondsUntil([&] { return ads.IsRewardedVideoAvailable(); }, 3);
+        engine_.reset();
+        engine_ = std::make_unique<engine::Engine>();
+        if (initAgain) ads.Init(kKey);
+        EXPECT_TRUE(ads.IsRewardedVideoAvailable()) << "the loaded video is kept";
+        lines().clear();
+        ads.ShowRewardedVideo();
+        EXPECT_TRUE(SecondsUntil([&] { return LastLineIs("closed"); }, 7)) << "the new engine advances the video";
+        EXPECT_TRUE(trace_->Heard("rewarded DefaultRewardedVideo"));
+    }
 }
 
 // A presenter that only records; with one, the video waits for the player's close after its end.
