@@ -519,9 +519,9 @@ void BuildDebugScreen(GamePlayView* view, GameObject* overlays) {
     Stretch(content);
     screen->contextObject = content;
     Stretch(MakeImage("scrim", content, {}, nullptr, palette::scrim)->gameObject());
-    GameObject* card = MakePanel("card", content, {{0, 40}, {600, 760}})->gameObject();
-    MakeLabel("title", card, {{0, 330}, {520, 56}}, "Tester tools", type::title);
-    screen->stateText = MakeLabel("stateText", card, {{0, 250}, {540, 80}}, "", type::caption, palette::textMuted);
+    GameObject* card = MakePanel("card", content, {{0, 40}, {600, 880}})->gameObject();
+    MakeLabel("title", card, {{0, 390}, {520, 56}}, "Tester tools", type::title);
+    screen->stateText = MakeLabel("stateText", card, {{0, 310}, {540, 80}}, "", type::caption, palette::textMuted);
     struct Entry {
         const char* name;
         const char* label;
@@ -537,7 +537,7 @@ void BuildDebugScreen(GamePlayView* view, GameObject* overlays) {
     };
     for (size_t i = 0; i < std::size(entries); ++i) {
         float x = i % 2 == 0 ? -140.0f : 140.0f;
-        float y = 130.0f - 120.0f * static_cast<float>(i / 2);
+        float y = 190.0f - 120.0f * static_cast<float>(i / 2);
         engine::Button* button = MakeButton(entries[i].name, card, {{x, y}, {260, 96}}, entries[i].label,
                                             i < 4 ? ButtonStyle::Primary : ButtonStyle::Secondary);
         if (entries[i].field)
@@ -545,7 +545,9 @@ void BuildDebugScreen(GamePlayView* view, GameObject* overlays) {
         else
             view->dummyAmountButtonView = button;  // bound by the gameplay screen
     }
-    screen->closeButton = MakeButton("closeButton", card, {{0, -300}, {300, 88}}, "Close", ButtonStyle::Quiet);
+    screen->playTestVideoButton =
+        MakeButton("playTestVideoButton", card, {{0, -170}, {540, 96}}, "Play a test video", ButtonStyle::Secondary);
+    screen->closeButton = MakeButton("closeButton", card, {{0, -330}, {300, 88}}, "Close", ButtonStyle::Quiet);
     content->SetActive(false);
 }
 

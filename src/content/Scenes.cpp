@@ -3,6 +3,7 @@
 #include "app/ConsentView.h"
 #include "content/GameScene.h"
 #include "content/GalleryScene.h"
+#include "content/HouseAdShowcase.h"
 #include "content/LoadingScene.h"
 #include "platform/engine/Scene.h"
 
@@ -10,6 +11,7 @@ namespace content {
 
 void RegisterScenes(const SceneOptions& options) {
     ConsentView::unattendedAnswer = options.unattendedConsent;
+    InstallHouseAdShowcase();
     if (options.gallery) {
         engine::SceneManager::RegisterScene(0, "Gallery", BuildGalleryScene);
         return;

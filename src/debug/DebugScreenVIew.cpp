@@ -12,6 +12,7 @@
 #include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
+#include "platform/sdk/Services.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "app/UIManager.h"
@@ -46,13 +47,14 @@ void DebugScreenVIew::PrepareForInAnimation(const UIScreenManager::DataBundle*) 
     Bind(addDiamondsButton, [this] { AddDiamonds(kDiamondsPerTap); });
     Bind(jumpHourButton, [this] { JumpClocks(3600); });
     Bind(jumpDayButton, [this] { JumpClocks(86400); });
+    Bind(playTestVideoButton, [this] { PlayTestVideo(); });
     Bind(closeButton, [this] { UIScreenManager::UIManagerExtension::Hide(this); });
     ShowState();
 }
 
 void DebugScreenVIew::PrepareForOutAnimation(const UIScreenManager::DataBundle*) {
     for (engine::Button* b : {addMillionButton, addBillionButton, addTrillionButton, addDiamondsButton,
-                              jumpHourButton, jumpDayButton, closeButton})
+                              jumpHourButton, jumpDayButton, playTestVideoButton, closeButton})
         if (b) b->onClick.RemoveAllListeners();
 }
 
@@ -85,6 +87,17 @@ void DebugScreenVIew::JumpClocks(double seconds) {
     platform::Clock::Jump(platform::TimeSpan::FromSeconds(seconds));
     engine::Debug::Log("Tester moved the clocks " + std::to_string(static_cast<int64_t>(seconds)) + " s forward");
     ShowState();
+}
+
+void DebugScreenVIew::PlayTestVideo() {
+    platform::IRewardedAds& ads = platform::Services::Ads();
+    if (!ads.IsRewardedVideoAvailable()) {
+        engine::Debug::Log("Tester video: no video is ready yet");
+        if (stateText) stateText->text = "No video is ready yet; try again in a moment";
+        return;
+    }
+    engine::Debug::Log("Tester plays a test video");
+    ads.ShowRewardedVideo(kTestVideoPlacement);
 }
 
 void DebugScreenVIew::ShowState() {

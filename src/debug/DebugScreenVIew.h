@@ -1,8 +1,10 @@
 #pragma once
 // The tester's screen: shortcuts that add cells and diamonds and move the clocks forward, so a
 // tester can reach late parts, vehicles and offline earnings in minutes. It is opened by the
-// debug button, which shows after five quick taps on the completion chip.
+// debug button, which shows after five quick taps on the completion chip. It can also play a
+// test video, to see the rewarded-video overlay before any reward screen offers one.
 #include <cstdint>
+#include <functional>
 
 #include "app/BaseScreen.h"
 
@@ -19,15 +21,20 @@ public:
     engine::Button* addDiamondsButton = nullptr;
     engine::Button* jumpHourButton = nullptr;
     engine::Button* jumpDayButton = nullptr;
+    engine::Button* playTestVideoButton = nullptr;  // a house video straight from the SDK
     engine::Button* closeButton = nullptr;
     engine::Text* stateText = nullptr;  // the balances and the clock jump
 
     static constexpr int kDiamondsPerTap = 100;
+    static constexpr const char* kTestVideoPlacement = "TesterVideo";
 
     void AddCells(int64_t cells);
     void AddDiamonds(int diamonds);
     // Moves both clocks forward; time away is then offered as on a return to the game.
     void JumpClocks(double seconds);
+    // Shows a rewarded video through the SDK as it is installed (the tester sees the overlay and
+    // the SDK's events in the log); when none is ready the state line says so.
+    void PlayTestVideo();
     void ShowState();
 
     void PrepareForInAnimation(const UIScreenManager::DataBundle* bundle) override;

@@ -9,6 +9,7 @@
 
 #include "content/Scenes.h"
 #include "platform/clock/Clock.h"
+#include "platform/desktop/HouseVideoOverlay.h"
 #include "platform/desktop/HttpRemoteConfig.h"
 #include "platform/desktop/JsonLinesAnalytics.h"
 #include "platform/desktop/LogHaptics.h"
@@ -22,6 +23,7 @@
 #include "platform/harness/Driver.h"
 #include "platform/harness/Runtime.h"
 #include "platform/harness/ScriptRunner.h"
+#include "platform/headless/HouseRewardedAds.h"
 #include "platform/sdk/Services.h"
 #include "platform/sdk/Settings.h"
 #include "platform/storage/DataFolder.h"
@@ -140,6 +142,16 @@ int main(int argc, char** argv) {
         // Sound and haptics only with a window; headless runs keep the silent recorders.
         services.audio = platform::Services::Keep(std::make_unique<platform::desktop::SdlAudio>());
         services.haptics = platform::Services::Keep(std::make_unique<platform::desktop::LogHaptics>());
+    }
+    // Rewarded videos are our own house videos, played as --ads says; with a window they show in a
+    // full-screen overlay, headless they close themselves at their end. The overlay is kept first,
+    // so it outlives the SDK that drives it.
+    {
+        platform::desktop::HouseVideoOverlay* overlay =
+            window ? platform::Services::Keep(std::make_unique<platform::desktop::HouseVideoOverlay>()) : nullptr;
+        auto* ads = platform::Services::Keep(std::make_unique<platform::headless::HouseRewardedAds>(options.ads));
+        ads->SetPresenter(overlay);
+        services.ads = ads;
     }
     platform::Services::InstallHeadless();
 

@@ -320,4 +320,56 @@ TEST_F(WindowTest, ClosingTheWindowQuitsTheGameCleanly) {
     EXPECT_TRUE(fs::exists(dir / "prefs.sqlite"));
 }
 
+// The tester's "Play a test video" in the real game: the house video covers the whole window with
+// the vehicle's name, the countdown pill and the progress line, and the game shows again once the
+// video is closed after its countdown (which pays, as the log says).
+TEST_F(WindowTest, TheHouseVideoCoversTheGameUntilItIsClosed) {
+    fs::path mid = dir / "video-mid.png", after = dir / "video-after.png", script = dir / "video.txt";
+    std::ofstream(script) << "wait 6\n"
+                          << "tap completionChip\ntap completionChip\ntap completionChip\ntap completionChip\n"
+                          << "tap completionChip\ntap debugButton\nwait 1\ntap closeButton\nwait 1\n"
+                          << "shot " << (dir / "game.png").string() << "\n"
+                          << "tap debugButton\nwait 1\ntap playTestVideoButton\nwait 2.4\n"
+                          << "shot " << mid.string() << "\nwait 3\ntap houseVideoCloseButton\n"
+                          << "tap closeButton\nwait 1\nshot " << after.string() << "\nquit\n";
+    ProgramRun r = RunOrSkip("--consent yes --script '" + script.string() + "'");
+    SKIP_WITHOUT_GL(r);
+    Bitmap game = Load(dir / "game.png"), video = Load(mid), back = Load(after);
+    ASSERT_EQ(video.width, 720);
+    ASSERT_EQ(video.height, 1280);
+
+    // The vehicle's name in white, under the stage.
+    int white = 0;
+    float scale = video.height / 1280.0f;
+    for (int y = static_cast<int>((1280 - 396) * scale); y < static_cast<int>((1280 - 312) * scale); ++y)
+        for (int x = static_cast<int>(40 * scale); x < static_cast<int>(680 * scale); ++x) {
+            Rgb p = PixelAt(video, x, y);
+            white += p.r > 200 && p.g > 200 && p.b > 200;
+        }
+    EXPECT_GT(white, 1500) << "the vehicle's name does not show";
+    // The amber "AD" chip of the countdown pill, top left.
+    EXPECT_TRUE(Near(CanvasPixel(video, {62, 1190}), theme::palette::primary, 12)) << Describe(CanvasPixel(video, {62, 1190}));
+    // The progress line along the bottom: half-way after 2.4 of 5 seconds.
+    Rgb played = CanvasPixel(video, {60, 3}), ahead = CanvasPixel(video, {680, 3});
+    EXPECT_GT(played.r, 150) << "played part " << Describe(played);
+    EXPECT_LT(ahead.r, 90) << "part still to play " << Describe(ahead);
+
+    // The whole game is covered: its screen and the frame with the video differ almost everywhere,
+    // and the game is back unchanged in its upper half once the video closed.
+    int differing = 0, restored = 0, total = 0;
+    for (int y = 0; y < static_cast<int>(640 * scale); y += 4)
+        for (int x = 0; x < video.width; x += 4) {
+            Rgb g = PixelAt(game, x, y), v = PixelAt(video, x, y), b = PixelAt(back, x, y);
+            auto far = [](Rgb a, Rgb c) { return std::abs(a.r - c.r) + std::abs(a.g - c.g) + std::abs(a.b - c.b) > 30; };
+            differing += far(g, v);
+            restored += !far(g, b);
+            ++total;
+        }
+    EXPECT_GT(differing, total / 2) << "the game shows through the video";
+    EXPECT_GT(restored, total * 9 / 10) << "the game does not come back after the video";
+    std::ifstream log(dir / "log.txt");
+    std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("ads: house video watched to the end"), std::string::npos) << text;
+}
+
 }  // namespace

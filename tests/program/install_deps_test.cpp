@@ -4,14 +4,14 @@
 // 'update' is refused at once while the other run holds it, here for the first attempt.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "platform/storage/TempFolder.h"
-#include "support/GameProcess.h"
+#include "support/ProgramRunner.h"
 
 namespace {
 
@@ -24,6 +24,8 @@ void WriteTool(const fs::path& file, const std::string& body) {
 }
 
 TEST(InstallDeps, WaitsForAptLocksHeldByAnotherRun) {
+    // As another user the script goes through sudo, whose own PATH would reach the real apt-get.
+    if (geteuid() != 0) GTEST_SKIP() << "the stand-in package tools only stand in for root's";
     testsupport::TempFolder tools;
     const fs::path calls = tools.path() / "apt-calls.txt";
     const fs::path listsHeld = tools.path() / "lists-lock-held";
@@ -46,17 +48,11 @@ exit 0
     const std::string command = "PATH=" + ShellQuoted(tools.path().string()) + ":/usr/bin:/bin" +
                                 " FAKE_APT_CALLS=" + ShellQuoted(calls.string()) +
                                 " FAKE_LISTS_LOCK_HELD=" + ShellQuoted(listsHeld.string()) +
-                                " GEARLOFT_APT_LOCK_WAIT_SECONDS=60 " + ShellQuoted(script.string()) +
-                                " 2>&1";
+                                " GEARLOFT_APT_LOCK_WAIT_SECONDS=60 " + ShellQuoted(script.string());
 
-    FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    std::string output;
-    char buffer[4096];
-    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
-    const int status = pclose(pipe);
+    const testsupport::ProgramRun run = testsupport::RunShell(command);
 
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
+    EXPECT_EQ(run.status, 0) << run.output;
     const std::string made = testsupport::FileText(calls);
     EXPECT_NE(made.find("update\n"), std::string::npos) << made;
     EXPECT_NE(made.find("install -y"), std::string::npos) << made;

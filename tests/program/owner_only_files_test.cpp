@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/storage/TempFolder.h"
-#include "support/GameProcess.h"
+#include "support/ProgramRunner.h"
 
 namespace {
 
@@ -25,8 +25,9 @@ TEST(OwnerOnlyFiles, TheGameMakesItsFolderAndFilesOwnerOnlyUnderAnyUmask) {
     fs::create_directory(folder);
     ASSERT_EQ(chmod(folder.c_str(), 0777), 0);
 
-    const testsupport::GameRun run = testsupport::RunGameToEnd(
-        {"--headless", "--seconds", "5", "--consent", "yes", "--data-dir", folder.string()}, "umask 000 &&");
+    const testsupport::ProgramRun run = testsupport::RunGame(
+        "--headless --seconds 5 --consent yes --data-dir " + testsupport::ShellQuoted(folder.string()),
+        "umask 000 &&");
     ASSERT_EQ(run.status, 0) << run.output;
 
     EXPECT_EQ(ModeOf(folder), 0700u);

@@ -72,12 +72,14 @@ bool RunningGame::Reap(bool block) {
     return ended_;
 }
 
-std::string RunningGame::Output() const {
-    std::ifstream in(outputFile_);
+std::string FileText(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
 }
+
+std::string RunningGame::Output() const { return FileText(outputFile_); }
 
 bool RunningGame::WaitForOutput(const std::string& text, std::chrono::seconds timeout) {
     const auto deadline = std::chrono::steady_clock::now() + timeout;

@@ -24,6 +24,9 @@ ProgramRun RunShell(const std::string& command);
 // ("NAME=value ...") in front.
 ProgramRun RunGame(const std::string& arguments, const std::string& environment = "");
 
+// The whole text of a file; empty when it cannot be read.
+std::string FileText(const std::filesystem::path& path);
+
 // The game started in the background, its output going to a file.
 class RunningGame {
 public:
@@ -34,6 +37,8 @@ public:
     RunningGame& operator=(const RunningGame&) = delete;
 
     bool started() const { return pid_ > 0; }
+    // True while the game has not ended.
+    bool Running() { return started() && !Reap(false); }
     // True once `text` shows in the output; false when the game ended or `timeout` passed first.
     bool WaitForOutput(const std::string& text, std::chrono::seconds timeout = std::chrono::seconds(120));
     void Signal(int signal);

@@ -269,6 +269,11 @@ bool Input::GetKey(KeyCode key) {
 bool Input::GetKeyDown(KeyCode key) {
     return KeyIndex(key) && ForReading().keyDown[KeyIndex(key)];
 }
+bool Input::TakeKeyDown(KeyCode key) {
+    if (!KeyIndex(key) || !ForReading().keyDown[KeyIndex(key)]) return false;
+    ForReading().keyDown.reset(KeyIndex(key));
+    return true;
+}
 bool Input::GetKeyUp(KeyCode key) {
     return KeyIndex(key) && ForReading().keyUp[KeyIndex(key)];
 }

@@ -137,6 +137,9 @@ public:
     static void FeedKey(KeyCode key, bool down);
     // Starts the state of the next frame (optional, see above).
     static void BeginFrame();
+    // The platform takes this frame's press of `key` for itself (a full-screen video takes the back
+    // key): game code reading the key this frame sees no press. True when there was one.
+    static bool TakeKeyDown(KeyCode key);
     // Forgets every touch, button and key (a new engine, a lost window focus).
     static void Reset();
 };

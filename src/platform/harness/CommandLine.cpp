@@ -101,6 +101,14 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
                 return r;
             }
             o.consent = (v == "yes");
+        } else if (a == "--ads") {
+            if (!value(v)) return r;
+            std::optional<platform::AdsMode> mode = platform::ParseAdsMode(v);
+            if (!mode) {
+                r.error = "--ads takes instant, none or normal, not '" + v + "'";
+                return r;
+            }
+            o.ads = *mode;
         } else {
             r.error = "unknown option '" + a + "' (see --help)";
             return r;
@@ -125,7 +133,9 @@ std::string UsageText() {
            "                         from " + platform::ClockRange::Describe() + "\n"
            "  --consent yes|no       the first-run consent answer for unattended runs (default no)\n"
            "  --screenshot FILE      write the frame after start-up to FILE (PNG) and quit\n"
-           "  --gallery              open the widget gallery instead of the game\n";
+           "  --gallery              open the widget gallery instead of the game\n"
+           "  --ads instant|none|normal  rewarded videos end at once, never load, or play for a few\n"
+           "                         seconds with a close button (default normal)\n";
 }
 
 }  // namespace harness

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/clock/DateTime.h"
+#include "platform/sdk/AdsMode.h"
 
 namespace harness {
 
@@ -20,6 +21,7 @@ struct CommandLine {
     std::optional<std::string> screenshot;
     std::optional<bool> consent;        // first-run consent answer for unattended runs
     int fps = 30;                       // 1..1000
+    platform::AdsMode ads = platform::AdsMode::Normal;  // how rewarded videos behave
 };
 
 struct ParseResult {

@@ -4,29 +4,13 @@
 
 #include "platform/headless/FakeRewardedAds.h"
 #include "platform/sdk/SdkFixture.h"
+#include "support/AdEventTrace.h"
 
 using platform::headless::FakeRewardedAds;
 
 namespace {
 
-// Every SDK event as one line, in the order the game would hear them.
-struct AdEventTrace {
-    std::vector<std::string> lines;
-
-    explicit AdEventTrace(platform::IRewardedAds& ads) {
-        ads.onRewardedVideoOpened.AddListener([this] { lines.push_back("opened"); });
-        ads.onRewardedVideoStarted.AddListener([this] { lines.push_back("started"); });
-        ads.onRewardedVideoClicked.AddListener([this] { lines.push_back("clicked"); });
-        ads.onRewardedVideoEnded.AddListener([this] { lines.push_back("ended"); });
-        ads.onRewardedVideoRewarded.AddListener(
-            [this](const std::string& p) { lines.push_back("rewarded " + p); });
-        ads.onRewardedVideoClosed.AddListener([this] { lines.push_back("closed"); });
-        ads.onRewardedVideoShowFailed.AddListener(
-            [this](const std::string& e) { lines.push_back("failed " + e); });
-        ads.onRewardedVideoAvailabilityChanged.AddListener(
-            [this](bool a) { lines.push_back(a ? "available" : "unavailable"); });
-    }
-};
+using testsupport::AdEventTrace;
 
 class FakeAdsTest : public sdktest::SdkFixture {
 protected:
