@@ -8,9 +8,13 @@
 
 namespace engine {
 
-Scene::~Scene() { DestroyAll(); }
+Scene::~Scene() {
+    DestroyAll();
+}
 
-void Scene::AddRoot(std::unique_ptr<GameObject> object) { roots_.push_back(std::move(object)); }
+void Scene::AddRoot(std::unique_ptr<GameObject> object) {
+    roots_.push_back(std::move(object));
+}
 
 std::unique_ptr<GameObject> Scene::TakeRoot(GameObject* object) {
     auto it = std::find_if(roots_.begin(), roots_.end(), [&](const auto& r) { return r.get() == object; });
@@ -22,7 +26,16 @@ std::unique_ptr<GameObject> Scene::TakeRoot(GameObject* object) {
 
 void Scene::GoLive() {
     live_ = true;
-    for (size_t i = 0; i < roots_.size(); ++i) roots_[i]->RefreshActiveInHierarchy(true);
+    // An Awake may move its object to the kept scene (DontDestroyOnLoad) or add roots, so the
+    // roots are woken from a list taken first; one that has left the scene meanwhile is skipped.
+    std::vector<GameObject*> roots;
+    roots.reserve(roots_.size());
+    for (const auto& root : roots_) roots.push_back(root.get());
+    for (GameObject* root : roots) {
+        const bool stillHere =
+            std::any_of(roots_.begin(), roots_.end(), [&](const auto& r) { return r.get() == root; });
+        if (stillHere) root->RefreshActiveInHierarchy(true);
+    }
 }
 
 void Scene::DestroyAll() {
@@ -92,12 +105,17 @@ void Activate(std::unique_ptr<Scene> scene) {
 void SceneManager::RegisterScene(int index, std::string name, std::vector<SceneStage> stages) {
     State().registry[index] = Registration{std::move(name), std::move(stages)};
 }
-void SceneManager::ClearRegistry() { State().registry.clear(); }
-bool SceneManager::IsRegistered(int index) { return State().registry.count(index) != 0; }
+void SceneManager::ClearRegistry() {
+    State().registry.clear();
+}
+bool SceneManager::IsRegistered(int index) {
+    return State().registry.count(index) != 0;
+}
 
 void SceneManager::LoadScene(int index) {
     if (!IsRegistered(index)) {
-        Debug::LogError("Scene " + std::to_string(index) + " couldn't be loaded because it is not registered");
+        Debug::LogError("Scene " + std::to_string(index) +
+                        " couldn't be loaded because it is not registered");
         return;
     }
     State().pending.push_back(PendingLoad{index, nullptr, nullptr, 0});
@@ -106,7 +124,8 @@ void SceneManager::LoadScene(int index) {
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int index) {
     auto op = std::make_shared<AsyncOperation>();
     if (!IsRegistered(index)) {
-        Debug::LogError("Scene " + std::to_string(index) + " couldn't be loaded because it is not registered");
+        Debug::LogError("Scene " + std::to_string(index) +
+                        " couldn't be loaded because it is not registered");
         return op;
     }
     const auto& reg = State().registry.at(index);
@@ -118,7 +137,8 @@ void SceneManager::LoadSceneNow(int index) {
     EnsureScenes();
     auto it = State().registry.find(index);
     if (it == State().registry.end()) {
-        Debug::LogError("Scene " + std::to_string(index) + " couldn't be loaded because it is not registered");
+        Debug::LogError("Scene " + std::to_string(index) +
+                        " couldn't be loaded because it is not registered");
         return;
     }
     auto scene = std::make_unique<Scene>(index, it->second.name);
@@ -142,13 +162,16 @@ Scene* SceneManager::creationScene() {
     return State().building ? State().building : State().active.get();
 }
 
-bool SceneManager::loadPending() { return !State().pending.empty(); }
+bool SceneManager::loadPending() {
+    return !State().pending.empty();
+}
 
 void SceneManager::ProcessPendingLoads() {
     SceneState& s = State();
     if (s.pending.empty()) return;
     // A plain load wins over everything queued before it.
-    auto plain = std::find_if(s.pending.rbegin(), s.pending.rend(), [](const PendingLoad& p) { return !p.operation; });
+    auto plain =
+        std::find_if(s.pending.rbegin(), s.pending.rend(), [](const PendingLoad& p) { return !p.operation; });
     if (plain != s.pending.rend()) {
         int index = plain->index;
         s.pending.clear();
@@ -160,7 +183,8 @@ void SceneManager::ProcessPendingLoads() {
     if (load.nextStage < stages.size()) {
         RunStage(*load.building, stages[load.nextStage], load.index, load.nextStage);
         ++load.nextStage;
-        load.operation->progress_ = 0.9f * static_cast<float>(load.nextStage) / static_cast<float>(stages.size());
+        load.operation->progress_ =
+            0.9f * static_cast<float>(load.nextStage) / static_cast<float>(stages.size());
         return;
     }
     if (!load.operation->allowSceneActivation) return;
@@ -182,6 +206,8 @@ void SceneManager::UnloadAll() {
     s.persistent.reset();
 }
 
-Event<Scene*>& SceneManager::sceneLoaded() { return State().loaded; }
+Event<Scene*>& SceneManager::sceneLoaded() {
+    return State().loaded;
+}
 
 }  // namespace engine

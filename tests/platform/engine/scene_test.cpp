@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "support/EngineFixture.h"
@@ -14,7 +16,26 @@ public:
     void Awake() override { ++awakes; }
 };
 
+// Keeps its object across scene loads as soon as it wakes, as a manager of the whole game does.
+class KeptOnWake : public Component {
+public:
+    void Awake() override { GameObject::DontDestroyOnLoad(gameObject()); }
+};
+
 class SceneTest : public testsupport::EngineFixture {};
+
+TEST_F(SceneTest, AnObjectKeptFromItsAwakeDoesNotStopTheNextRootsWaking) {
+    std::vector<Counter*> counters;
+    SceneManager::RegisterScene(1, "Game", [&](Scene&) {
+        GameObject::Create("Manager")->AddComponent<KeptOnWake>();
+        for (const char* name : {"A", "B"})
+            counters.push_back(GameObject::Create(name)->AddComponent<Counter>());
+    });
+    SceneManager::LoadSceneNow(1);
+    ASSERT_EQ(counters.size(), 2u);
+    for (Counter* counter : counters) EXPECT_EQ(counter->awakes, 1) << counter->gameObject()->name();
+    EXPECT_EQ(GameObject::Find("Manager")->scene(), SceneManager::persistentScene());
+}
 
 TEST_F(SceneTest, LoadSceneSwapsAtTheEndOfTheFrameAndKeepsDontDestroyOnLoadObjects) {
     SceneManager::RegisterScene(0, "Loading", [](Scene&) { GameObject::Create("LoadingRoot"); });
@@ -35,9 +56,10 @@ TEST_F(SceneTest, LoadSceneSwapsAtTheEndOfTheFrameAndKeepsDontDestroyOnLoadObjec
 
 TEST_F(SceneTest, AsyncLoadBuildsAStageAFrameAndWakesObjectsOnlyWhenActivated) {
     Counter* counter = nullptr;
-    SceneManager::RegisterScene(1, "Game",
-                                std::vector<SceneStage>{[&](Scene&) { counter = GameObject::Create("A")->AddComponent<Counter>(); },
-                                                        [](Scene&) { GameObject::Create("B"); }});
+    SceneManager::RegisterScene(
+        1, "Game",
+        std::vector<SceneStage>{[&](Scene&) { counter = GameObject::Create("A")->AddComponent<Counter>(); },
+                                [](Scene&) { GameObject::Create("B"); }});
     auto op = SceneManager::LoadSceneAsync(1);
     op->allowSceneActivation = false;
     int completed = 0;
