@@ -27,8 +27,9 @@ protected:
         auto& services = platform::Services::Get();
         services.appEvents = platform::Services::Keep(std::make_unique<platform::desktop::JsonLinesAnalytics>(
             platform::kAppEventsServiceName, folder.path()));
-        services.productAnalytics = platform::Services::Keep(std::make_unique<platform::desktop::JsonLinesAnalytics>(
-            platform::kProductAnalyticsServiceName, folder.path()));
+        services.productAnalytics =
+            platform::Services::Keep(std::make_unique<platform::desktop::JsonLinesAnalytics>(
+                platform::kProductAnalyticsServiceName, folder.path()));
     }
 
     std::vector<nlohmann::json> Lines() const {
@@ -41,7 +42,7 @@ protected:
     std::map<std::string, int> PerService(const std::string& event) const {
         std::map<std::string, int> counts;
         for (const auto& line : Lines())
-            if (line.at("event") == event) ++counts[line.at("service").get<std::string>()];
+            if (line.at("name") == event) ++counts[line.at("service").get<std::string>()];
         return counts;
     }
 
@@ -65,13 +66,14 @@ TEST_F(RewardedAnalyticsTest, OneRewardedViewWritesOneLinePerServiceWithItsPlace
                                                  {platform::kProductAnalyticsServiceName, 1}};
     EXPECT_EQ(PerService("ad_rewarded_shown"), expected);
     for (const auto& line : Lines()) {
-        if (line.at("event") != "ad_rewarded_shown") continue;
-        EXPECT_EQ(line.at("parameters").at("placement"), "free_diamonds");
+        if (line.at("name") != "ad_rewarded_shown") continue;
+        EXPECT_EQ(line.at("params").at("placement"), "free_diamonds");
         EXPECT_TRUE(line.contains("time"));
     }
 }
 
-TEST_F(RewardedAnalyticsTest, TheAppIsActivatedAtTheFirstRunOnEveryReturnFromTheBackgroundAndWhenTheSceneCloses) {
+TEST_F(RewardedAnalyticsTest,
+       TheAppIsActivatedAtTheFirstRunOnEveryReturnFromTheBackgroundAndWhenTheSceneCloses) {
     Boot();
     const std::map<std::string, int> once = {{platform::kAppEventsServiceName, 1}};
     EXPECT_EQ(PerService(platform::kAppActivationEventName), once);

@@ -20,11 +20,11 @@ JsonLinesAnalytics::JsonLinesAnalytics(std::string serviceName, std::filesystem:
 
 void JsonLinesAnalytics::LogEvent(const std::string& name, const EventParameters& parameters) {
     nlohmann::ordered_json record;
-    record["service"] = serviceName_;
-    record["event"] = name;
-    record["parameters"] = nlohmann::ordered_json::object();
-    for (const auto& [key, value] : parameters) record["parameters"][key] = value;
     record["time"] = FormatUtcIso(clock_());
+    record["service"] = serviceName_;
+    record["name"] = name;
+    record["params"] = nlohmann::ordered_json::object();
+    for (const auto& [key, value] : parameters) record["params"][key] = value;
     // Invalid UTF-8 in a parameter is replaced rather than losing the whole record.
     Append(record.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
 }

@@ -1,7 +1,7 @@
 #pragma once
 // An analytics service that appends one JSON object a line to analytics.jsonl in the data folder:
-//   {"service":"app_events","event":"ad_rewarded_shown","parameters":{"placement":"..."},
-//    "time":"2024-05-01T12:30:05.250Z"}
+//   {"time":"2024-05-01T12:30:05.250Z","service":"app_events","name":"ad_rewarded_shown",
+//    "params":{"placement":"..."}}
 // An app activation is the event "app_activation" with no parameters.
 #include <filesystem>
 #include <string>

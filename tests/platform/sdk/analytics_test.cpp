@@ -49,13 +49,12 @@ TEST_F(JsonLinesAnalyticsTest, EachRecordIsOneJsonLineFromItsService) {
 
     auto lines = Lines();
     ASSERT_EQ(lines.size(), 3u);
-    EXPECT_EQ(
-        lines[0].dump(),
-        R"({"service":"app_events","event":"ad_rewarded_shown",)"
-        R"("parameters":{"placement":"speedometer_free_spin","a":"b"},"time":"2024-05-01T12:30:05.250Z"})");
+    EXPECT_EQ(lines[0].dump(),
+              R"({"time":"2024-05-01T12:30:05.250Z","service":"app_events","name":"ad_rewarded_shown",)"
+              R"("params":{"placement":"speedometer_free_spin","a":"b"}})");
     EXPECT_EQ(lines[1]["service"], "product_analytics");
-    EXPECT_EQ(lines[2]["event"], kAppActivationEventName);
-    EXPECT_TRUE(lines[2]["parameters"].empty());
+    EXPECT_EQ(lines[2]["name"], kAppActivationEventName);
+    EXPECT_TRUE(lines[2]["params"].empty());
 }
 
 TEST_F(JsonLinesAnalyticsTest, TextThatNeedsEscapingStaysOneLine) {
@@ -63,7 +62,7 @@ TEST_F(JsonLinesAnalyticsTest, TextThatNeedsEscapingStaysOneLine) {
     service.LogEvent("e", {{"text", "line one\nline \"two\"\t\xff"}});
     auto lines = Lines();
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0]["parameters"]["text"].get<std::string>().substr(0, 19), "line one\nline \"two\"");
+    EXPECT_EQ(lines[0]["params"]["text"].get<std::string>().substr(0, 19), "line one\nline \"two\"");
 }
 
 TEST_F(JsonLinesAnalyticsTest, UnwritableFileIsReportedOnceAndDoesNotThrow) {
