@@ -9,6 +9,7 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <stdexcept>
 #include <system_error>
 #include <vector>
@@ -110,9 +111,13 @@ std::optional<StoredValue> ReadRow(sqlite3_stmt* select) {
         if (value < INT_MIN || value > INT_MAX) return std::nullopt;
         return StoredValue(static_cast<int>(value));
     }
-    // An integral REAL may come back as INTEGER from other writers; it is still a number.
-    if (kind == "float" && (type == SQLITE_FLOAT || type == SQLITE_INTEGER))
-        return StoredValue(static_cast<float>(sqlite3_column_double(select, 2)));
+    // An integral REAL may come back as INTEGER from other writers; it is still a number. A finite
+    // number beyond the float range is no float, as a number beyond the int range is no int.
+    if (kind == "float" && (type == SQLITE_FLOAT || type == SQLITE_INTEGER)) {
+        const double value = sqlite3_column_double(select, 2);
+        if (std::isfinite(value) && std::fabs(value) > std::numeric_limits<float>::max()) return std::nullopt;
+        return StoredValue(static_cast<float>(value));
+    }
     if (kind == "text" && type == SQLITE_TEXT) {
         const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(select, 2));
         return StoredValue(std::string(bytes, static_cast<std::size_t>(sqlite3_column_bytes(select, 2))));

@@ -289,19 +289,22 @@ TEST_F(SqliteStoreTest, RowsOfAnUnknownKindOrAWrongTypeAreIgnoredWithOneLogLine)
             "('int','float','text')), value NOT NULL);"
             "PRAGMA ignore_check_constraints = 1;"
             "INSERT INTO prefs VALUES('good', 'int', 5), ('odd', 'blob', x'00'), ('word', 'int', 'abc'),"
-            " ('huge', 'int', 10000000000), ('bytes', 'text', x'41'), ('whole', 'float', 2)");
+            " ('huge', 'int', 10000000000), ('bytes', 'text', x'41'), ('whole', 'float', 2),"
+            " ('vast', 'float', 1e308), ('endless', 'float', 9e999)");
     }
     SqliteKeyValueStore store(folder_.path());
     EXPECT_FALSE(store.MovedAsideTo().has_value());
     EXPECT_EQ(store.GetInt("good"), 5);
     EXPECT_EQ(store.GetFloat("whole"), 2.0f);
-    for (const char* key : {"odd", "word", "huge", "bytes"}) EXPECT_FALSE(store.HasKey(key)) << key;
+    // An infinity is a float; a finite number beyond the float range is not (its cast is undefined).
+    EXPECT_EQ(store.GetFloat("endless"), std::numeric_limits<float>::infinity());
+    for (const char* key : {"odd", "word", "huge", "bytes", "vast"}) EXPECT_FALSE(store.HasKey(key)) << key;
     const std::vector<std::string> lines = engine::Debug::Captured();
     EXPECT_EQ(
         std::count_if(lines.begin(), lines.end(),
                       [](const std::string& line) { return line.find("ignored") != std::string::npos; }),
         1);
-    EXPECT_TRUE(engine::Debug::CapturedContains("4 rows"));
+    EXPECT_TRUE(engine::Debug::CapturedContains("5 rows"));
     // Writing such a key replaces the bad row.
     store.SetInt("word", 8);
     store.CommitFrame();
