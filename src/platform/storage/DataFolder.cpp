@@ -45,14 +45,23 @@ std::filesystem::path ChooseFolder(const std::optional<std::filesystem::path>& o
     return HomeFolder() / ".local" / "share" / "gearloft";
 }
 
+// A folder holds the game's data when it is empty or already holds the save or the log; a folder
+// with other things in it (a home folder given as --data-dir) is the player's, not the game's.
+bool HoldsOnlyTheGame(const std::filesystem::path& folder) {
+    std::error_code error;
+    if (std::filesystem::is_empty(folder, error) && !error) return true;
+    return std::filesystem::exists(folder / "prefs.sqlite", error) ||
+           std::filesystem::exists(folder / "log.txt", error);
+}
+
 // An existing folder of ours that others may read or write is made owner-only: it holds the save
-// and the log. A folder of another owner, or a shared one with the sticky bit (/tmp), is not ours
-// to change.
+// and the log. A folder of another owner, a shared one with the sticky bit (/tmp), or one that holds
+// other things than the game's is not ours to change.
 void TightenOwnFolder(const std::filesystem::path& folder) {
     struct stat info {};
     if (::stat(folder.c_str(), &info) != 0 || (info.st_mode & 077) == 0) return;
     const unsigned mode = info.st_mode & 07777;
-    if (info.st_uid != ::geteuid() || (info.st_mode & S_ISVTX) != 0) {
+    if (info.st_uid != ::geteuid() || (info.st_mode & S_ISVTX) != 0 || !HoldsOnlyTheGame(folder)) {
         engine::Debug::LogWarning(
             fmt::format("The data folder {} can be read by others (mode {:04o}); it is not the game's own, "
                         "so it is left as it is",

@@ -86,6 +86,14 @@ TEST_F(FilePermissionsTest, ASharedOrForeignFolderIsLeftAsItIs) {
     EXPECT_EQ(platform::ResolveDataFolder(shared), shared);
     EXPECT_EQ(ModeOf(shared), 01777u);
     EXPECT_TRUE(engine::Debug::CapturedContains("it is not the game's own"));
+
+    // A home folder given as the data folder holds the player's own things: it keeps its mode.
+    const fs::path home = root_.path() / "home";
+    fs::create_directory(home);
+    std::ofstream(home / ".profile") << "# the player's\n";
+    ASSERT_EQ(chmod(home.c_str(), 0755), 0);
+    EXPECT_EQ(platform::ResolveDataFolder(home), home);
+    EXPECT_EQ(ModeOf(home), 0755u);
 }
 
 // Runs `attempt` in a child process, as the user nobody when the test runs as root (for whom
