@@ -21,5 +21,5 @@ void GeneralRemoteConfig::After() {
                                 "); the shipped values stay in force");
         return;
     }
-    engine::Debug::Log(text);
+    engine::Debug::Log(engine::LogExcerpt(text));
 }
