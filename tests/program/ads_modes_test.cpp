@@ -7,6 +7,7 @@
 #include <iterator>
 #include <string>
 
+#include "platform/storage/TempFolder.h"
 #include "support/ProgramRunner.h"
 
 namespace fs = std::filesystem;
@@ -39,8 +40,8 @@ TEST(AdsModesTest, TheAdsOptionDecidesHowTheTestersVideoPlays) {
             << "tap completionChip\ntap completionChip\ntap debugButton\nwait 1\n"
             << "tap playTestVideoButton\nwait " << c.secondsAfterTheTap << "\nquit\n";
         testsupport::ProgramRun r =
-            testsupport::RunGame("--headless --ads " + std::string(c.mode) + " --data-dir '" +
-                                        dir.string() + "' --script '" + (dir / "video.txt").string() + "'");
+            testsupport::RunGame("--headless --ads " + std::string(c.mode) + " --data-dir '" + dir.string() +
+                                 "' --script '" + (dir / "video.txt").string() + "'");
         ASSERT_EQ(r.status, 0) << r.output;
         std::ifstream in(dir / "log.txt");
         std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -58,6 +59,42 @@ TEST(AdsModesTest, AnUnknownModeStopsTheStartWithTheUsage) {
     EXPECT_NE(r.output.find("--ads takes instant, none or normal, not 'sometimes'"), std::string::npos)
         << r.output;
     EXPECT_NE(r.output.find("--ads instant|none|normal"), std::string::npos) << r.output;
+}
+
+// The store played through its automation scripts: with videos that end at once the free diamonds
+// and the round's counter move on and a cell pack pays on Collect; with no videos the popup says so.
+TEST(AdsModesTest, TheStoreScriptsPlayWithInstantVideosAndWithNone) {
+    struct Case {
+        const char* mode;
+        const char* script;
+        const char* diamondsBefore;
+        const char* diamondsAfter;
+    };
+    const Case cases[] = {
+        {"instant", "store.txt", "100", nullptr},  // the paid amount is drawn from 2 to 5
+        {"none", "store-no-video.txt", "100", "100"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        testsupport::TempFolder folder;
+        const std::string script = std::string(GEARLOFT_TEST_DATA_DIR) + "/" + c.script;
+        const testsupport::ProgramRun r =
+            testsupport::RunGame("--headless --consent yes --ads " + std::string(c.mode) + " --data-dir " +
+                                 testsupport::ShellQuoted(folder.path().string()) + " --script " +
+                                 testsupport::ShellQuoted(script));
+        ASSERT_EQ(r.status, 0) << r.output;
+        EXPECT_NE(r.output.find(std::string("diamondBalanceText\t") + c.diamondsBefore + "\n"),
+                  std::string::npos)
+            << r.output;
+        if (c.diamondsAfter) {
+            EXPECT_NE(r.output.rfind(std::string("diamondBalanceText\t") + c.diamondsAfter + "\n"),
+                      std::string::npos);
+            EXPECT_EQ(r.output.find("ads: showing a house video"), std::string::npos) << r.output;
+        } else {
+            EXPECT_NE(r.output.find("have been added to your balance."), std::string::npos) << r.output;
+            EXPECT_NE(r.output.find("Reward routed to store"), std::string::npos) << r.output;
+        }
+    }
 }
 
 }  // namespace
