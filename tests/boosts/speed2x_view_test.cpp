@@ -156,6 +156,14 @@ TEST_F(Speed2xViewTest, TheShortagePopupLeadsToTheStoreDrawnAboveTheScreen) {
     TapAndSettle("closedButtonView");
     EXPECT_FALSE(storeView->IsScreenActive());
     EXPECT_TRUE(speed_->IsScreenActive());
+
+    // The back key closes the store alone, too.
+    UIManagerExtension::Display(storeView);
+    driver->Frames(1);
+    driver->PressEscape();
+    driver->Seconds(0.4);
+    EXPECT_FALSE(storeView->IsScreenActive());
+    EXPECT_TRUE(speed_->IsScreenActive());
 }
 
 // The first free boost is offered whatever the date; after it the next one is six hours away on
