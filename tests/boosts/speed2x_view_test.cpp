@@ -14,6 +14,7 @@
 #include "core/GameData.h"
 #include "gameplay/GamePlayView.h"
 #include "platform/clock/DateTime.h"
+#include "platform/tween/Tween.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
@@ -215,6 +216,7 @@ TEST_F(Speed2xViewTest, TheBadgeAndItsSoundFollowTheBoostOnceNotEveryFrame) {
     driver->Frames(10);
     EXPECT_TRUE(Shown(speed_->score2xImageView));
     EXPECT_TRUE(Shown(speed_->scoreHighlighterImageView));
+    EXPECT_TRUE(engine::Tween::IsTweening(speed_->scoreHighlighterImageView->gameObject()));  // the glow pulses
     EXPECT_EQ(ActivationSounds(), before + 1);
     EXPECT_TRUE(SoundController::Speed_Activated->isPlaying());
     EXPECT_EQ(TextOf("speed2xTextView"), "4.00x");
@@ -224,6 +226,7 @@ TEST_F(Speed2xViewTest, TheBadgeAndItsSoundFollowTheBoostOnceNotEveryFrame) {
     driver->Frames(1);
     EXPECT_FALSE(Shown(speed_->score2xImageView));
     EXPECT_FALSE(Shown(speed_->scoreHighlighterImageView));
+    EXPECT_FALSE(engine::Tween::IsTweening(speed_->scoreHighlighterImageView->gameObject()));
     EXPECT_FALSE(SoundController::Speed_Activated->isPlaying());
     EXPECT_EQ(TextOf("speed2xTextView"), "2.00x");
     EXPECT_FALSE(ActiveObject("speed2XButtonTimerBox"));
