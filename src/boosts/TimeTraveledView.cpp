@@ -1,12 +1,17 @@
 #include "boosts/TimeTraveledView.h"
 
 #include "app/EffectsUtil.h"
+#include "app/UIManager.h"
+#include "core/GameDatabase.h"
+#include "core/GameManager.h"
+#include "core/TextLookup.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Shown.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ParticleSystem.h"
+#include "platform/ui/Text.h"
 #include "services/SoundController.h"
 
 using engine::SetShown;
@@ -15,6 +20,13 @@ namespace {
 
 constexpr float kCollectSoundDelay = 0.7f;
 
+// The text of `key` with its "<value>" marker replaced.
+std::string LocalizedWithValue(const char* key, const std::string& value) {
+    std::string text = core::TextLookup::Current().GetText(key);
+    const std::string marker = "<value>";
+    if (auto at = text.find(marker); at != std::string::npos) text.replace(at, marker.size(), value);
+    return text;
+}
 
 }  // namespace
 
@@ -26,6 +38,26 @@ void TimeTraveledView::ShowTravelling() {
 void TimeTraveledView::ShowResult() {
     SetShown(timeTravelLoadingPopup, false);
     SetShown(timeTravelPopup, true);
+}
+
+void TimeTraveledView::HoldPayout(MyCurrancy::Coin cells) {
+    onPopupClosed = [this, cells] {
+        onPopupClosed = nullptr;
+        core::GameDatabase& db = *core::GameManager::Instance->gameDatabase;
+        db.totalUserCells.Add(cells);
+        db.SaveUserTotalCells();
+        db.lifetimeUserCells.Add(cells);
+        db.SaveUserLifeTimeCells();
+        UIScreenManager::UIManagerExtension::Hide(this);
+    };
+}
+
+void TimeTraveledView::ShowTimeTravel(MyCurrancy::Coin payout, int seconds) {
+    ShowTravelling();
+    if (cellText) cellText->text = payout.ToStringInCurrancy();
+    if (timeTravelTimeText) timeTravelTimeText->text = LocalizedWithValue("Turbo Boost_t3", std::to_string(seconds));
+    HoldPayout(payout);
+    UIScreenManager::UIManagerExtension::Display(this);
 }
 
 void TimeTraveledView::OkButtonClicked() {

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "app/BaseScreen.h"
+#include "core/Coin.h"
 
 namespace engine {
 class Button;
@@ -30,6 +31,14 @@ public:
     // The travelling panel or the result panel.
     void ShowTravelling();
     void ShowResult();
+
+    // Makes `cells` the pending payout: OK adds them to the balance and the lifetime total, saves
+    // both and closes the screen. The payout empties the slot before it pays.
+    void HoldPayout(MyCurrancy::Coin cells);
+    // The time-travel sequence's screen: the travelling panel, the cells `payout` for `seconds` of
+    // production held for OK, and the screen shown. The caller switches to the result panel
+    // (ShowResult) after the travel.
+    void ShowTimeTravel(MyCurrancy::Coin payout, int seconds);
 
     void PrepareForInAnimation(const UIScreenManager::DataBundle* bundle) override;
     void PrepareForOutAnimation(const UIScreenManager::DataBundle* bundle) override;

@@ -14,6 +14,7 @@
 #include "boosts/PopupView.h"
 #include "boosts/TimeTraveledView.h"
 #include "boosts/UnlockVehicleView.h"
+#include "content/BoostScreens.h"
 #include "content/PopupScreens.h"
 #include "content/StoreScreens.h"
 #include "content/UpgradePanel.h"
@@ -632,6 +633,8 @@ GameSceneObjects BuildGameScene(engine::Scene&) {
     auto* overlayCanvas = overlays->AddComponent<engine::Canvas>();
     overlayCanvas->overrideSorting = true;
     overlayCanvas->sortingOrder = 10;
+    BoostScreens boosts = BuildBoostScreens(overlays);
+    BuildBoostButtons(view, screen, tutorials, boosts);
     StoreScreens storeScreens = BuildStoreScreens(overlays);
     PopupScreens popups = BuildPopupScreens(overlays);
     BuildDebugScreen(view, overlays);
@@ -641,6 +644,7 @@ GameSceneObjects BuildGameScene(engine::Scene&) {
                                            static_cast<UIScreenManager::BaseScreen*>(storeScreens.result)})
         if (s) input->uiObjects.push_back(s->contextObject);
     WireStore(view, game, screen, storeScreens.store, popups.popup);
+    WireBoostScreens(boosts, game->GetComponent<StoreScript>(), popups.popup, input);
     if (engine::GameObject* debug = overlays->FindChild("DebugScreenVIew"))
         input->uiObjects.push_back(debug->GetComponent<DebugScreenVIew>()->contextObject);
 

@@ -6,6 +6,8 @@
 #include "app/UIEffects.h"
 #include "app/UIManager.h"
 #include "boosts/PopupView.h"
+#include "boosts/Speed2xView.h"
+#include "boosts/TimeTravelView.h"
 #include "core/Constants.h"
 #include "core/GameData.h"
 #include "core/GameDatabase.h"
@@ -125,14 +127,20 @@ void GamePlayView::SetCellMultiplier() {
 
 void GamePlayView::On2xTimeScaleButtonClicked() {
     Pressed(speed2XButtonView, [this] {
-        NotInThisBuild("double-speed screen");
+        if (auto* screen = UIScreenManager::UIManager::TryGetScreen<Speed2xView>())
+            UIScreenManager::UIManagerExtension::Display(screen);
+        else
+            NotInThisBuild("double-speed screen");
         if (tutorials) tutorials->CompleteDoubleSpeedTutorial();
     });
 }
 
 void GamePlayView::OnTimeTravelButtonClicked() {
     Pressed(timeTravelButtonView, [this] {
-        NotInThisBuild("time-travel screen");
+        if (auto* screen = UIScreenManager::UIManager::TryGetScreen<TimeTravelView>())
+            UIScreenManager::UIManagerExtension::Display(screen);
+        else
+            NotInThisBuild("time-travel screen");
         if (tutorials) tutorials->CompleteTimeTravelTutorial();
     });
 }

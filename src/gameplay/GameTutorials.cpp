@@ -44,6 +44,8 @@ std::string GameTutorials::CurrentHint() const {
     if (!IsDone(keys::TUTORIAL_CAR)) return "Tap + on the Tires card to add cells. Every cell produces more.";
     if (!IsDone(keys::TUTORIAL_SPARK_PLUG)) return "Tap the spark plug for an instant burst of cells.";
     if (!IsDone(keys::TUTORIAL_UPGRADE)) return "Open Upgrades to make every part produce more.";
+    if (!IsDone(keys::TUTORIAL_2X_SPEED)) return "Tap Nitro for double speed. Your first boost is free.";
+    if (!IsDone(keys::TUTORIAL_TIME_TRAVEL)) return "Tap Turbo to collect minutes of production at once.";
     return {};
 }
 
@@ -53,7 +55,10 @@ void GameTutorials::ShowCurrentHint() {
     if (hintBubble) hintBubble->SetActive(!hint.empty());
     bool carDone = IsDone(keys::TUTORIAL_CAR);
     SetShown(sparkPlugHand, carDone && !IsDone(keys::TUTORIAL_SPARK_PLUG));
+    const bool upgradeDone = carDone && IsDone(keys::TUTORIAL_SPARK_PLUG) && IsDone(keys::TUTORIAL_UPGRADE);
     SetShown(upgradeHand, carDone && IsDone(keys::TUTORIAL_SPARK_PLUG) && !IsDone(keys::TUTORIAL_UPGRADE));
+    SetShown(speed2xHand, upgradeDone && !IsDone(keys::TUTORIAL_2X_SPEED));
+    SetShown(timeTravelHand, upgradeDone && IsDone(keys::TUTORIAL_2X_SPEED) && !IsDone(keys::TUTORIAL_TIME_TRAVEL));
     if (carDone && view_ && view_->tuthandCarImage) SetShown(view_->tuthandCarImage, false);
 }
 
@@ -108,7 +113,8 @@ void GameTutorials::NewVehicleAddTutorial() {
 }
 
 void GameTutorials::SkipAll() {
-    for (const char* key : {keys::TUTORIAL_CAR, keys::TUTORIAL_SPARK_PLUG, keys::TUTORIAL_UPGRADE})
+    for (const char* key : {keys::TUTORIAL_CAR, keys::TUTORIAL_SPARK_PLUG, keys::TUTORIAL_UPGRADE,
+                            keys::TUTORIAL_2X_SPEED, keys::TUTORIAL_TIME_TRAVEL})
         platform::PlayerPrefs::SetInt(key, 1);
     ShowCurrentHint();
     if (view_) SetShown(view_->tuthandCarImage, false);

@@ -1,6 +1,6 @@
 #pragma once
 // The first-steps tips of the gameplay screen: a short hint bubble and a pointing hand for the
-// first part, the spark plug and the upgrades, and arrows on the helicopter and yacht tabs once
+// first part, the spark plug, the upgrades, double speed and time travel, and arrows on the helicopter and yacht tabs once
 // those vehicles come within reach. Each tip is remembered under its "Tutorial_..." key (1 = done);
 // the bubble's skip button marks every first-steps tip done at once.
 #include <string>
@@ -25,6 +25,8 @@ public:
     engine::Button* skipButton = nullptr;
     engine::Image* sparkPlugHand = nullptr;  // points at the spark plug
     engine::Image* upgradeHand = nullptr;    // points at the upgrades tab
+    engine::Image* speed2xHand = nullptr;    // points at the double-speed button
+    engine::Image* timeTravelHand = nullptr;  // points at the time-travel button
 
     // Starts the tips that are not done yet (called once by the screen's set-up).
     void StartTutorials(GamePlayView* view);

@@ -20,6 +20,7 @@ const std::unordered_map<std::string_view, std::string_view>& Table() {
         {"Boosts_t17", "Longest time away that pays:"},
         {"Boosts_t18", "Spark Plug"},
         {"Boosts_t20", "Seconds of production per tap:"},
+        {"Nitros_t1", "Each boost adds <value> seconds of double speed"},
         {"Nitros_t3", "Watch"},
         {"Store_t9", "secs"},
         {"Store_t10", "diamonds"},

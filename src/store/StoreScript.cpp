@@ -5,6 +5,8 @@
 #include "analytics/AnalyticsManager.h"
 #include "app/UIManager.h"
 #include "boosts/PopupView.h"
+#include "boosts/Speed2xView.h"
+#include "boosts/TimeTravelView.h"
 #include "core/GameManager.h"
 #include "core/StorageKeys.h"
 #include "core/TextLookup.h"
@@ -45,6 +47,14 @@ void GrantStoreReward() {
     }
 }
 
+void GrantDoubleSpeedReward() { UIManager::GetScreen<Speed2xView>()->OnVideoSuccess2XSpeed(); }
+
+// The time-travel screen closes and the store's video payout runs its travel of 150 seconds.
+void GrantTimeTravelReward() {
+    UIManager::GetScreen<TimeTravelView>()->ClosedPopup();
+    UIManager::GetScreen<StoreView>()->OnVideoSuccessFreeTimeTravel();
+}
+
 // The requests: log text, attribution event of a shown video, what no video undoes.
 const StoreScript::VideoRequest kDiamonds{"Video Ad Called - Diamonds", "watchvideo.storediamonds",
                                           &ClearStoreVideoFlags};
@@ -67,6 +77,8 @@ const StoreScript::VideoRequest kUpgrade{nullptr, "watchvideo.boost_upgrade", &D
 const std::vector<StoreScript::RewardRoute>& StoreScript::RewardRoutes() {
     static const std::vector<RewardRoute> routes = {
         {"store", &Shown<StoreView>, &GrantStoreReward},
+        {"double speed", &Shown<Speed2xView>, &GrantDoubleSpeedReward},
+        {"time travel", &Shown<TimeTravelView>, &GrantTimeTravelReward},
     };
     return routes;
 }

@@ -52,14 +52,6 @@ void SetText(engine::Text* label, const std::string& text) {
 }
 std::string Localized(const char* key) { return core::TextLookup::Current().GetText(key); }
 
-// The text of `key` with its "<value>" marker replaced.
-std::string LocalizedWithValue(const char* key, const std::string& value) {
-    std::string text = Localized(key);
-    const std::string marker = "<value>";
-    if (auto at = text.find(marker); at != std::string::npos) text.replace(at, marker.size(), value);
-    return text;
-}
-
 core::GameManager& Manager() { return *core::GameManager::Instance; }
 core::GameDatabase& Database() { return *core::GameManager::Instance->gameDatabase; }
 
@@ -276,15 +268,7 @@ void StoreView::UnitsAllocation(Coin cells) {
     result->ShowResult();
     SetText(result->cellText, cells.ToStringInCurrancy());
     SetText(result->timeTravelTimeText, Localized("You_got"));
-    result->onPopupClosed = [result, cells] {
-        result->onPopupClosed = nullptr;
-        core::GameDatabase& db = Database();
-        db.totalUserCells.Add(cells);
-        db.SaveUserTotalCells();
-        db.lifetimeUserCells.Add(cells);
-        db.SaveUserLifeTimeCells();
-        UIManagerExtension::Hide(result);
-    };
+    result->HoldPayout(cells);
     UIManagerExtension::Display(result);
 }
 
@@ -369,20 +353,7 @@ void StoreView::TimeTravel(int timeTravelSeconds) {
     // The payout is fixed now: production changes while the result is open do not alter it.
     const Coin payout = GetUnitsVaue(static_cast<float>(timeTravelSeconds));
     UIManagerExtension::Hide(this);
-    auto* result = UIManager::GetScreen<TimeTraveledView>();
-    result->ShowTravelling();
-    SetText(result->cellText, payout.ToStringInCurrancy());
-    SetText(result->timeTravelTimeText, LocalizedWithValue("Turbo Boost_t3", std::to_string(timeTravelSeconds)));
-    result->onPopupClosed = [result, payout] {
-        result->onPopupClosed = nullptr;
-        core::GameDatabase& db = Database();
-        db.totalUserCells.Add(payout);
-        db.SaveUserTotalCells();
-        db.lifetimeUserCells.Add(payout);
-        db.SaveUserLifeTimeCells();
-        UIManagerExtension::Hide(result);
-    };
-    UIManagerExtension::Display(result);
+    UIManager::GetScreen<TimeTraveledView>()->ShowTimeTravel(payout, timeTravelSeconds);
     Invoke("SetScreen", [this] { SetScreen(); }, kTravelSeconds);
 }
 
