@@ -4,6 +4,7 @@
 
 #include "analytics/AnalyticsManager.h"
 #include "app/UIManager.h"
+#include "boosts/OfflineEnergyView.h"
 #include "boosts/PopupView.h"
 #include "core/GameManager.h"
 #include "core/StorageKeys.h"
@@ -67,6 +68,7 @@ const StoreScript::VideoRequest kUpgrade{nullptr, "watchvideo.boost_upgrade", &D
 const std::vector<StoreScript::RewardRoute>& StoreScript::RewardRoutes() {
     static const std::vector<RewardRoute> routes = {
         {"store", &Shown<StoreView>, &GrantStoreReward},
+        {"offline", &Shown<OfflineEnergyView>, [] { UIManager::GetScreen<OfflineEnergyView>()->OnVideoSuccessOffline(); }},
     };
     return routes;
 }
