@@ -32,7 +32,7 @@ const std::unordered_map<std::string_view, std::string_view>& Table() {
         {"Prestige_t2", "Prestiges taken so far: <value>"},
         {"Prestige_t3_1", "Multiplier earned in this build: <value>x"},
         {"Prestige_t3_2", "Cells, parts and upgrades start over; your diamonds stay."},
-        {"Prestige_t4", "Prestige now: <value>x"},
+        {"Prestige_t4", "Multiplier after prestige: <value>x"},
         {"Prestige_t5", "Your next multiplier grows by <value> every <value2> minutes of play."},
     };
     return table;

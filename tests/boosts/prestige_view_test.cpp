@@ -81,13 +81,13 @@ TEST_F(PrestigeViewTest, TheFiveLinesAndWhetherOkCanBePressed) {
     };
     const Case cases[] = {
         {"first prestige", 1.0f, 1.05f, 0, 180, "1x", "Prestiges taken so far: 0",
-         "Your next multiplier grows by 0.01 every 3 minutes of play.", "Prestige now: 1.05x",
+         "Your next multiplier grows by 0.01 every 3 minutes of play.", "Multiplier after prestige: 1.05x",
          "Multiplier earned in this build: 1.05x\nCells, parts and upgrades start over; your diamonds stay.", true},
         {"the gains add", 1.05f, 1.03f, 1, 180, "1.05x", "Prestiges taken so far: 1",
-         "Your next multiplier grows by 0.01 every 3 minutes of play.", "Prestige now: 1.08x",
+         "Your next multiplier grows by 0.01 every 3 minutes of play.", "Multiplier after prestige: 1.08x",
          "Multiplier earned in this build: 1.03x\nCells, parts and upgrades start over; your diamonds stay.", true},
         {"nothing earned yet", 1.08f, 1.0f, 2, 150, "1.08x", "Prestiges taken so far: 2",
-         "Your next multiplier grows by 0.01 every 2 minutes of play.", "Prestige now: 1.08x",
+         "Your next multiplier grows by 0.01 every 2 minutes of play.", "Multiplier after prestige: 1.08x",
          "Multiplier earned in this build: 1x\nCells, parts and upgrades start over; your diamonds stay.", false},
     };
     for (const Case& c : cases) {
