@@ -12,6 +12,9 @@
 #include "boosts/PopupView.h"
 #include "core/Coin.h"
 #include "core/DataManager.h"
+#include "core/RepeatableUpgradeData.h"
+#include "core/RepeatableUpgradeDataContainer.h"
+#include "core/UpgradeDatabase.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/ParticleSystem.h"
 #include "platform/world/AudioSource.h"
@@ -131,6 +134,17 @@ TEST_F(OfflineEnergyViewTest, TheAbsenceTheCapAndTheShareDecideWhatIsShownAndPai
         EXPECT_LE(Db().totalUserCells, withOneSecond);
         StoreRawShare("0.1");
     }
+}
+
+TEST_F(OfflineEnergyViewTest, TheTwoOfflineUpgradesRaiseTheCapAndTheShareThatArePaid) {
+    for (const auto& upgrade : Db().upgradeDatabase->repeatableUpgradeData->repeatableUpgrades)
+        if (upgrade->repeatableUpgradeTypes != core::RepeatableUpgradeTypes::UPGRADE_ID_CELL_PRODUCTION_ON_TAP)
+            core::GameManager::Instance->ReflectUpgradeIntoGame(*upgrade);
+    AwayFor(7200);
+    ASSERT_TRUE(offline_->IsScreenActive());
+    EXPECT_EQ(TextOf("maxAllowedOfflineTimeTextView"), "01:06:00");
+    EXPECT_EQ(TextOf("maxCellUserCanGetInPercentage"), "11%");
+    EXPECT_EQ(offline_->finalCells, Payout(3960, Db().gameData.maxOfflineEnergyUserCanGet()));
 }
 
 TEST_F(OfflineEnergyViewTest, NoTyreCellNoScreenHoweverLongTheAbsence) {
