@@ -46,6 +46,8 @@ void GrantStoreReward() {
     }
 }
 
+void GrantOfflineReward() { UIManager::GetScreen<OfflineEnergyView>()->OnVideoSuccessOffline(); }
+
 // The requests: log text, attribution event of a shown video, what no video undoes.
 const StoreScript::VideoRequest kDiamonds{"Video Ad Called - Diamonds", "watchvideo.storediamonds",
                                           &ClearStoreVideoFlags};
@@ -68,7 +70,7 @@ const StoreScript::VideoRequest kUpgrade{nullptr, "watchvideo.boost_upgrade", &D
 const std::vector<StoreScript::RewardRoute>& StoreScript::RewardRoutes() {
     static const std::vector<RewardRoute> routes = {
         {"store", &Shown<StoreView>, &GrantStoreReward},
-        {"offline", &Shown<OfflineEnergyView>, [] { UIManager::GetScreen<OfflineEnergyView>()->OnVideoSuccessOffline(); }},
+        {"offline", &Shown<OfflineEnergyView>, &GrantOfflineReward},
     };
     return routes;
 }

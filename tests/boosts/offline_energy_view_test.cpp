@@ -221,13 +221,31 @@ TEST_F(OfflineEnergyViewTest, TheVideoPathPaysOnlyTheMultipliedAmountAndOnce) {
     EXPECT_LE(Db().totalUserCells, [&] { Coin c = paid; c.Add(Times(Db().cellPerSecond, 4)); return c; }());
 }
 
-TEST_F(OfflineEnergyViewTest, AVideoClosedEarlyPaysNothingAndTheScreenStays) {
-    AwayFor(7200);
-    TapAndSettle("watchAdAndGetMoreCellsView");
-    ASSERT_TRUE(ads->AbortVideo());
-    driver->Frames(2);
-    EXPECT_TRUE(offline_->IsScreenActive());
-    EXPECT_FALSE(offline_->collected());
+TEST_F(OfflineEnergyViewTest, AVideoClosedEarlyOrNoVideoReadyPaysNothingAndTheScreenStays) {
+    struct Case {
+        const char* name;
+        bool videoReady;
+    };
+    for (const Case c : {Case{"closed early", true}, Case{"no video ready", false}}) {
+        SCOPED_TRACE(c.name);
+        ads->SetAvailable(c.videoReady);
+        AwayFor(7200);
+        ASSERT_TRUE(offline_->IsScreenActive());
+        const Coin before = Db().totalUserCells;
+        TapAndSettle("watchAdAndGetMoreCellsView");
+        if (c.videoReady) {
+            ASSERT_TRUE(ads->AbortVideo());
+        } else {
+            EXPECT_FALSE(ads->isShowing());
+            EXPECT_TRUE(popup_->IsScreenActive()) << "no word that no video is ready";
+        }
+        driver->Frames(2);
+        EXPECT_TRUE(offline_->IsScreenActive());
+        EXPECT_FALSE(offline_->collected());
+        EXPECT_FALSE((before + offline_->finalCells) <= Db().totalUserCells);
+        if (popup_->IsScreenActive()) popup_->HidePopup();
+        UIManagerExtension::Hide(offline_);
+    }
 }
 
 TEST_F(OfflineEnergyViewTest, DiamondsPayTheirMultiplierOnlyWhenThePriceIsThere) {

@@ -174,4 +174,16 @@ TEST_F(OfflineProgramTest, AGameKilledRightAfterCollectingKeepsThePayoutAndDoesN
     EXPECT_GT(storedBalance, 1000) << "the payout of two hours was lost";
 }
 
+TEST_F(OfflineProgramTest, AStartWithTheClockSetBackPaysNothingAndLeavesTheEarlierTime) {
+    const long long left = PlayFirstGame();
+    ASSERT_GT(left, 0);
+    ProgramRun back = RunGame(Save() + ClockArgument(left - 3 * 3600) +
+                                  Script("back.txt", "wait 5\nexpect OfflineEnergyView/content active false\nquit\n"),
+                              kEnvironment);
+    ASSERT_EQ(back.status, 0) << back.output;
+    EXPECT_EQ(back.output.find("Offline earnings collected"), std::string::npos) << back.output;
+    // The quit renewed the time of leaving with the clock as it now reads.
+    EXPECT_LT(StoredStamp(), left - 3 * 3600 + 60);
+}
+
 }  // namespace
