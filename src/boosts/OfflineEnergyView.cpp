@@ -49,10 +49,14 @@ void PressThen(engine::GameObject* target, std::function<void()> action) {
     EffectsUtil::ButtonClickEffect(target, std::move(action), kPressSeconds);
 }
 
-core::GameDatabase& Database() { return *core::GameManager::Instance->gameDatabase; }
+core::GameDatabase& Database() {
+    return *core::GameManager::Instance->gameDatabase;
+}
 
 // Hours, minutes and seconds within the day: thirty hours show as 06:00:00.
-std::string SpanText(double seconds) { return platform::TimeSpan::FromSeconds(seconds).ToString(kSpanPattern); }
+std::string SpanText(double seconds) {
+    return platform::TimeSpan::FromSeconds(seconds).ToString(kSpanPattern);
+}
 
 template <class Screen>
 bool Shown(Screen* screen) {
@@ -78,15 +82,18 @@ void OfflineEnergyView::PrepareForOutAnimation(const UIScreenManager::DataBundle
 
 void OfflineEnergyView::BindButtons() {
     UnbindButtons();
-    if (closePopupButtonView) closePopupButtonView->onClick.AddListener(this, &OfflineEnergyView::OnAccepetClicked);
+    if (closePopupButtonView)
+        closePopupButtonView->onClick.AddListener(this, &OfflineEnergyView::OnAccepetClicked);
     if (watchAdAndGetMoreCellsView)
         watchAdAndGetMoreCellsView->onClick.AddListener(this, &OfflineEnergyView::OnAdButtonClicked);
     if (spendDiamondAdAndGetMoreCellsView)
-        spendDiamondAdAndGetMoreCellsView->onClick.AddListener(this, &OfflineEnergyView::OnDiamondSpendButtonClicked);
+        spendDiamondAdAndGetMoreCellsView->onClick.AddListener(
+            this, &OfflineEnergyView::OnDiamondSpendButtonClicked);
 }
 
 void OfflineEnergyView::UnbindButtons() {
-    for (engine::Button* button : {closePopupButtonView, watchAdAndGetMoreCellsView, spendDiamondAdAndGetMoreCellsView})
+    for (engine::Button* button :
+         {closePopupButtonView, watchAdAndGetMoreCellsView, spendDiamondAdAndGetMoreCellsView})
         if (button) button->onClick.RemoveAllListeners();
 }
 
@@ -101,7 +108,8 @@ void OfflineEnergyView::SetData() {
     if (minimum > static_cast<float>(wholeSeconds))
         throw engine::ArgumentException(
             "Wrong Time Time should be grater then the min offline time, current time is " +
-            platform::TimeSpan::FromSeconds(away).ToString() + " and Min tims is " + core::FloatToString(minimum));
+            platform::TimeSpan::FromSeconds(away).ToString() + " and Min tims is " +
+            core::FloatToString(minimum));
 
     const core::GameData& data = db.gameData;
     const float share = data.maxOfflineEnergyUserCanGet();
@@ -117,7 +125,8 @@ void OfflineEnergyView::SetData() {
     finalCellsAfterDiamondSpent.Multiplay(core::Constants::GET_MORE_OFFLINE_UNITS_AFTER_SPEND_DIAMNDS);
 
     SetText(finalCellsUserCanGetTextView, finalCells.ToStringInCurrancy());
-    SetText(adButtonTextView1, core::FloatToString(core::Constants::GET_MORE_OFFLINE_UNITS_AFTER_WATCHING_AD) + "x");
+    SetText(adButtonTextView1,
+            core::FloatToString(core::Constants::GET_MORE_OFFLINE_UNITS_AFTER_WATCHING_AD) + "x");
     SetText(adButtonTextView2, finalCellsAfterAd.ToStringInCurrancy());
     SetText(diamondButtonTextView1,
             core::FloatToString(core::Constants::GET_MORE_OFFLINE_UNITS_AFTER_SPEND_DIAMNDS) + "x");
@@ -129,7 +138,8 @@ void OfflineEnergyView::SetData() {
 
 void OfflineEnergyView::OnAccepetClicked() {
     SoundController::PlaySound(SoundController::PopupCloseButton);
-    engine::GameObject* target = closePopupButtonView ? closePopupButtonView->gameObject()->parent() : nullptr;
+    engine::GameObject* target =
+        closePopupButtonView ? closePopupButtonView->gameObject()->parent() : nullptr;
     PressThen(target, [this] { Collect(finalCells); });
 }
 
@@ -146,7 +156,8 @@ void OfflineEnergyView::OnAdButtonClicked() {
 void OfflineEnergyView::OnVideoSuccessOffline() {
     PressThen(watchAdAndGetMoreCellsView ? watchAdAndGetMoreCellsView->gameObject() : nullptr, [this] {
         if (collected_ || !IsScreenActive()) return;
-        engine::Debug::Log("Offline earnings: the video multiplier pays " + finalCellsAfterAd.ToStringInCurrancy());
+        engine::Debug::Log("Offline earnings: the video multiplier pays " +
+                           finalCellsAfterAd.ToStringInCurrancy());
         if (Collect(finalCellsAfterAd)) UIManager::RewardVideoAnalyticsEvents("Offline_Units_VideoAds");
     });
 }
@@ -212,10 +223,13 @@ void OfflineEnergyView::ParticleEffectOnCollection() {
         offlineParticles->SetActive(true);
         if (auto* particles = offlineParticles->GetComponent<engine::ParticleSystem>()) particles->Play();
     }
-    Invoke("PlaySound", [this] { PlaySound(); }, kCollectSoundDelay);
+    Invoke(
+        "PlaySound", [this] { PlaySound(); }, kCollectSoundDelay);
 }
 
-void OfflineEnergyView::PlaySound() { SoundController::PlaySound(SoundController::OfflineCollection); }
+void OfflineEnergyView::PlaySound() {
+    SoundController::PlaySound(SoundController::OfflineCollection);
+}
 
 void OfflineEnergyView::DisplayDailyRewardScreen() {
     engine::Debug::Log("Display Reward Screen");

@@ -61,12 +61,15 @@ void PrestigeView::PrepareForOutAnimation(const UIScreenManager::DataBundle* bun
 void PrestigeView::SetData(const core::PrestigeData& prestige) {
     const float resulting = ResultingMultiplier(prestige);
     SetText(line0Text, core::FloatToString(prestige.previousPrestigeValue) + "x");
-    SetText(line1Text, TextLookup::GetText("Prestige_t2", std::to_string(prestige.numberOfTimesPrestigeUsed)));
-    SetText(line2Text, TextLookup::GetText("Prestige_t5", core::FloatToString(core::Constants::PRESTIGE_VALUE_INCREMENT),
-                                           std::to_string(core::Constants::PRESTIGE_TIME_LIMIT / 60)));
+    SetText(line1Text,
+            TextLookup::GetText("Prestige_t2", std::to_string(prestige.numberOfTimesPrestigeUsed)));
+    SetText(line2Text,
+            TextLookup::GetText("Prestige_t5", core::FloatToString(core::Constants::PRESTIGE_VALUE_INCREMENT),
+                                std::to_string(core::Constants::PRESTIGE_TIME_LIMIT / 60)));
     SetText(line3Text, TextLookup::GetText("Prestige_t4", core::FloatToString(resulting)));
     const std::string pending = core::FloatToString(prestige.prestigeValue);
-    SetText(line4Text, TextLookup::GetText("Prestige_t3_1", pending) + "\n" + TextLookup::GetText("Prestige_t3_2", pending));
+    SetText(line4Text, TextLookup::GetText("Prestige_t3_1", pending) + "\n" +
+                           TextLookup::GetText("Prestige_t3_2", pending));
     if (okButton) {
         okButton->interactable = false;
         okButton->interactable = resulting > prestige.previousPrestigeValue;
@@ -92,7 +95,12 @@ void PrestigeView::OnClose() {
         UIManagerExtension::Hide(this);
         return;
     }
-    EffectsUtil::ButtonClickEffect(target, [this] { if (IsScreenActive()) UIManagerExtension::Hide(this); }, kPressSeconds);
+    EffectsUtil::ButtonClickEffect(
+        target,
+        [this] {
+            if (IsScreenActive()) UIManagerExtension::Hide(this);
+        },
+        kPressSeconds);
 }
 
 void PrestigeView::BackButtonAndroid() {

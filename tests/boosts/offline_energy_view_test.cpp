@@ -15,11 +15,11 @@
 #include "core/RepeatableUpgradeData.h"
 #include "core/RepeatableUpgradeDataContainer.h"
 #include "core/UpgradeDatabase.h"
+#include "platform/headless/RecordingAnalytics.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/ParticleSystem.h"
 #include "platform/world/AudioSource.h"
 #include "services/SoundController.h"
-#include "platform/headless/RecordingAnalytics.h"
 #include "store/StoreScript.h"
 #include "store/StoreView.h"
 
@@ -102,7 +102,8 @@ TEST_F(OfflineEnergyViewTest, TheAbsenceTheCapAndTheShareDecideWhatIsShownAndPai
     const Case cases[] = {
         {"a second short of the minimum", 9, nullptr, 3600, false, 0, 0, "", ""},
         {"the minimum exactly", 10, nullptr, 3600, true, 10, 0.1f, "00:00:10", "10%"},
-        {"thirty hours against the largest cap", 30 * 3600, nullptr, 28800, true, 28800, 0.1f, "06:00:00", "10%"},
+        {"thirty hours against the largest cap", 30 * 3600, nullptr, 28800, true, 28800, 0.1f, "06:00:00",
+         "10%"},
         {"a stored share above 1 pays as 1", 100, "1.5", 3600, true, 100, 1.0f, "00:01:40", "100%"},
         {"a negative stored share pays nothing", 100, "-0.5", 3600, true, 100, 0.0f, "00:01:40", "0%"},
     };
@@ -138,7 +139,8 @@ TEST_F(OfflineEnergyViewTest, TheAbsenceTheCapAndTheShareDecideWhatIsShownAndPai
 
 TEST_F(OfflineEnergyViewTest, TheTwoOfflineUpgradesRaiseTheCapAndTheShareThatArePaid) {
     for (const auto& upgrade : Db().upgradeDatabase->repeatableUpgradeData->repeatableUpgrades)
-        if (upgrade->repeatableUpgradeTypes != core::RepeatableUpgradeTypes::UPGRADE_ID_CELL_PRODUCTION_ON_TAP)
+        if (upgrade->repeatableUpgradeTypes !=
+            core::RepeatableUpgradeTypes::UPGRADE_ID_CELL_PRODUCTION_ON_TAP)
             core::GameManager::Instance->ReflectUpgradeIntoGame(*upgrade);
     AwayFor(7200);
     ASSERT_TRUE(offline_->IsScreenActive());
@@ -164,7 +166,8 @@ TEST_F(OfflineEnergyViewTest, APlainCollectIsOnDiskAtOnceWithANewTimeOfLeaving) 
     ASSERT_FALSE(offline_->IsScreenActive());
     EXPECT_EQ(store.GetString(keys::USER_TOTAL_CELL), Db().totalUserCells.Value().ToString());
     EXPECT_EQ(store.GetString(keys::USER_LIFETIME_CELL), Db().lifetimeUserCells.Value().ToString());
-    const double sinceStamp = (platform::Clock::LocalNow() - core::DataManager::GetDate(keys::OFFLINE_GAME_TIME)).TotalSeconds();
+    const double sinceStamp =
+        (platform::Clock::LocalNow() - core::DataManager::GetDate(keys::OFFLINE_GAME_TIME)).TotalSeconds();
     EXPECT_LT(sinceStamp, 2) << "the stamp still names the old time of leaving";
     EXPECT_TRUE(engine::Debug::CapturedContains("Offline earnings collected: "));
     EXPECT_TRUE(engine::Debug::CapturedContains("Display Reward Screen"));
@@ -218,7 +221,11 @@ TEST_F(OfflineEnergyViewTest, TheVideoPathPaysOnlyTheMultipliedAmountAndOnce) {
     ads->onRewardedVideoClosed.Invoke();
     driver->Seconds(0.25);
     EXPECT_EQ(AppEventsNamed("Offline_Units_VideoAds"), 1);
-    EXPECT_LE(Db().totalUserCells, [&] { Coin c = paid; c.Add(Times(Db().cellPerSecond, 4)); return c; }());
+    EXPECT_LE(Db().totalUserCells, [&] {
+        Coin c = paid;
+        c.Add(Times(Db().cellPerSecond, 4));
+        return c;
+    }());
 }
 
 TEST_F(OfflineEnergyViewTest, AVideoClosedEarlyOrNoVideoReadyPaysNothingAndTheScreenStays) {

@@ -8,10 +8,10 @@
 #include "../support/BootedGameScene.h"
 #include "boosts/LoadingView.h"
 #include "boosts/PopupView.h"
-#include "gameplay/GamePlayView.h"
 #include "boosts/PrestigeView.h"
 #include "core/DataManager.h"
 #include "core/PrestigeData.h"
+#include "gameplay/GamePlayView.h"
 #include "platform/engine/Component.h"
 #include "platform/ui/Button.h"
 
@@ -82,13 +82,16 @@ TEST_F(PrestigeViewTest, TheFiveLinesAndWhetherOkCanBePressed) {
     const Case cases[] = {
         {"first prestige", 1.0f, 1.05f, 0, 180, "1x", "Prestiges taken so far: 0",
          "Your next multiplier grows by 0.01 every 3 minutes of play.", "Multiplier after prestige: 1.05x",
-         "Multiplier earned in this build: 1.05x\nCells, parts and upgrades start over; your diamonds stay.", true},
+         "Multiplier earned in this build: 1.05x\nCells, parts and upgrades start over; your diamonds stay.",
+         true},
         {"the gains add", 1.05f, 1.03f, 1, 180, "1.05x", "Prestiges taken so far: 1",
          "Your next multiplier grows by 0.01 every 3 minutes of play.", "Multiplier after prestige: 1.08x",
-         "Multiplier earned in this build: 1.03x\nCells, parts and upgrades start over; your diamonds stay.", true},
+         "Multiplier earned in this build: 1.03x\nCells, parts and upgrades start over; your diamonds stay.",
+         true},
         {"nothing earned yet", 1.08f, 1.0f, 2, 150, "1.08x", "Prestiges taken so far: 2",
          "Your next multiplier grows by 0.01 every 2 minutes of play.", "Multiplier after prestige: 1.08x",
-         "Multiplier earned in this build: 1x\nCells, parts and upgrades start over; your diamonds stay.", false},
+         "Multiplier earned in this build: 1x\nCells, parts and upgrades start over; your diamonds stay.",
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -101,7 +104,8 @@ TEST_F(PrestigeViewTest, TheFiveLinesAndWhetherOkCanBePressed) {
         EXPECT_EQ(TextOf("line4Text"), c.line4);
         EXPECT_EQ(Screen()->okButton->interactable, c.ok);
         if (!c.ok) {
-            ASSERT_TRUE(driver->Tap("okButton").ok == false) << "a button that cannot be pressed took the tap";
+            ASSERT_TRUE(driver->Tap("okButton").ok == false)
+                << "a button that cannot be pressed took the tap";
             EXPECT_TRUE(Screen()->IsScreenActive());
         }
         TapAndSettle("closeButton");

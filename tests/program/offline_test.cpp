@@ -118,11 +118,12 @@ TEST_F(OfflineProgramTest, TwoHoursAfterAQuitTheNextStartPaysOnceAndTheStartAfte
     ASSERT_GT(left, 0);
 
     ProgramRun back = RunGame(Save() + ClockArgument(left + 7200) +
-                                  Script("back.txt", "wait 5\nexpect OfflineEnergyView/content active true\n"
-                                                     "print offlineTimeTextView\nprint finalCellsUserCanGetTextView\n"
-                                                     "print totalUserCellsTextView\ntap closePopupButtonView\nwait 1.1\n"
-                                                     "expect OfflineEnergyView/content active false\n"
-                                                     "print totalUserCellsTextView\nquit\n"),
+                                  Script("back.txt",
+                                         "wait 5\nexpect OfflineEnergyView/content active true\n"
+                                         "print offlineTimeTextView\nprint finalCellsUserCanGetTextView\n"
+                                         "print totalUserCellsTextView\ntap closePopupButtonView\nwait 1.1\n"
+                                         "expect OfflineEnergyView/content active false\n"
+                                         "print totalUserCellsTextView\nquit\n"),
                               kEnvironment);
     ASSERT_EQ(back.status, 0) << back.output;
     EXPECT_NE(back.output.find("offlineTimeTextView\t02:00:0"), std::string::npos) << back.output;
@@ -137,8 +138,9 @@ TEST_F(OfflineProgramTest, TwoHoursAfterAQuitTheNextStartPaysOnceAndTheStartAfte
     const long long leftAgain = StoredStamp();
     ASSERT_GE(leftAgain, left + 7200);
     ProgramRun again = RunGame(Save() + ClockArgument(leftAgain + 2) +
-                                   Script("again.txt", "wait 5\nexpect OfflineEnergyView/content active false\n"
-                                                       "print totalUserCellsTextView\nquit\n"),
+                                   Script("again.txt",
+                                          "wait 5\nexpect OfflineEnergyView/content active false\n"
+                                          "print totalUserCellsTextView\nquit\n"),
                                kEnvironment);
     ASSERT_EQ(again.status, 0) << again.output;
     EXPECT_EQ(again.output.find("Offline earnings collected"), std::string::npos) << again.output;
@@ -151,22 +153,25 @@ TEST_F(OfflineProgramTest, AGameKilledRightAfterCollectingKeepsThePayoutAndDoesN
     const std::string collect =
         Script("collect.txt", "wait 5\ntap closePopupButtonView\nwait 100000\nquit\n");
     {
-        testsupport::RunningGame game(Save() + ClockArgument(left + 7200) + collect, kEnvironment, dir / "collect.out");
+        testsupport::RunningGame game(Save() + ClockArgument(left + 7200) + collect, kEnvironment,
+                                      dir / "collect.out");
         ASSERT_TRUE(game.started());
-        ASSERT_TRUE(game.WaitForOutput("Offline earnings collected: ")) << testsupport::FileText(dir / "collect.out");
+        ASSERT_TRUE(game.WaitForOutput("Offline earnings collected: "))
+            << testsupport::FileText(dir / "collect.out");
         game.Signal(SIGKILL);
         game.Finish();
     }
     // The stamp names the collection, not the time of leaving before it.
     const long long stamp = StoredStamp();
-    EXPECT_GE(stamp, left + 7200) << "the killed game left the old time of leaving: the absence would pay again";
-    const long storedBalance = std::stol(StoredText(Prefs(), "user_total_cell").empty()
-                                             ? "-1"
-                                             : StoredText(Prefs(), "user_total_cell"));
+    EXPECT_GE(stamp, left + 7200)
+        << "the killed game left the old time of leaving: the absence would pay again";
+    const long storedBalance = std::stol(
+        StoredText(Prefs(), "user_total_cell").empty() ? "-1" : StoredText(Prefs(), "user_total_cell"));
 
     ProgramRun again = RunGame(Save() + ClockArgument(stamp + 2) +
-                                   Script("again.txt", "wait 5\nexpect OfflineEnergyView/content active false\n"
-                                                       "print totalUserCellsTextView\nquit\n"),
+                                   Script("again.txt",
+                                          "wait 5\nexpect OfflineEnergyView/content active false\n"
+                                          "print totalUserCellsTextView\nquit\n"),
                                kEnvironment);
     ASSERT_EQ(again.status, 0) << again.output;
     EXPECT_GE(PrintedNumber(again.output, "totalUserCellsTextView"), storedBalance) << again.output;
@@ -177,9 +182,10 @@ TEST_F(OfflineProgramTest, AGameKilledRightAfterCollectingKeepsThePayoutAndDoesN
 TEST_F(OfflineProgramTest, AStartWithTheClockSetBackPaysNothingAndLeavesTheEarlierTime) {
     const long long left = PlayFirstGame();
     ASSERT_GT(left, 0);
-    ProgramRun back = RunGame(Save() + ClockArgument(left - 3 * 3600) +
-                                  Script("back.txt", "wait 5\nexpect OfflineEnergyView/content active false\nquit\n"),
-                              kEnvironment);
+    ProgramRun back =
+        RunGame(Save() + ClockArgument(left - 3 * 3600) +
+                    Script("back.txt", "wait 5\nexpect OfflineEnergyView/content active false\nquit\n"),
+                kEnvironment);
     ASSERT_EQ(back.status, 0) << back.output;
     EXPECT_EQ(back.output.find("Offline earnings collected"), std::string::npos) << back.output;
     // The quit renewed the time of leaving with the clock as it now reads.
