@@ -11,10 +11,13 @@
 #include "app/RetaintionManager.h"
 #include "app/UIEffects.h"
 #include "app/UIManager.h"
+#include "boosts/OfflineEnergyView.h"
 #include "boosts/PopupView.h"
+#include "boosts/PrestigeView.h"
 #include "boosts/TimeTraveledView.h"
 #include "boosts/UnlockVehicleView.h"
 #include "content/BoostScreens.h"
+#include "content/OfflinePrestigeScreens.h"
 #include "content/PopupScreens.h"
 #include "content/StoreScreens.h"
 #include "content/UpgradePanel.h"
@@ -184,6 +187,19 @@ void BuildStoreButton(GamePlayView* view, GameObject* screen) {
     view->storeExclamationImage = Badge("storeExclamationImage", button, {50, 34});
 }
 
+// The way to prestige, below the store; the per-second loop shows it once the prestige time is
+// reached. It carries the pending multiplier and a badge while prestige (or double speed) runs.
+void BuildPrestigeButton(GamePlayView* view, GameObject* screen) {
+    engine::Image* background = MakeImage("prestigeButtonView", screen, {{-290, 344}, {116, 84}},
+                                          RoundedGradient(palette::secondary, palette::secondaryDark, 22));
+    GameObject* button = background->gameObject();
+    view->prestigeButtonView = button->AddComponent<engine::Button>();
+    Icon("icon", button, {{0, 14}, {34, 34}}, "trophy", palette::text);
+    view->prestigeTextView = MakeLabel("prestigeTextView", button, {{0, -22}, {104, 28}}, "1.00x", 20, palette::text);
+    view->prestige_2X_Image = Badge("prestige_2X_Image", button, {50, 34});
+    button->SetActive(false);
+}
+
 void BuildViewOverlays(GamePlayView* view, GameObject* screen) {
     // The completion of the shown vehicle.
     engine::Image* chip = MakePanel("completionChip", screen, {{262, 430}, {170, 92}}, palette::surface.WithAlpha(0.85f));
@@ -201,6 +217,7 @@ void BuildViewOverlays(GamePlayView* view, GameObject* screen) {
         view->autonomousCompletionText1 = view->helicopterCompletionText1 = view->yachtCompletionText1 = percent;
 
     BuildStoreButton(view, screen);
+    BuildPrestigeButton(view, screen);
 
     view->previousButtonView = IconButton("previousButtonView", screen, {{-316, 200}, {72, 72}}, "back");
     view->nextButtonView = IconButton("nextButtonView", screen, {{316, 200}, {72, 72}}, "forward");
@@ -579,6 +596,18 @@ void WireStore(GamePlayView* view, GameObject* game, GameObject* screen, StoreVi
         });
 }
 
+// The offline screen: shown by the game manager after an absence, above which the store opens,
+// paid by the ad manager's offline video. The prestige question restarts through the gameplay screen.
+void WireOfflineAndPrestige(GamePlayView* view, core::GameManager* manager, GameObject* game, StoreView* store,
+                            PopupView* popup, const OfflinePrestigeScreens& screens) {
+    OfflineEnergyView* offline = screens.offline;
+    offline->storeScript = game->GetComponent<StoreScript>();
+    offline->popupScreen = popup;
+    store->offlineScreen = offline;
+    manager->displayOfflineEnergyView = [offline] { UIScreenManager::UIManagerExtension::Display(offline); };
+    screens.prestige->doPrestige = [view] { view->DoPrestige(); };
+}
+
 }  // namespace
 
 GameSceneObjects BuildGameScene(engine::Scene&) {
@@ -636,6 +665,7 @@ GameSceneObjects BuildGameScene(engine::Scene&) {
     BoostScreens boosts = BuildBoostScreens(overlays);
     BuildBoostButtons(view, screen, tutorials, boosts);
     StoreScreens storeScreens = BuildStoreScreens(overlays);
+    OfflinePrestigeScreens offlinePrestige = BuildOfflinePrestigeScreens(overlays);
     PopupScreens popups = BuildPopupScreens(overlays);
     BuildDebugScreen(view, overlays);
     for (UIScreenManager::BaseScreen* s : {static_cast<UIScreenManager::BaseScreen*>(popups.popup),
@@ -645,6 +675,10 @@ GameSceneObjects BuildGameScene(engine::Scene&) {
         if (s) input->uiObjects.push_back(s->contextObject);
     WireStore(view, game, screen, storeScreens.store, popups.popup);
     WireBoostScreens(boosts, game->GetComponent<StoreScript>(), popups.popup, input);
+    for (UIScreenManager::BaseScreen* s : {static_cast<UIScreenManager::BaseScreen*>(offlinePrestige.offline),
+                                           static_cast<UIScreenManager::BaseScreen*>(offlinePrestige.prestige)})
+        input->uiObjects.push_back(s->contextObject);
+    WireOfflineAndPrestige(view, manager, game, storeScreens.store, popups.popup, offlinePrestige);
     if (engine::GameObject* debug = overlays->FindChild("DebugScreenVIew"))
         input->uiObjects.push_back(debug->GetComponent<DebugScreenVIew>()->contextObject);
 

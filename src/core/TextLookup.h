@@ -23,6 +23,9 @@ public:
     // The caller keeps ownership; nullptr goes back to the key lookup.
     static void Install(ITextLookup* lookup);
     static ITextLookup& Current();
+    // The text of `key` with every "<value>" and "<VALUE>" replaced by `value`, then every
+    // "<value2>" and "<VALUE2>" by `value2`; an empty `value` replaces nothing.
+    static std::string GetText(const std::string& key, const std::string& value, const std::string& value2 = "");
 };
 
 }  // namespace core

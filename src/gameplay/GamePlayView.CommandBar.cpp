@@ -2,10 +2,12 @@
 // back key and prestige.
 #include <optional>
 
+#include "analytics/AnalyticsManager.h"
 #include "app/EffectsUtil.h"
 #include "app/UIEffects.h"
 #include "app/UIManager.h"
 #include "boosts/PopupView.h"
+#include "boosts/PrestigeView.h"
 #include "boosts/Speed2xView.h"
 #include "boosts/TimeTravelView.h"
 #include "core/Constants.h"
@@ -165,7 +167,12 @@ void GamePlayView::OnSpinButtonClicked() {
 }
 
 void GamePlayView::OnPrestigeButtonClicked() {
-    Pressed(prestigeButtonView, [] { NotInThisBuild("prestige screen"); });
+    Pressed(prestigeButtonView, [] {
+        if (auto* prestige = UIScreenManager::UIManager::TryGetScreen<PrestigeView>())
+            UIScreenManager::UIManagerExtension::Display(prestige);
+        else
+            NotInThisBuild("prestige screen");
+    });
 }
 
 void GamePlayView::OnDroneButtonClicked() {
@@ -228,6 +235,7 @@ void GamePlayView::DoPrestige() {
     core::PrestigeData::lastvehiclePart = gameData->lastvehiclePart;
     core::PrestigeData::userDiamonds = gameData->userDiamonds;
     core::PrestigeData::IsPrestigeUsed = true;
+    AnalyticsManager::Attribution_Event("prestige.Xtimes");
     LoadScene();
 }
 

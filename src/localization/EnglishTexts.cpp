@@ -30,6 +30,11 @@ const std::unordered_map<std::string_view, std::string_view>& Table() {
         {"Store_t18", "No video is ready right now. Please try again in a moment."},
         {"You_got", "You got"},
         {"Turbo Boost_t3", "You travelled <value> seconds ahead"},
+        {"Prestige_t2", "Prestiges taken so far: <value>"},
+        {"Prestige_t3_1", "Multiplier earned in this build: <value>x"},
+        {"Prestige_t3_2", "Cells, parts and upgrades start over; your diamonds stay."},
+        {"Prestige_t4", "Multiplier after prestige: <value>x"},
+        {"Prestige_t5", "Your next multiplier grows by <value> every <value2> minutes of play."},
     };
     return table;
 }

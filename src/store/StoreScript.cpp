@@ -4,6 +4,7 @@
 
 #include "analytics/AnalyticsManager.h"
 #include "app/UIManager.h"
+#include "boosts/OfflineEnergyView.h"
 #include "boosts/PopupView.h"
 #include "boosts/Speed2xView.h"
 #include "boosts/TimeTravelView.h"
@@ -47,6 +48,8 @@ void GrantStoreReward() {
     }
 }
 
+void GrantOfflineReward() { UIManager::GetScreen<OfflineEnergyView>()->OnVideoSuccessOffline(); }
+
 void GrantDoubleSpeedReward() { UIManager::GetScreen<Speed2xView>()->OnVideoSuccess2XSpeed(); }
 
 // The time-travel screen closes and the store's video payout runs its travel of 150 seconds.
@@ -77,6 +80,7 @@ const StoreScript::VideoRequest kUpgrade{nullptr, "watchvideo.boost_upgrade", &D
 const std::vector<StoreScript::RewardRoute>& StoreScript::RewardRoutes() {
     static const std::vector<RewardRoute> routes = {
         {"store", &Shown<StoreView>, &GrantStoreReward},
+        {"offline", &Shown<OfflineEnergyView>, &GrantOfflineReward},
         {"double speed", &Shown<Speed2xView>, &GrantDoubleSpeedReward},
         {"time travel", &Shown<TimeTravelView>, &GrantTimeTravelReward},
     };

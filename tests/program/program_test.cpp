@@ -7,47 +7,19 @@
 #include <fstream>
 #include <string>
 
+#include "support/PrintedOutput.h"
 #include "support/ProgramRunner.h"
+#include "support/StoredPrefs.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
+using testsupport::PrintedNumber;
 using testsupport::ProgramRun;
 using testsupport::RunGame;
 using testsupport::ShellQuoted;
-
-// The number in a printed "NAME\tTEXT" line, with its thousands separators taken out; -1 when none.
-long PrintedNumber(const std::string& output, const std::string& name) {
-    const size_t at = output.find(name + "\t");
-    if (at == std::string::npos) return -1;
-    std::string digits;
-    for (size_t i = at + name.size() + 1; i < output.size() && output[i] != '\n'; ++i)
-        if (output[i] != ',') digits += output[i];
-    try {
-        size_t used = 0;
-        long value = std::stol(digits, &used);
-        return used == digits.size() ? value : -1;
-    } catch (const std::exception&) {
-        return -1;
-    }
-}
-
-// The text stored under `key` in a store file; empty when it is not there.
-std::string StoredText(const fs::path& file, const std::string& key) {
-    sqlite3* db = nullptr;
-    std::string text;
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?", -1, &st, nullptr) == SQLITE_OK) {
-            sqlite3_bind_text(st, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-            if (sqlite3_step(st) == SQLITE_ROW) text = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
-        }
-        sqlite3_finalize(st);
-    }
-    sqlite3_close(db);
-    return text;
-}
+using testsupport::StoredText;
 
 class ProgramTest : public ::testing::Test {
 protected:
