@@ -187,10 +187,10 @@ void BuildStoreButton(GamePlayView* view, GameObject* screen) {
     view->storeExclamationImage = Badge("storeExclamationImage", button, {50, 34});
 }
 
-// The way to prestige, below the store; the per-second loop shows it once the prestige time is
-// reached. It carries the pending multiplier and a badge while prestige (or double speed) runs.
+// The way to prestige, at the right under the completion chip (the left column holds the store and the
+// boosts); the per-second loop shows it once the prestige time is reached. It carries the pending multiplier and a badge while prestige (or double speed) runs.
 void BuildPrestigeButton(GamePlayView* view, GameObject* screen) {
-    engine::Image* background = MakeImage("prestigeButtonView", screen, {{-290, 344}, {116, 84}},
+    engine::Image* background = MakeImage("prestigeButtonView", screen, {{290, 332}, {116, 84}},
                                           RoundedGradient(palette::secondary, palette::secondaryDark, 22));
     GameObject* button = background->gameObject();
     view->prestigeButtonView = button->AddComponent<engine::Button>();
@@ -209,7 +209,7 @@ void BuildViewOverlays(GamePlayView* view, GameObject* screen) {
     // Five quick taps on the chip show the tester's button.
     auto* gesture = chip->gameObject()->AddComponent<DebugGesture>();
     chip->gameObject()->AddComponent<engine::Button>()->onClick.AddListener([gesture] { gesture->OnTap(); });
-    view->debugButton = IconButton("debugButton", screen, {{262, 350}, {64, 64}}, "wrench");
+    view->debugButton = IconButton("debugButton", screen, {{130, 430}, {64, 64}}, "wrench");
     view->debugButton->gameObject()->SetActive(false);
     gesture->reveal = view->debugButton->gameObject();
     // Only the shown vehicle's list is active, so all six share the chip; the second line keeps its word.
