@@ -4,7 +4,9 @@
 
 #include "analytics/AnalyticsManager.h"
 #include "app/UIManager.h"
+#include "boosts/DailyRewardView.h"
 #include "boosts/PopupView.h"
+#include "boosts/RandomRVView.h"
 #include "core/GameManager.h"
 #include "core/StorageKeys.h"
 #include "core/TextLookup.h"
@@ -45,6 +47,16 @@ void GrantStoreReward() {
     }
 }
 
+// The calendar takes the doubled claim's reward only while its reward panel is shown.
+bool DailyRewardPanelShown() {
+    DailyRewardView* calendar = UIManager::TryGetScreen<DailyRewardView>();
+    return calendar && calendar->IsRewardPanelShown();
+}
+void GrantDailyRewardDouble() {
+    engine::Debug::Log("Daily Reward Video - Double Reward");
+    UIManager::GetScreen<DailyRewardView>()->OnVideoSuccessDoubleReward();
+}
+
 // The requests: log text, attribution event of a shown video, what no video undoes.
 const StoreScript::VideoRequest kDiamonds{"Video Ad Called - Diamonds", "watchvideo.storediamonds",
                                           &ClearStoreVideoFlags};
@@ -67,6 +79,8 @@ const StoreScript::VideoRequest kUpgrade{nullptr, "watchvideo.boost_upgrade", &D
 const std::vector<StoreScript::RewardRoute>& StoreScript::RewardRoutes() {
     static const std::vector<RewardRoute> routes = {
         {"store", &Shown<StoreView>, &GrantStoreReward},
+        {"random offer", &Shown<RandomRVView>, [] { UIManager::GetScreen<RandomRVView>()->OnVideoSuccessRandomRV(); }},
+        {"daily reward", &DailyRewardPanelShown, &GrantDailyRewardDouble},
     };
     return routes;
 }
