@@ -9,7 +9,9 @@
 
 namespace {
 
-std::string Localized(const char* key) { return core::TextLookup::Current().GetText(key); }
+std::string Localized(const char* key) {
+    return core::TextLookup::Current().GetText(key);
+}
 
 void SetText(engine::Text* label, const std::string& text) {
     if (label) label->text = text;
@@ -21,7 +23,9 @@ void Show(engine::Component* component, bool shown) {
     if (component) engine::SetShown(component->gameObject(), shown);
 }
 
-std::string DayTitle(int day) { return Localized("Daily_reward_t9") + " " + std::to_string(day); }
+std::string DayTitle(int day) {
+    return Localized("Daily_reward_t9") + " " + std::to_string(day);
+}
 
 }  // namespace
 

@@ -40,7 +40,9 @@ constexpr int kFirstDayAtTheBottom = 8;
 constexpr float kGiftBoxCheckSeconds = 1.0f;
 constexpr float kFadedIconAlpha = 0.45f;
 
-std::string Localized(const char* key) { return core::TextLookup::Current().GetText(key); }
+std::string Localized(const char* key) {
+    return core::TextLookup::Current().GetText(key);
+}
 
 void SetText(engine::Text* label, const std::string& text) {
     if (label) label->text = text;
@@ -99,7 +101,8 @@ double DailyRewardView::GetDifferenceDateTime() {
     const platform::DateTime now = platform::Clock::UtcNow();
     if (!ReadLastCollection(lastTime)) {
         // An unreadable date would keep the gift away for good: the wait starts again from now.
-        engine::Debug::LogWarning("The time of the last daily reward cannot be read; the next gift is a day away");
+        engine::Debug::LogWarning(
+            "The time of the last daily reward cannot be read; the next gift is a day away");
         StoreCollectionTime(now);
         lastTime = now;
     }
@@ -147,8 +150,8 @@ bool DailyRewardView::CheckRewardAvailability() {
     BindCollect(collectTodayButton);
     if (dailyRewardScrollRect) {
         dailyRewardScrollRect->StopMovement();
-        dailyRewardScrollRect->SetVerticalNormalizedPosition(data.dailyRewardDay >= kFirstDayAtTheBottom ? kScrollBottom
-                                                                                                        : kScrollTop);
+        dailyRewardScrollRect->SetVerticalNormalizedPosition(
+            data.dailyRewardDay >= kFirstDayAtTheBottom ? kScrollBottom : kScrollTop);
     }
     return true;
 }
@@ -161,7 +164,9 @@ bool DailyRewardView::ShowIfDue() {
     return true;
 }
 
-bool DailyRewardView::IsRewardPanelShown() const { return IsScreenActive() && engine::IsShown(spinWheelReward); }
+bool DailyRewardView::IsRewardPanelShown() const {
+    return IsScreenActive() && engine::IsShown(spinWheelReward);
+}
 
 void DailyRewardView::InitData() {
     UnbindCollect();
@@ -241,7 +246,8 @@ void DailyRewardView::BindCollect(engine::Button* button) {
 void DailyRewardView::UnbindCollect() {
     for (DailyRewardScript* card : dailyRewardScript)
         if (card && card->rewardCollectButtonView)
-            card->rewardCollectButtonView->onClick.RemoveListener(this, &DailyRewardView::OnRewardCollectionBtnClicked);
+            card->rewardCollectButtonView->onClick.RemoveListener(
+                this, &DailyRewardView::OnRewardCollectionBtnClicked);
     if (collectTodayButton)
         collectTodayButton->onClick.RemoveListener(this, &DailyRewardView::OnRewardCollectionBtnClicked);
 }
@@ -290,17 +296,20 @@ void DailyRewardView::InitPopup() {
     if (!spinWheelReward) return;
     spinWheelReward->transform().SetLocalScale(engine::Vector3::zero());
     SetShown(spinWheelReward, true);
-    for (engine::GameObject* variant : {diamond_SpinWheel, speed_SpinWheel, timeTravel_SpinWheel, spin_SpinWheel})
+    for (engine::GameObject* variant :
+         {diamond_SpinWheel, speed_SpinWheel, timeTravel_SpinWheel, spin_SpinWheel})
         SetShown(variant, false);
     UnbindClaims();
     if (claimButton) claimButton->onClick.AddListener(this, &DailyRewardView::OnClaimButtonClicked);
-    if (claimVideoButton) claimVideoButton->onClick.AddListener(this, &DailyRewardView::OnClaimVideoButtonClicked);
+    if (claimVideoButton)
+        claimVideoButton->onClick.AddListener(this, &DailyRewardView::OnClaimVideoButtonClicked);
     engine::Tween::Scale(spinWheelReward, engine::Vector3::one(), kPanelSeconds)
         .setEase(engine::Ease::easeOutBack)
         .setOnComplete([this] {
             if (confettiParticle) {
                 confettiParticle->SetActive(true);
-                if (auto* particles = confettiParticle->GetComponent<engine::ParticleSystem>()) particles->Play();
+                if (auto* particles = confettiParticle->GetComponent<engine::ParticleSystem>())
+                    particles->Play();
             }
             SoundController::PlaySound(SoundController::SpinWin);
         });
@@ -319,7 +328,8 @@ void DailyRewardView::TimeTravelPopUp(int n) {
     rewardType = RewardType::TimeTravel;
     SetShown(timeTravel_SpinWheel, true);
     SetText(timeTravelSecondsText, std::to_string(n) + " " + Localized("Daily_reward_t3"));
-    if (core::GameManager* manager = core::GameManager::Instance) cells = manager->GetUnitsVaue(static_cast<float>(n));
+    if (core::GameManager* manager = core::GameManager::Instance)
+        cells = manager->GetUnitsVaue(static_cast<float>(n));
     SetText(timeTravelUnitsEarnedText, cells.ToStringInCurrancy() + " " + Localized("Store_t11"));
 }
 
@@ -340,7 +350,8 @@ void DailyRewardView::DiamondPopUp(int n) {
 
 void DailyRewardView::UnbindClaims() {
     if (claimButton) claimButton->onClick.RemoveListener(this, &DailyRewardView::OnClaimButtonClicked);
-    if (claimVideoButton) claimVideoButton->onClick.RemoveListener(this, &DailyRewardView::OnClaimVideoButtonClicked);
+    if (claimVideoButton)
+        claimVideoButton->onClick.RemoveListener(this, &DailyRewardView::OnClaimVideoButtonClicked);
 }
 
 void DailyRewardView::OnClaimButtonClicked() {
@@ -367,7 +378,8 @@ void DailyRewardView::OnVideoSuccessDoubleReward() {
 }
 
 void DailyRewardView::ReleasePopup() {
-    for (engine::GameObject* variant : {diamond_SpinWheel, speed_SpinWheel, timeTravel_SpinWheel, spin_SpinWheel})
+    for (engine::GameObject* variant :
+         {diamond_SpinWheel, speed_SpinWheel, timeTravel_SpinWheel, spin_SpinWheel})
         SetShown(variant, false);
     SetShown(spinWheelReward, false);
     UnbindClaims();

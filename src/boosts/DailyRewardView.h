@@ -70,7 +70,7 @@ public:
     // ---------------------------------------------------------------- state
     int value = 0;  // the pending gift's amount
     boosts::RewardType rewardType = boosts::RewardType::Spin;
-    MyCurrancy::Coin cells;      // the time-travel payout shown
+    MyCurrancy::Coin cells;       // the time-travel payout shown
     platform::TimeSpan diffTime;  // since the last collection
     platform::DateTime lastTime;  // the last collection (UTC)
 

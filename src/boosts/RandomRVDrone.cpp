@@ -50,7 +50,8 @@ void RandomRVDrone::DisableDrone() {
 
 void RandomRVDrone::ScheduleNext(float seconds) {
     CancelInvoke(kFlyInvoke);
-    Invoke(kFlyInvoke, [this] { Fly(); }, seconds);
+    Invoke(
+        kFlyInvoke, [this] { Fly(); }, seconds);
 }
 
 void RandomRVDrone::Fly() {

@@ -42,12 +42,16 @@ constexpr float kEffectMoveSeconds = 1.0f;
 // Every offer pays time travel.
 constexpr int kRewardValue = 1;
 
-std::string Localized(const char* key) { return core::TextLookup::Current().GetText(key); }
+std::string Localized(const char* key) {
+    return core::TextLookup::Current().GetText(key);
+}
 
 void SetText(engine::Text* label, const std::string& text) {
     if (label) label->text = text;
 }
-engine::GameObject* ObjectOf(engine::Component* component) { return component ? component->gameObject() : nullptr; }
+engine::GameObject* ObjectOf(engine::Component* component) {
+    return component ? component->gameObject() : nullptr;
+}
 engine::GameObject* ParentOf(engine::Component* component) {
     return component ? component->gameObject()->parent() : nullptr;
 }
@@ -104,8 +108,8 @@ void RandomRVView::Init() {
     if (closeButton) closeButton->onClick.AddListener(this, &RandomRVView::OnClose);
     SetShown(randomRVReward, false);
     tapCount = 0;
-    SetText(claimUnitText, PayoutFor(core::Constants::RANDOMRV_POWER_BOOST_SECONDS).ToStringInCurrancy() + " " +
-                               Localized("Store_t11"));
+    SetText(claimUnitText, PayoutFor(core::Constants::RANDOMRV_POWER_BOOST_SECONDS).ToStringInCurrancy() +
+                               " " + Localized("Store_t11"));
 }
 
 void RandomRVView::StartAnimationEffect() {
@@ -119,9 +123,10 @@ void RandomRVView::StartAnimationEffect() {
     box->transform().SetLocalScale(Vector3::one());
     engine::RectTransform* rect = box->rectTransform();
     rect->anchoredPosition = {rect->anchoredPosition.x, kDropFromY};
-    Tween::MoveAnchoredY(box, kDropToY, kDropSeconds)
-        .setEase(engine::Ease::easeInExpo)
-        .setOnComplete([this] { Invoke("ActiveObject", [this] { ActiveObject(); }, kButtonsDelay); });
+    Tween::MoveAnchoredY(box, kDropToY, kDropSeconds).setEase(engine::Ease::easeInExpo).setOnComplete([this] {
+        Invoke(
+            "ActiveObject", [this] { ActiveObject(); }, kButtonsDelay);
+    });
     Tween::Shake(box, kShakeSeconds, kShakeStrength).setDelay(kShakeDelay);
 }
 
@@ -148,7 +153,8 @@ void RandomRVView::Release() {
 }
 
 void RandomRVView::ReleasePopup() {
-    for (engine::GameObject* variant : {speed_SpinWheel, diamond_SpinWheel, spin_SpinWheel, timeTravel_SpinWheel})
+    for (engine::GameObject* variant :
+         {speed_SpinWheel, diamond_SpinWheel, spin_SpinWheel, timeTravel_SpinWheel})
         SetShown(variant, false);
     SetShown(randomRVReward, false);
     if (claimButton) claimButton->onClick.RemoveListener(this, &RandomRVView::OnClaimButtonClicked);
@@ -177,9 +183,12 @@ void RandomRVView::OnClose() {
 
 void RandomRVView::OnVideoButtonClicked() {
     engine::Debug::Log("Video Button Clicked");
-    Press(ObjectOf(videoButton), [this] {
-        if (storeScript) storeScript->MAXShowRandomRVRewards();
-    }, kPressSeconds);
+    Press(
+        ObjectOf(videoButton),
+        [this] {
+            if (storeScript) storeScript->MAXShowRandomRVRewards();
+        },
+        kPressSeconds);
 }
 
 void RandomRVView::OnVideoSuccessRandomRV() {
@@ -200,20 +209,25 @@ void RandomRVView::OnVideoSuccessRandomRV() {
 
 void RandomRVView::OnGiftBoxButtonClicked() {
     engine::Debug::Log("Gift Box Button Clicked");
-    Press(ObjectOf(giftBoxButton), [this] {
-        tapCount += 1;
-        // Only the first tap on a box that is ready opens it; any other tap, however quick, pays nothing.
-        if (state_ != State::BoxReady) return;
-        state_ = State::Opening;
-        if (giftBoxButton) giftBoxButton->onClick.RemoveListener(this, &RandomRVView::OnGiftBoxButtonClicked);
-        Invoke("EnableReward", [this] { EnableReward(); }, kRevealDelay);
-        if (engine::GameObject* flare = ObjectOf(flareImage)) {
-            SetShown(flare, true);
-            flare->transform().SetLocalScale(Vector3::zero());
-            Tween::Alpha(flare, 0, 1, kFlareInSeconds);
-            Tween::Scale(flare, Vector3::one() * kFlareScale, kFlareGrowSeconds);
-        }
-    }, kBoxPressSeconds);
+    Press(
+        ObjectOf(giftBoxButton),
+        [this] {
+            tapCount += 1;
+            // Only the first tap on a box that is ready opens it; any other tap, however quick, pays nothing.
+            if (state_ != State::BoxReady) return;
+            state_ = State::Opening;
+            if (giftBoxButton)
+                giftBoxButton->onClick.RemoveListener(this, &RandomRVView::OnGiftBoxButtonClicked);
+            Invoke(
+                "EnableReward", [this] { EnableReward(); }, kRevealDelay);
+            if (engine::GameObject* flare = ObjectOf(flareImage)) {
+                SetShown(flare, true);
+                flare->transform().SetLocalScale(Vector3::zero());
+                Tween::Alpha(flare, 0, 1, kFlareInSeconds);
+                Tween::Scale(flare, Vector3::one() * kFlareScale, kFlareGrowSeconds);
+            }
+        },
+        kBoxPressSeconds);
 }
 
 void RandomRVView::EnableReward() {
@@ -258,12 +272,14 @@ void RandomRVView::InitPopup() {
             .setOnComplete([this] {
                 if (confettiParticle) {
                     confettiParticle->SetActive(true);
-                    if (auto* particles = confettiParticle->GetComponent<engine::ParticleSystem>()) particles->Play();
+                    if (auto* particles = confettiParticle->GetComponent<engine::ParticleSystem>())
+                        particles->Play();
                 }
                 SoundController::PlaySound(SoundController::SpinWin);
             });
     }
-    for (engine::GameObject* variant : {speed_SpinWheel, diamond_SpinWheel, spin_SpinWheel, timeTravel_SpinWheel})
+    for (engine::GameObject* variant :
+         {speed_SpinWheel, diamond_SpinWheel, spin_SpinWheel, timeTravel_SpinWheel})
         SetShown(variant, false);
     if (claimButton) {
         SetShown(claimButton->gameObject(), true);
@@ -297,8 +313,9 @@ void RandomRVView::TimeTravelPopUp(int n) {
     Effect(timeTravel_Effect);
     SetShown(timeTravel_SpinWheel, true);
     rewardType = RewardType::TimeTravel;
-    SetText(timeTravelSecondsText, PayoutFor(core::Constants::RANDOMRV_POWER_BOOST_SECONDS).ToStringInCurrancy() +
-                                       " " + Localized("Store_t11"));
+    SetText(timeTravelSecondsText,
+            PayoutFor(core::Constants::RANDOMRV_POWER_BOOST_SECONDS).ToStringInCurrancy() + " " +
+                Localized("Store_t11"));
     SetText(timeTravelUnitsEarnedText, std::to_string(n) + " " + Localized("Store_t9"));
     cells = PayoutFor(n);
 }
@@ -327,15 +344,19 @@ void RandomRVView::OnClaimButtonClicked() {
     if (claimed_) return;
     claimed_ = true;
     if (claimButton) claimButton->onClick.RemoveListener(this, &RandomRVView::OnClaimButtonClicked);
-    Press(ObjectOf(claimButton), [this] {
-        if (rewardType == RewardType::Spin) {
-            if (core::GameManager* manager = core::GameManager::Instance; manager && manager->gameDatabase)
-                manager->gameDatabase->SaveGameData();
-        } else if (rewardType == RewardType::TimeTravel) {
-            boosts::PayCells(cells);
-        }
-        UIManagerExtension::Hide(this);
-    }, kPressSeconds);
+    Press(
+        ObjectOf(claimButton),
+        [this] {
+            if (rewardType == RewardType::Spin) {
+                if (core::GameManager* manager = core::GameManager::Instance;
+                    manager && manager->gameDatabase)
+                    manager->gameDatabase->SaveGameData();
+            } else if (rewardType == RewardType::TimeTravel) {
+                boosts::PayCells(cells);
+            }
+            UIManagerExtension::Hide(this);
+        },
+        kPressSeconds);
 }
 
 // ---------------------------------------------------------------- back key
@@ -345,7 +366,8 @@ void RandomRVView::BackButtonAndroid() {
     // The back key that opened nothing here in this frame belongs to the screen below.
     if (engine::Time::frameCount() == shownInFrame_) return;
     // The popup above the offer (no video ready) takes the back key for itself.
-    if (auto* popup = UIScreenManager::UIManager::TryGetScreen<PopupView>(); popup && popup->IsScreenActive()) return;
+    if (auto* popup = UIScreenManager::UIManager::TryGetScreen<PopupView>(); popup && popup->IsScreenActive())
+        return;
     switch (state_) {
         case State::Dropping:
         case State::WaitingForVideo:
@@ -363,4 +385,6 @@ void RandomRVView::BackButtonAndroid() {
     }
 }
 
-void RandomRVView::Update() { BackButtonAndroid(); }
+void RandomRVView::Update() {
+    BackButtonAndroid();
+}

@@ -54,7 +54,8 @@ bool PayCells(const MyCurrancy::Coin& cells) {
         total.Add(cells);
         db->totalUserCells = total;
     } catch (const engine::OverflowException&) {
-        engine::Debug::LogWarning("A reward would take the cell balance past its largest value; the balance stays");
+        engine::Debug::LogWarning(
+            "A reward would take the cell balance past its largest value; the balance stays");
         return false;
     }
     db->SaveUserTotalCells();

@@ -9,7 +9,6 @@
 #include "content/Widgets.h"
 #include "core/Constants.h"
 #include "gameplay/ArrowScrollEffect.h"
-#include "gameplay/ConstantRotation.h"
 #include "platform/ui/Mask.h"
 #include "platform/ui/ParticleSystem.h"
 #include "platform/ui/ScrollRect.h"
@@ -60,8 +59,8 @@ struct Variant {
     engine::Text* headline = nullptr;
     engine::Text* detail = nullptr;
 };
-Variant MakeVariant(const std::string& name, GameObject* card, RewardType type, float y, const std::string& headlineName,
-                    const std::string& detailName) {
+Variant MakeVariant(const std::string& name, GameObject* card, RewardType type, float y,
+                    const std::string& headlineName, const std::string& detailName) {
     const GiftLook look = LookOf(type);
     Variant v;
     v.object = UIObject(name, card, {{0, y}, {560, 300}});
@@ -94,9 +93,10 @@ DailyRewardScript* BuildCard(GameObject* list, int i) {
     // The last day is the grand gift: two columns wide.
     const bool grand = day == DailyRewardView::kDays;
     const float width = grand ? 2 * kCardWidth + kCardGap : kCardWidth;
-    const float x = grand ? (kCardWidth + kCardGap) / 2
-                          : (static_cast<float>(column) - 1) * (kCardWidth + kCardGap);
-    const float y = ContentHeight() / 2 - kCardGap - kCardHeight / 2 - static_cast<float>(row) * (kCardHeight + kCardGap);
+    const float x =
+        grand ? (kCardWidth + kCardGap) / 2 : (static_cast<float>(column) - 1) * (kCardWidth + kCardGap);
+    const float y =
+        ContentHeight() / 2 - kCardGap - kCardHeight / 2 - static_cast<float>(row) * (kCardHeight + kCardGap);
 
     engine::Image* bg = MakeImage("day" + std::to_string(day), list, {{x, y}, {width, kCardHeight}},
                                   RoundedGradient(palette::surfaceRaised, palette::surface));
@@ -109,17 +109,21 @@ DailyRewardScript* BuildCard(GameObject* list, int i) {
     card->nextDayTitle = RoundedGradient(palette::success, Color::Rgb(0x3E9A41), 18);
     card->disableDayTitle = RoundedGradient(palette::outline, palette::surfaceRaised, 18);
 
-    card->titleImageView = MakeImage("titleImageView", c, {{0, kCardHeight / 2 - 30}, {width - 24, 44}},
-                                     card->currentDayTitle);
+    card->titleImageView =
+        MakeImage("titleImageView", c, {{0, kCardHeight / 2 - 30}, {width - 24, 44}}, card->currentDayTitle);
     card->titleImageView->raycastTarget = false;
-    card->titleTextView = MakeLabel("titleTextView", card->titleImageView->gameObject(), {{0, 0}, {width - 40, 36}},
-                                    "Day " + std::to_string(day), type::body, palette::text);
+    card->titleTextView =
+        MakeLabel("titleTextView", card->titleImageView->gameObject(), {{0, 0}, {width - 40, 36}},
+                  "Day " + std::to_string(day), type::body, palette::text);
     const GiftLook look = LookOf(DailyRewardView::KindOfDay(day));
     Decoration(MakeImage("glow", c, {{0, 28}, {150, 150}}, Glow(), look.color.WithAlpha(0.22f)));
-    card->collectionImageView = MakeIcon("collectionImageView", c, {{0, 28}, {84, 84}}, look.icon, look.color);
-    card->rewardTextView = MakeLabel("rewardTextView", c, {{0, -40}, {width - 20, 38}}, "", type::body, palette::text);
-    card->checkMarkImageView = MakeIcon("checkMarkImageView", c, {{width / 2 - 34, -kCardHeight / 2 + 34}, {48, 48}},
-                                        "check", palette::success);
+    card->collectionImageView =
+        MakeIcon("collectionImageView", c, {{0, 28}, {84, 84}}, look.icon, look.color);
+    card->rewardTextView =
+        MakeLabel("rewardTextView", c, {{0, -40}, {width - 20, 38}}, "", type::body, palette::text);
+    card->checkMarkImageView =
+        MakeIcon("checkMarkImageView", c, {{width / 2 - 34, -kCardHeight / 2 + 34}, {48, 48}}, "check",
+                 palette::success);
     card->rewardCollectButtonView =
         MakeButton("rewardCollectButtonView", c, {{0, -kCardHeight / 2 + 32}, {width - 28, 50}}, "Collect");
     card->checkMarkImageView->gameObject()->SetActive(false);
@@ -148,7 +152,8 @@ void BuildCalendarList(DailyRewardView* view, GameObject* content) {
     GameObject* viewport = UIObject("dailyRewardScrollRect", content,
                                     {{0, (kCalendarViewTop + kCalendarViewBottom) / 2}, {700, height}});
     viewport->AddComponent<engine::Mask>();
-    engine::Image* drag = Decoration(MakeImage("dragArea", viewport, {}, nullptr, Color::white().WithAlpha(0)));
+    engine::Image* drag =
+        Decoration(MakeImage("dragArea", viewport, {}, nullptr, Color::white().WithAlpha(0)));
     drag->raycastTarget = true;
     Stretch(drag->gameObject());
     auto* scroll = viewport->AddComponent<engine::ScrollRect>();
@@ -172,23 +177,26 @@ void BuildCalendarPanel(DailyRewardView* view, GameObject* content) {
     MakeBadge(card, size.y, "gift", palette::primary, palette::primaryDark, palette::textOnPrimary);
     MakeLabel("title", card, {{0, 250}, {560, 60}}, "Today's gift", type::title);
 
-    Variant diamond = MakeVariant("diamond_SpinWheel", card, RewardType::Diamond, 40, "dimondText", "diamondCaption");
+    Variant diamond =
+        MakeVariant("diamond_SpinWheel", card, RewardType::Diamond, 40, "dimondText", "diamondCaption");
     view->diamond_SpinWheel = diamond.object;
     view->dimondText = diamond.headline;
     diamond.detail->text = "diamonds";
-    Variant speed = MakeVariant("speed_SpinWheel", card, RewardType::Speed, 40, "speedTimeText", "speedDescriptionText");
+    Variant speed =
+        MakeVariant("speed_SpinWheel", card, RewardType::Speed, 40, "speedTimeText", "speedDescriptionText");
     view->speed_SpinWheel = speed.object;
     view->speedTimeText = speed.headline;
     view->speedDescriptionText = speed.detail;
-    Variant travel = MakeVariant("timeTravel_SpinWheel", card, RewardType::TimeTravel, 40, "timeTravelUnitsEarnedText",
-                                 "timeTravelSecondsText");
+    Variant travel = MakeVariant("timeTravel_SpinWheel", card, RewardType::TimeTravel, 40,
+                                 "timeTravelUnitsEarnedText", "timeTravelSecondsText");
     view->timeTravel_SpinWheel = travel.object;
     view->timeTravelSecondsText = travel.detail;
     view->timeTravelUnitsEarnedText = travel.headline;
     travel.headline->fontSize = type::title;
     travel.headline->resizeTextMaxSize = type::title;
     travel.headline->color = palette::cell;
-    Variant spin = MakeVariant("spin_SpinWheel", card, RewardType::Spin, 40, "spinText", "spinDescriptionText");
+    Variant spin =
+        MakeVariant("spin_SpinWheel", card, RewardType::Spin, 40, "spinText", "spinDescriptionText");
     view->spin_SpinWheel = spin.object;
     view->spinText = spin.headline;
     view->spinDescriptionText = spin.detail;
@@ -206,12 +214,14 @@ void BuildCalendarPanel(DailyRewardView* view, GameObject* content) {
 DailyRewardView* BuildCalendar(GameObject* parent) {
     auto* view = MakeScreen<DailyRewardView>("DailyRewardView", parent);
     GameObject* content = view->contextObject;
-    Stretch(MakeImage("background", content, {}, VerticalGradient(palette::backgroundTop, palette::background))
-                ->gameObject());
+    Stretch(
+        MakeImage("background", content, {}, VerticalGradient(palette::backgroundTop, palette::background))
+            ->gameObject());
     // The header: the calendar's badge and what it is for.
-    Decoration(MakeImage("headerGlow", content, {{0, 540}, {300, 300}}, Glow(), palette::primary.WithAlpha(0.3f)));
-    engine::Image* badge = Decoration(
-        MakeImage("headerBadge", content, {{-230, 530}, {96, 96}}, CircleGradient(palette::primary, palette::primaryDark)));
+    Decoration(
+        MakeImage("headerGlow", content, {{0, 540}, {300, 300}}, Glow(), palette::primary.WithAlpha(0.3f)));
+    engine::Image* badge = Decoration(MakeImage("headerBadge", content, {{-230, 530}, {96, 96}},
+                                                CircleGradient(palette::primary, palette::primaryDark)));
     MakeIcon("icon", badge->gameObject(), {{0, 0}, {52, 52}}, "calendar", palette::textOnPrimary);
     MakeLabel("title", content, {{40, 552}, {440, 64}}, "Daily rewards", type::title, palette::text,
               TextAnchor::MiddleLeft);
@@ -222,7 +232,8 @@ DailyRewardView* BuildCalendar(GameObject* parent) {
     // The foot: today's gift in reach of the thumb.
     view->collectTodayButton =
         MakeButton("collectTodayButton", content, {{0, -530}, {600, 112}}, "Collect today's gift");
-    MakeIcon("icon", view->collectTodayButton->gameObject(), {{-250, 0}, {44, 44}}, "gift", palette::textOnPrimary);
+    MakeIcon("icon", view->collectTodayButton->gameObject(), {{-250, 0}, {44, 44}}, "gift",
+             palette::textOnPrimary);
     BuildCalendarPanel(view, content);
     content->SetActive(false);
     return view;
@@ -245,12 +256,14 @@ void BuildOfferPanel(RandomRVView* view, GameObject* content) {
         GameObject** effectField;
     };
     const Slot slots[] = {
-        {"speed_SpinWheel", "speed_Effect", RewardType::Speed, "speedTimeText", "speedDescriptionText", &view->speed_SpinWheel, &view->speed_Effect},
-        {"diamond_SpinWheel", "diamond_Effect", RewardType::Diamond, "dimondText", "diamondCaption", &view->diamond_SpinWheel, &view->diamond_Effect},
-        {"spin_SpinWheel", "spin_Effect", RewardType::Spin, "spinText", "spinDescriptionText", &view->spin_SpinWheel, &view->spin_Effect},
+        {"speed_SpinWheel", "speed_Effect", RewardType::Speed, "speedTimeText", "speedDescriptionText",
+         &view->speed_SpinWheel, &view->speed_Effect},
+        {"diamond_SpinWheel", "diamond_Effect", RewardType::Diamond, "dimondText", "diamondCaption",
+         &view->diamond_SpinWheel, &view->diamond_Effect},
+        {"spin_SpinWheel", "spin_Effect", RewardType::Spin, "spinText", "spinDescriptionText",
+         &view->spin_SpinWheel, &view->spin_Effect},
         {"timeTravel_SpinWheel", "timeTravel_Effect", RewardType::TimeTravel, "timeTravelSecondsText",
-         "timeTravelUnitsEarnedText", &view->timeTravel_SpinWheel,
-         &view->timeTravel_Effect},
+         "timeTravelUnitsEarnedText", &view->timeTravel_SpinWheel, &view->timeTravel_Effect},
     };
     Variant made[4];
     for (size_t i = 0; i < std::size(slots); ++i) {
@@ -286,27 +299,26 @@ RandomRVView* BuildOffer(GameObject* parent) {
     GameObject* header = MakePanel("offerHeader", content, {{0, 400}, {620, 230}})->gameObject();
     MakeBadge(header, 230, "gift", palette::secondary, palette::secondaryDark, palette::background);
     MakeLabel("title", header, {{0, 20}, {560, 64}}, "A gift from the drone!", type::title);
-    view->claimUnitText = MakeLabel("claimUnitText", header, {{0, -38}, {560, 52}}, "", type::title, palette::cell);
+    view->claimUnitText =
+        MakeLabel("claimUnitText", header, {{0, -38}, {560, 52}}, "", type::title, palette::cell);
     MakeLabel("claimCaption", header, {{0, -84}, {560, 36}}, "inside, after a short video", type::caption,
               palette::textMuted);
 
-    // The rays behind the box once it can be opened, turning slowly.
-    engine::Image* rays = Decoration(MakeImage("backEffectImage", content, {{0, RandomRVView::kDropToY}, {640, 640}},
-                                               RadialGradient(palette::warning.WithAlpha(0.55f), Color::clear())));
-    auto* turn = rays->gameObject()->AddComponent<ConstantRotation>();
-    turn->axis = {0, 0, 1};
-    turn->rate = 30;
+    // The warm light behind the box once it can be opened.
+    engine::Image* rays =
+        Decoration(MakeImage("backEffectImage", content, {{0, RandomRVView::kDropToY}, {680, 680}}, Glow(),
+                             palette::warning.WithAlpha(0.6f)));
     view->backEffectImage = rays->gameObject();
 
     // The gift box: a glowing present that drops in.
-    engine::Image* box = MakeImage("giftBoxButton", content, {{0, RandomRVView::kDropToY}, {300, 300}}, Glow(),
-                                   palette::primary.WithAlpha(0.4f));
+    engine::Image* box = MakeImage("giftBoxButton", content, {{0, RandomRVView::kDropToY}, {300, 300}},
+                                   Glow(), palette::primary.WithAlpha(0.4f));
     view->giftBoxButton = box->gameObject()->AddComponent<engine::Button>();
     MakeIcon("present", box->gameObject(), {{0, 0}, {220, 220}}, "gift", palette::danger);
     MakeIcon("shine", box->gameObject(), {{62, 70}, {44, 44}}, "star", palette::warning);
 
-    engine::Image* flare = Decoration(MakeImage("flareImage", content, {{0, RandomRVView::kDropToY}, {200, 200}}, Glow(),
-                                                Color::white()));
+    engine::Image* flare = Decoration(
+        MakeImage("flareImage", content, {{0, RandomRVView::kDropToY}, {200, 200}}, Glow(), Color::white()));
     view->flareImage = flare;
 
     GameObject* hint = UIObject("taptoOpen", content, {{0, -560}, {600, 80}});
@@ -323,7 +335,8 @@ RandomRVView* BuildOffer(GameObject* parent) {
     view->closeButton->gameObject()->rectTransform()->anchoredPosition = {0, 0};
 
     BuildOfferPanel(view, content);
-    for (GameObject* hidden : {hint, video->gameObject(), closeHolder, rays->gameObject(), flare->gameObject()})
+    for (GameObject* hidden :
+         {hint, video->gameObject(), closeHolder, rays->gameObject(), flare->gameObject()})
         hidden->SetActive(false);
     content->SetActive(false);
     return view;
@@ -350,9 +363,10 @@ constexpr float kAnchorHeights[] = {140, 220, 300, 370};
 // One rotor on its mast; the blade is returned for the spin.
 GameObject* MakeRotor(const std::string& name, GameObject* body, float x, float y, float size, float alpha) {
     Decoration(MakeImage(name + "Mast", body, {{x, y - 8}, {6, 16}}, Rounded(3), palette::outline));
-    Decoration(MakeImage(name + "Blur", body, {{x, y}, {size, size * 0.22f}}, Glow(), Color::white().WithAlpha(0.25f * alpha)));
-    engine::Image* blade =
-        Decoration(MakeImage(name + "Blade", body, {{x, y}, {size, 7}}, Rounded(3.5f), Color::Rgb(0xDCE6F0, alpha)));
+    Decoration(MakeImage(name + "Blur", body, {{x, y}, {size, size * 0.22f}}, Glow(),
+                         Color::white().WithAlpha(0.25f * alpha)));
+    engine::Image* blade = Decoration(
+        MakeImage(name + "Blade", body, {{x, y}, {size, 7}}, Rounded(3.5f), Color::Rgb(0xDCE6F0, alpha)));
     Decoration(MakeImage(name + "Hub", body, {{x, y}, {10, 10}}, Circle(10), palette::outline));
     return blade->gameObject();
 }
@@ -371,7 +385,8 @@ Drone BuildDrone(GameObject* screen) {
     GameObject* drone = UIObject("drone", flightObject, {{kEdgeX, kAnchorHeights[0]}, {240, 220}});
     flight->drone = drone;
     // The whole drone takes the tap: a clear area a little larger than it looks.
-    engine::Image* hit = MakeImage("droneButtonView", drone, {{0, 0}, {240, 220}}, nullptr, Color::white().WithAlpha(0));
+    engine::Image* hit =
+        MakeImage("droneButtonView", drone, {{0, 0}, {240, 220}}, nullptr, Color::white().WithAlpha(0));
     auto* button = hit->gameObject()->AddComponent<engine::Button>();
     GameObject* tap = hit->gameObject();
 
@@ -388,8 +403,10 @@ Drone BuildDrone(GameObject* screen) {
     Decoration(MakeImage("arms", body, {{0, 22}, {150, 9}}, Rounded(4.5f), palette::outline));
     flight->rotorBlades.push_back(MakeRotor("rearLeft", body, -48, 44, 52, 0.55f));
     flight->rotorBlades.push_back(MakeRotor("rearRight", body, 48, 44, 52, 0.55f));
-    Decoration(MakeImage("shell", body, {{0, 18}, {84, 38}}, RoundedGradient(palette::secondary, palette::secondaryDark, 19)));
-    Decoration(MakeImage("dome", body, {{0, 34}, {40, 26}}, CircleGradient(palette::diamond, Color::Rgb(0x2F8FC0))));
+    Decoration(MakeImage("shell", body, {{0, 18}, {84, 38}},
+                         RoundedGradient(palette::secondary, palette::secondaryDark, 19)));
+    Decoration(
+        MakeImage("dome", body, {{0, 34}, {40, 26}}, CircleGradient(palette::diamond, Color::Rgb(0x2F8FC0))));
     Decoration(MakeImage("light", body, {{30, 14}, {10, 10}}, Circle(10), palette::success));
     Decoration(MakeImage("skidLeft", body, {{-24, 0}, {6, 14}}, Rounded(3), palette::outline));
     Decoration(MakeImage("skidRight", body, {{24, 0}, {6, 14}}, Rounded(3), palette::outline));

@@ -68,7 +68,8 @@ TEST_F(DailyRewardTest, AGiftIsDueADayAfterTheLastAndTwoDaysStartTheStreakAgain)
         bool shown;
         int dayShown;
     };
-    for (const Case c : {Case{23.9, false, 5}, Case{24.0, true, 5}, Case{47.9, true, 5}, Case{48.0, true, 1}}) {
+    for (const Case c :
+         {Case{23.9, false, 5}, Case{24.0, true, 5}, Case{47.9, true, 5}, Case{48.0, true, 1}}) {
         SCOPED_TRACE(c.hours);
         LastCollected(5, c.hours);
         const std::string stamp = StoredTime();
@@ -100,7 +101,8 @@ TEST_F(DailyRewardTest, TheCardsBeforeTodayAreTickedTodaysHasTheButtonTheRestAre
 }
 
 TEST_F(DailyRewardTest, DaysFromEightOpenScrolledToTheBottom) {
-    for (const auto& [day, position] : {std::pair{1, 1.0f}, std::pair{7, 1.0f}, std::pair{8, 0.0f}, std::pair{14, 0.0f}}) {
+    for (const auto& [day, position] :
+         {std::pair{1, 1.0f}, std::pair{7, 1.0f}, std::pair{8, 0.0f}, std::pair{14, 0.0f}}) {
         SCOPED_TRACE(day);
         calendar_->dailyRewardScrollRect->SetVerticalNormalizedPosition(0.5f);
         OpenOnDay(day);
@@ -116,7 +118,7 @@ TEST_F(DailyRewardTest, CollectingAdvancesTheDayAtOnceAndDayFourteenWrapsToOne) 
     EXPECT_EQ(Day(), 1);
     EXPECT_EQ(TextOf("DailyRewardView/dimondText"), "+ 15");
     EXPECT_EQ(Db().gameData.userDiamonds, diamonds);  // paid on the claim
-    EXPECT_FALSE(calendar_->IsRewardDue());            // the next gift is a day away
+    EXPECT_FALSE(calendar_->IsRewardDue());           // the next gift is a day away
 
     TapAndSettle("DailyRewardView/claimButton");
     EXPECT_EQ(Db().gameData.userDiamonds, diamonds + 15);

@@ -46,7 +46,8 @@ public:
         driver->Seconds(10);
         TapAndSettle("droneButtonView");
         ASSERT_TRUE(offer_->IsScreenActive());
-        ASSERT_TRUE(driver->AdvanceUntil([this] { return offer_->state() == RandomRVView::State::WaitingForVideo; }, 3));
+        ASSERT_TRUE(driver->AdvanceUntil(
+            [this] { return offer_->state() == RandomRVView::State::WaitingForVideo; }, 3));
         driver->Seconds(0.4);
     }
     void WatchVideo() {
@@ -56,7 +57,8 @@ public:
         ASSERT_EQ(offer_->state(), RandomRVView::State::BoxReady);
     }
     void WaitForPanel() {
-        ASSERT_TRUE(driver->AdvanceUntil([this] { return offer_->state() == RandomRVView::State::RewardPanel; }, 2));
+        ASSERT_TRUE(
+            driver->AdvanceUntil([this] { return offer_->state() == RandomRVView::State::RewardPanel; }, 2));
         driver->Seconds(1);
     }
     Coin Cells() const { return Db().totalUserCells; }
