@@ -157,7 +157,6 @@ bool DailyRewardView::CheckRewardAvailability() {
 }
 
 bool DailyRewardView::ShowIfDue() {
-    engine::Debug::Log("Display Reward Screen");
     if (IsScreenActive() || !CheckRewardAvailability()) return false;
     UIManagerExtension::Display(this);
     SetShown(giftBox, false);
