@@ -115,6 +115,11 @@ TEST_F(RandomRVTest, AListedPanelHidesTheDroneWhileItFliesOnUnseen) {
     UIManagerExtension::Hide(UIManager::GetScreen<StoreView>());
     driver->Frames(1);
     EXPECT_TRUE(ActiveObject("drone"));
+
+    // The upgrade list covers the vehicle the drone flies over.
+    TapAndSettle("updatesScrollButton");
+    EXPECT_FALSE(ActiveObject("drone"));
+    EXPECT_TRUE(drone_->isFlying());
 }
 
 TEST_F(RandomRVTest, TheOfferDropsTheBoxThenPaysTheTimeTravelOnceHoweverOftenTheBoxIsTapped) {
