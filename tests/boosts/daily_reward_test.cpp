@@ -167,6 +167,9 @@ TEST_F(DailyRewardTest, ADoubledDayTwelveGiftPaysThirtySixHundredSecondsOfProduc
     EXPECT_LE(paid, most);
     EXPECT_FALSE(calendar_->IsScreenActive());
     EXPECT_TRUE(Logged("Daily Reward Video - Double Reward"));
+    const auto reported = platform::headless::Installed().appEvents->EventsNamed("ad_rewarded_shown");
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_EQ(reported[0].Parameter("placement"), "dailyreward_2xreward");
 }
 
 TEST_F(DailyRewardTest, WithoutAVideoThePanelStaysAndPaysPlainly) {

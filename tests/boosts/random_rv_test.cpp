@@ -133,6 +133,9 @@ TEST_F(RandomRVTest, TheOfferDropsTheBoxThenPaysTheTimeTravelOnceHoweverOftenThe
     EXPECT_FALSE(ActiveObject("videoButton"));
     EXPECT_FALSE(ActiveObject("closeButtonHolder"));
     EXPECT_TRUE(ActiveObject("taptoOpen"));
+    const auto reported = platform::headless::Installed().appEvents->EventsNamed("ad_rewarded_shown");
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_EQ(reported[0].Parameter("placement"), "RandomRV_Video");
     for (int tap = 0; tap < 6; ++tap) driver->Tap("giftBoxButton");
     WaitForPanel();
     driver->Seconds(1);
