@@ -8,6 +8,7 @@
 #include "app/EventSystemUtility.h"
 #include "app/RetaintionManager.h"
 #include "app/UIManager.h"
+#include "boosts/DailyRewardView.h"
 #include "boosts/LoadingView.h"
 #include "camera/FSCamera.h"
 #include "core/BootFlags.h"
@@ -185,12 +186,18 @@ void GameStartFromHere::FinishStart() {
     EventSystemUtility::SetActiveInput(true);
 
     core::GameManager* manager = core::GameManager::Instance;
+    bool offlineShown = false;
     if (manager->ShouldINeedToDisplayOfflineCellGeneration() && manager->IsOfflineCellGenerationUnlocked()) {
-        if (manager->displayOfflineEnergyView)
+        if (manager->displayOfflineEnergyView) {
             manager->displayOfflineEnergyView();
-        else
+            offlineShown = true;
+        } else {
             engine::Debug::Log("Offline earnings are due; the offline screen is not part of this build");
+        }
     }
+    // The offline screen opens the calendar when it closes; without it the calendar opens now.
+    if (!offlineShown)
+        if (auto* calendar = UIScreenManager::UIManager::TryGetScreen<DailyRewardView>()) calendar->ShowIfDue();
 
     float music = PlayerPrefs::GetFloat(keys::MUSIC);
     float sound = PlayerPrefs::GetFloat(keys::SOUND);

@@ -5,6 +5,7 @@
 
 #include "app/EffectsUtil.h"
 #include "app/UIManager.h"
+#include "boosts/DailyRewardView.h"
 #include "boosts/PopupView.h"
 #include "core/Constants.h"
 #include "core/GameDatabase.h"
@@ -231,9 +232,10 @@ void OfflineEnergyView::PlaySound() {
     SoundController::PlaySound(SoundController::OfflineCollection);
 }
 
+// The daily calendar follows the offline screen when a gift is due.
 void OfflineEnergyView::DisplayDailyRewardScreen() {
     engine::Debug::Log("Display Reward Screen");
-    // The daily calendar follows the offline screen once the game has one; until then nothing is due.
+    if (auto* calendar = UIManager::TryGetScreen<DailyRewardView>()) calendar->ShowIfDue();
 }
 
 void OfflineEnergyView::OnDestroy() {

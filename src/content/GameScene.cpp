@@ -11,14 +11,18 @@
 #include "app/RetaintionManager.h"
 #include "app/UIEffects.h"
 #include "app/UIManager.h"
+#include "boosts/DailyRewardView.h"
 #include "boosts/OfflineEnergyView.h"
 #include "boosts/PopupView.h"
 #include "boosts/PrestigeView.h"
+#include "boosts/RandomRVDrone.h"
+#include "boosts/RandomRVView.h"
 #include "boosts/TimeTraveledView.h"
 #include "boosts/UnlockVehicleView.h"
 #include "content/BoostScreens.h"
 #include "content/OfflinePrestigeScreens.h"
 #include "content/PopupScreens.h"
+#include "content/RewardScreens.h"
 #include "content/StoreScreens.h"
 #include "content/UpgradePanel.h"
 #include "content/VehicleStage.h"
@@ -608,6 +612,16 @@ void WireOfflineAndPrestige(GamePlayView* view, core::GameManager* manager, Game
     screens.prestige->doPrestige = [view] { view->DoPrestige(); };
 }
 
+// The calendar and the drone's offer: their videos go through the ad manager, the calendar keeps
+// the gameplay screen's gift box, and both hide the drone and hold the back key while shown.
+void WireRewards(const RewardScreens& rewards, StoreScript* ads, GamePlayView* view, InputManager* input) {
+    rewards.calendar->storeScript = ads;
+    rewards.offer->storeScript = ads;
+    if (view->giftBoxButtonView) rewards.calendar->giftBox = view->giftBoxButtonView->gameObject();
+    input->uiObjects.push_back(rewards.calendar->contextObject);
+    input->uiObjects.push_back(rewards.offer->contextObject);
+}
+
 }  // namespace
 
 GameSceneObjects BuildGameScene(engine::Scene&) {
@@ -653,6 +667,10 @@ GameSceneObjects BuildGameScene(engine::Scene&) {
     BuildUpgradeHeader(view, screen);
     GameObject* upgradeArea = UIObject("upgradeArea", screen, {{0, -45}, {720, 1030}});
     BuildUpgradePanel(view, upgradeArea);
+    view->giftBoxButtonView = BuildGiftBox(screen);
+    Drone drone = BuildDrone(screen);
+    view->droneButtonView = drone.button;
+    drone.flight->coveringPanels.push_back(screen->FindChild("boostsPanel"));
     BuildEffects(view, canvas);
     screen->SetActive(false);
 
@@ -666,6 +684,7 @@ GameSceneObjects BuildGameScene(engine::Scene&) {
     BuildBoostButtons(view, screen, tutorials, boosts);
     StoreScreens storeScreens = BuildStoreScreens(overlays);
     OfflinePrestigeScreens offlinePrestige = BuildOfflinePrestigeScreens(overlays);
+    RewardScreens rewards = BuildRewardScreens(overlays);
     PopupScreens popups = BuildPopupScreens(overlays);
     BuildDebugScreen(view, overlays);
     for (UIScreenManager::BaseScreen* s : {static_cast<UIScreenManager::BaseScreen*>(popups.popup),
@@ -679,6 +698,7 @@ GameSceneObjects BuildGameScene(engine::Scene&) {
                                            static_cast<UIScreenManager::BaseScreen*>(offlinePrestige.prestige)})
         input->uiObjects.push_back(s->contextObject);
     WireOfflineAndPrestige(view, manager, game, storeScreens.store, popups.popup, offlinePrestige);
+    WireRewards(rewards, game->GetComponent<StoreScript>(), view, input);
     if (engine::GameObject* debug = overlays->FindChild("DebugScreenVIew"))
         input->uiObjects.push_back(debug->GetComponent<DebugScreenVIew>()->contextObject);
 

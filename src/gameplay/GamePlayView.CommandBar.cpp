@@ -6,8 +6,10 @@
 #include "app/EffectsUtil.h"
 #include "app/UIEffects.h"
 #include "app/UIManager.h"
+#include "boosts/DailyRewardView.h"
 #include "boosts/PopupView.h"
 #include "boosts/PrestigeView.h"
+#include "boosts/RandomRVView.h"
 #include "boosts/Speed2xView.h"
 #include "boosts/TimeTravelView.h"
 #include "core/Constants.h"
@@ -180,7 +182,10 @@ void GamePlayView::OnDroneButtonClicked() {
     engine::GameObject* target = droneButtonView ? droneButtonView->gameObject()->parent() : nullptr;
     EffectsUtil::ButtonClickEffect(target, [] {
         if (InputManager::AnyPanelShown()) return;
-        NotInThisBuild("video-offer screen");
+        if (auto* offer = UIScreenManager::UIManager::TryGetScreen<RandomRVView>())
+            UIScreenManager::UIManagerExtension::Display(offer);
+        else
+            NotInThisBuild("video-offer screen");
     });
 }
 
@@ -197,11 +202,16 @@ void GamePlayView::OnShowRoomButtonClicked() {
 }
 
 void GamePlayView::OnGiftBoxButtonClicked() {
-    Pressed(giftBoxButtonView, [] { NotInThisBuild("gift box"); });
+    Pressed(giftBoxButtonView, [] {
+        if (auto* calendar = UIScreenManager::UIManager::TryGetScreen<DailyRewardView>())
+            calendar->ShowIfDue();
+        else
+            NotInThisBuild("daily rewards");
+    });
 }
 
 void GamePlayView::InitGiftImage() {
-    // The gift box leads to the daily rewards, which are not part of this build: it stays hidden.
+    // The gift box opens the daily rewards; the calendar shows it while a gift is due.
     if (giftBoxButtonView) giftBoxButtonView->gameObject()->SetActive(false);
 }
 

@@ -4,8 +4,10 @@
 
 #include "analytics/AnalyticsManager.h"
 #include "app/UIManager.h"
+#include "boosts/DailyRewardView.h"
 #include "boosts/OfflineEnergyView.h"
 #include "boosts/PopupView.h"
+#include "boosts/RandomRVView.h"
 #include "boosts/Speed2xView.h"
 #include "boosts/TimeTravelView.h"
 #include "core/GameManager.h"
@@ -58,6 +60,16 @@ void GrantTimeTravelReward() {
     UIManager::GetScreen<StoreView>()->OnVideoSuccessFreeTimeTravel();
 }
 
+// The calendar takes the doubled claim's reward only while its reward panel is shown.
+bool DailyRewardPanelShown() {
+    DailyRewardView* calendar = UIManager::TryGetScreen<DailyRewardView>();
+    return calendar && calendar->IsRewardPanelShown();
+}
+void GrantDailyRewardDouble() {
+    engine::Debug::Log("Daily Reward Video - Double Reward");
+    UIManager::GetScreen<DailyRewardView>()->OnVideoSuccessDoubleReward();
+}
+
 // The requests: log text, attribution event of a shown video, what no video undoes.
 const StoreScript::VideoRequest kDiamonds{"Video Ad Called - Diamonds", "watchvideo.storediamonds",
                                           &ClearStoreVideoFlags};
@@ -83,6 +95,8 @@ const std::vector<StoreScript::RewardRoute>& StoreScript::RewardRoutes() {
         {"offline", &Shown<OfflineEnergyView>, &GrantOfflineReward},
         {"double speed", &Shown<Speed2xView>, &GrantDoubleSpeedReward},
         {"time travel", &Shown<TimeTravelView>, &GrantTimeTravelReward},
+        {"random offer", &Shown<RandomRVView>, [] { UIManager::GetScreen<RandomRVView>()->OnVideoSuccessRandomRV(); }},
+        {"daily reward", &DailyRewardPanelShown, &GrantDailyRewardDouble},
     };
     return routes;
 }

@@ -165,7 +165,8 @@ TEST_F(AdManagerTest, TheGameIsSilentWhileAVideoPlaysAndHearsAgainOnceItIsReward
 TEST_F(AdManagerTest, TheRoutingTableNamesItsRowsInOrderOfPrecedence) {
     std::vector<std::string> screens;
     for (const auto& route : StoreScript::RewardRoutes()) screens.emplace_back(route.screen);
-    EXPECT_EQ(screens, std::vector<std::string>({"store", "offline", "double speed", "time travel"}));
+    EXPECT_EQ(screens, std::vector<std::string>(
+                           {"store", "offline", "double speed", "time travel", "random offer", "daily reward"}));
 }
 
 // One case per way a rewarded close meets the screens; each is played through the SDK fake.
