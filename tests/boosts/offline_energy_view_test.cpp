@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../support/BootedGameScene.h"
+#include "boosts/DailyRewardView.h"
 #include "boosts/OfflineEnergyView.h"
 #include "boosts/PopupView.h"
 #include "core/Coin.h"
@@ -134,6 +135,10 @@ TEST_F(OfflineEnergyViewTest, TheAbsenceTheCapAndTheShareDecideWhatIsShownAndPai
         withOneSecond.Add(Times(Db().cellPerSecond, 4));
         EXPECT_LE(Db().totalUserCells, withOneSecond);
         StoreRawShare("0.1");
+        // A day away makes the daily gift due, and its calendar follows the offline screen; it is
+        // put away so that the next case starts on the gameplay screen.
+        if (auto* calendar = UIManager::TryGetScreen<DailyRewardView>(); calendar && calendar->IsScreenActive())
+            UIManagerExtension::Hide(calendar);
     }
 }
 
@@ -331,6 +336,25 @@ TEST_F(OfflineEnergyViewTest, TheStoreOpenedFromTheShortagePopupSortsAboveTheOff
     EXPECT_TRUE(offline_->IsScreenActive());
     harness::TapResult tap = driver->Tap("freeDiamondButton");
     EXPECT_TRUE(tap) << tap.why;
+}
+
+}  // namespace
+
+namespace {
+
+// The daily calendar follows the offline screen: after a day away it opens when the earnings are
+// collected, and after a shorter absence it stays closed.
+TEST_F(OfflineEnergyViewTest, TheCalendarFollowsTheOfflineScreenWhenADailyGiftIsDue) {
+    auto* calendar = UIManager::GetScreen<DailyRewardView>();
+    for (const auto& [hours, calendarShown] : {std::pair{2.0, false}, std::pair{25.0, true}}) {
+        SCOPED_TRACE(std::to_string(hours) + " h away");
+        AwayFor(hours * 3600);
+        ASSERT_TRUE(offline_->IsScreenActive());
+        EXPECT_FALSE(calendar->IsScreenActive()) << "the calendar waits for the offline screen";
+        TapAndSettle("closePopupButtonView");
+        EXPECT_FALSE(offline_->IsScreenActive());
+        EXPECT_EQ(calendar->IsScreenActive(), calendarShown);
+    }
 }
 
 }  // namespace
