@@ -12,7 +12,7 @@
 #include "core/StorageKeys.h"
 #include "platform/world/AudioSource.h"
 #include "services/SoundController.h"
-#include "support/BootFixture.h"
+#include "support/BootedGameScene.h"
 
 namespace keys = core::StorageKeys;
 
@@ -35,17 +35,17 @@ void PrintTo(const StartCase& c, std::ostream* out) {
     *out << c.name;
 }
 
-class PlayableStartTest : public testsupport::BootFixture, public ::testing::WithParamInterface<StartCase> {};
+class PlayableStartTest : public testsupport::BootedGameScene, public ::testing::WithParamInterface<StartCase> {};
 
 TEST_P(PlayableStartTest, LoadingEndsOnThePlayableGameplayScreenAndTheBalanceGrows) {
     if (!GetParam().servedEarningData.empty()) ServeEarningData(GetParam().servedEarningData);
-    for (const auto& [key, value] : GetParam().stored) store_.Put(key, value);
+    for (const auto& [key, value] : GetParam().stored) store.Put(key, value);
     ASSERT_TRUE(BootFromLoading()) << "the start routine never ended; the log:\n" << CapturedLog();
     EXPECT_TRUE(Playable());
     EXPECT_GT(Db().cellPerSecond.Value(), core::Decimal(0));
     EXPECT_EQ(Db().cellPerSecond.Value() == core::Decimal::MaxValue(), GetParam().rateHeldAtMaximum);
     const core::Decimal before = Db().totalUserCells.Value();
-    driver_->Seconds(3);
+    driver->Seconds(3);
     EXPECT_GE(Db().totalUserCells.Value(), before);
     EXPECT_GE(Db().totalUserCells.Value(), core::Decimal(0));
 }
@@ -96,13 +96,13 @@ void PrintTo(const DialCase& c, std::ostream* out) {
     *out << c.name;
 }
 
-class StoredDialAngleTest : public testsupport::BootFixture,
+class StoredDialAngleTest : public testsupport::BootedGameScene,
                             public ::testing::WithParamInterface<DialCase> {};
 
 TEST_P(StoredDialAngleTest, TheStartClampsTheStoredAngleToTheDial) {
-    store_.SetFloat(keys::SOUND, GetParam().stored);
-    store_.SetFloat(keys::MUSIC, GetParam().stored);
-    ASSERT_TRUE(BootGameScene()) << CapturedLog();
+    store.SetFloat(keys::SOUND, GetParam().stored);
+    store.SetFloat(keys::MUSIC, GetParam().stored);
+    Boot();
     ASSERT_NE(SoundController::ButtonClick, nullptr);
     ASSERT_NE(SoundController::BgPlay, nullptr);
     EXPECT_FLOAT_EQ(SoundController::ButtonClick->volume(), GetParam().soundVolume);
