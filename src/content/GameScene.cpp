@@ -12,9 +12,11 @@
 #include "app/UIEffects.h"
 #include "app/UIManager.h"
 #include "boosts/PopupView.h"
+#include "boosts/SpinScreenView.h"
 #include "boosts/TimeTraveledView.h"
 #include "boosts/UnlockVehicleView.h"
 #include "content/PopupScreens.h"
+#include "content/SpinScreens.h"
 #include "content/StoreScreens.h"
 #include "content/UpgradePanel.h"
 #include "content/VehicleStage.h"
@@ -183,6 +185,21 @@ void BuildStoreButton(GamePlayView* view, GameObject* screen) {
     view->storeExclamationImage = Badge("storeExclamationImage", button, {50, 34});
 }
 
+// The way to the prize wheel, under the store button, with the count of free spins on its badge.
+void BuildSpinButton(GamePlayView* view, GameObject* screen) {
+    engine::Image* background = MakeImage("spinButtonView", screen, {{-290, 346}, {116, 84}},
+                                          RoundedGradient(Color::Rgb(0xD94FA8), Color::Rgb(0x8E2E6B), 22));
+    GameObject* button = background->gameObject();
+    view->spinButtonView = button->AddComponent<engine::Button>();
+    Icon("icon", button, {{0, 12}, {38, 38}}, "tachometer", palette::text);
+    MakeLabel("label", button, {{0, -24}, {104, 28}}, "Spin", 20, palette::text);
+    engine::Image* badge = MakeImage("freeSpinBadge", button, {{48, 32}, {36, 36}}, Circle(36), palette::danger);
+    badge->raycastTarget = false;
+    view->freeSpinTextView = MakeLabel("freeSpinTextView", badge->gameObject(), {{0, 0}, {34, 30}}, "0", 20,
+                                       palette::text);
+    badge->gameObject()->SetActive(false);
+}
+
 void BuildViewOverlays(GamePlayView* view, GameObject* screen) {
     // The completion of the shown vehicle.
     engine::Image* chip = MakePanel("completionChip", screen, {{262, 430}, {170, 92}}, palette::surface.WithAlpha(0.85f));
@@ -200,6 +217,7 @@ void BuildViewOverlays(GamePlayView* view, GameObject* screen) {
         view->autonomousCompletionText1 = view->helicopterCompletionText1 = view->yachtCompletionText1 = percent;
 
     BuildStoreButton(view, screen);
+    BuildSpinButton(view, screen);
 
     view->previousButtonView = IconButton("previousButtonView", screen, {{-316, 200}, {72, 72}}, "back");
     view->nextButtonView = IconButton("nextButtonView", screen, {{316, 200}, {72, 72}}, "forward");
@@ -632,15 +650,20 @@ GameSceneObjects BuildGameScene(engine::Scene&) {
     auto* overlayCanvas = overlays->AddComponent<engine::Canvas>();
     overlayCanvas->overrideSorting = true;
     overlayCanvas->sortingOrder = 10;
+    // The wheel first: the store it leads to (too few diamonds) draws above it.
+    SpinScreenView* spin = BuildSpinScreen(overlays);
     StoreScreens storeScreens = BuildStoreScreens(overlays);
     PopupScreens popups = BuildPopupScreens(overlays);
     BuildDebugScreen(view, overlays);
     for (UIScreenManager::BaseScreen* s : {static_cast<UIScreenManager::BaseScreen*>(popups.popup),
                                            static_cast<UIScreenManager::BaseScreen*>(popups.unlockVehicle),
                                            static_cast<UIScreenManager::BaseScreen*>(storeScreens.store),
-                                           static_cast<UIScreenManager::BaseScreen*>(storeScreens.result)})
+                                           static_cast<UIScreenManager::BaseScreen*>(storeScreens.result),
+                                           static_cast<UIScreenManager::BaseScreen*>(spin)})
         if (s) input->uiObjects.push_back(s->contextObject);
     WireStore(view, game, screen, storeScreens.store, popups.popup);
+    spin->storeScript = game->GetComponent<StoreScript>();
+    spin->popupScreen = popups.popup;
     if (engine::GameObject* debug = overlays->FindChild("DebugScreenVIew"))
         input->uiObjects.push_back(debug->GetComponent<DebugScreenVIew>()->contextObject);
 

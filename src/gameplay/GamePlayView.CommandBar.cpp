@@ -6,6 +6,7 @@
 #include "app/UIEffects.h"
 #include "app/UIManager.h"
 #include "boosts/PopupView.h"
+#include "boosts/SpinScreenView.h"
 #include "core/Constants.h"
 #include "core/GameData.h"
 #include "core/GameDatabase.h"
@@ -153,7 +154,12 @@ void GamePlayView::OnStoreButtonClicked() {
 }
 
 void GamePlayView::OnSpinButtonClicked() {
-    Pressed(spinButtonView, [] { NotInThisBuild("spin screen"); });
+    Pressed(spinButtonView, [] {
+        if (auto* spin = UIScreenManager::UIManager::TryGetScreen<SpinScreenView>())
+            UIScreenManager::UIManagerExtension::Display(spin);
+        else
+            NotInThisBuild("spin screen");
+    });
 }
 
 void GamePlayView::OnPrestigeButtonClicked() {

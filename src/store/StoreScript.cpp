@@ -5,6 +5,7 @@
 #include "analytics/AnalyticsManager.h"
 #include "app/UIManager.h"
 #include "boosts/PopupView.h"
+#include "boosts/SpinScreenView.h"
 #include "core/GameManager.h"
 #include "core/StorageKeys.h"
 #include "core/TextLookup.h"
@@ -45,6 +46,22 @@ void GrantStoreReward() {
     }
 }
 
+// The wheel takes a video spin while its reward panel is down, and the doubled claim while it is up.
+bool SpinShown(bool withRewardPanel) {
+    SpinScreenView* spin = UIManager::TryGetScreen<SpinScreenView>();
+    return spin && spin->IsScreenActive() && spin->IsRewardPanelShown() == withRewardPanel;
+}
+bool SpinShownWithoutReward() { return SpinShown(false); }
+bool SpinShownWithReward() { return SpinShown(true); }
+void GrantSpin() {
+    engine::Debug::LogError("Spin Video");
+    UIManager::GetScreen<SpinScreenView>()->OnVideoSuccessSpin();
+}
+void GrantSpinDoubleReward() {
+    engine::Debug::Log("Spin Video - Double Reward");
+    UIManager::GetScreen<SpinScreenView>()->OnVideoSuccessDoubleReward();
+}
+
 // The requests: log text, attribution event of a shown video, what no video undoes.
 const StoreScript::VideoRequest kDiamonds{"Video Ad Called - Diamonds", "watchvideo.storediamonds",
                                           &ClearStoreVideoFlags};
@@ -67,6 +84,8 @@ const StoreScript::VideoRequest kUpgrade{nullptr, "watchvideo.boost_upgrade", &D
 const std::vector<StoreScript::RewardRoute>& StoreScript::RewardRoutes() {
     static const std::vector<RewardRoute> routes = {
         {"store", &Shown<StoreView>, &GrantStoreReward},
+        {"spin", &SpinShownWithoutReward, &GrantSpin},
+        {"spin double reward", &SpinShownWithReward, &GrantSpinDoubleReward},
     };
     return routes;
 }
