@@ -140,6 +140,8 @@ engine::Button* SpinButton(const std::string& name, GameObject* parent, Box box,
                            ButtonStyle style, engine::Text** label) {
     engine::Button* button = MakeButton(name, parent, box, text, style);
     engine::Text* caption = button->gameObject()->FindChild("label")->GetComponent<engine::Text>();
+    // Named after the screen's field, so scripts and tests find it.
+    caption->gameObject()->SetName(name + "Text");
     caption->rectTransform()->anchoredPosition = {28, 0};
     caption->rectTransform()->sizeDelta = {box.size.x - 96, box.size.y - 20};
     caption->fontSize = caption->resizeTextMaxSize = type::title;
