@@ -21,6 +21,9 @@ constexpr float kRadius = kWheelDiameter / 2;
 constexpr float kRimDiameter = kWheelDiameter + 64;
 constexpr int kStuds = 24;
 constexpr float kButtonsY = -380;
+// The discs' pictures are made at this size and drawn larger: a few small pictures keep the
+// renderer's atlas from filling up, which would make it draw every picture again each frame.
+constexpr float kDiscPicture = 300;
 
 // Bright, neighbour-distinct sector colours, round the wheel.
 constexpr Color kSectorColors[SpinScreenView::kSectorCount] = {
@@ -56,7 +59,7 @@ void Turn(GameObject* object, float degrees) { object->transform().SetLocalEuler
 // its middle lies at `middle` degrees.
 void Wedge(GameObject* circle, int i, float middle) {
     engine::Image* wedge = Decoration(MakeImage("sector" + std::to_string(i), circle, {{0, 0}, {kWheelDiameter, kWheelDiameter}},
-                                                Circle(kWheelDiameter), kSectorColors[i]));
+                                                Circle(kDiscPicture), kSectorColors[i]));
     wedge->type = engine::ImageType::Filled;
     wedge->fillMethod = engine::FillMethod::Radial360;
     wedge->fillOrigin = static_cast<int>(engine::Origin360::Top);
@@ -72,8 +75,9 @@ engine::Text* SectorFace(GameObject* circle, int i, float middle) {
     Turn(face, middle - 90.0f);
     const RewardType kind = SpinScreenView::SectorKind(i);
     MakeIcon("icon", face, {{0, 222}, {54, 54}}, SectorIcon(kind), Color::white());
-    engine::Text* label = MakeLabel("value", face, {{0, 158}, {120, 50}}, "", 34, Color::white());
-    label->resizeTextMinSize = 20;
+    // As wide as the sector is there, so a long value shrinks rather than runs into its neighbours.
+    engine::Text* label = MakeLabel("value", face, {{0, 160}, {84, 46}}, "", 34, Color::white());
+    label->resizeTextMinSize = 18;
     return label;
 }
 
@@ -82,12 +86,12 @@ void BuildWheel(SpinScreenView* view, FortuneWheelManager* wheel, GameObject* co
     Decoration(MakeImage("halo", stage, {{0, 0}, {kRimDiameter + 220, kRimDiameter + 220}}, Glow(),
                          palette::warning.WithAlpha(0.30f)));
     // The rim: a gold band with a darker inner edge.
-    Decoration(MakeImage("rimShadow", stage, {{0, -10}, {kRimDiameter + 12, kRimDiameter + 12}}, Circle(kRimDiameter),
+    Decoration(MakeImage("rimShadow", stage, {{0, -10}, {kRimDiameter + 12, kRimDiameter + 12}}, Circle(kDiscPicture),
                          Color::Rgb(0x000000, 0.45f)));
     Decoration(MakeImage("rim", stage, {{0, 0}, {kRimDiameter, kRimDiameter}},
-                         CircleGradient(Color::Rgb(0xFFE082), Color::Rgb(0xC97C0A), kRimDiameter)));
+                         CircleGradient(Color::Rgb(0xFFE082), Color::Rgb(0xC97C0A), kDiscPicture)));
     Decoration(MakeImage("rimInner", stage, {{0, 0}, {kWheelDiameter + 14, kWheelDiameter + 14}},
-                         Circle(kWheelDiameter + 14), Color::Rgb(0x7A4A05)));
+                         Circle(kDiscPicture), Color::Rgb(0x7A4A05)));
 
     // The disc that turns: wedges, dividers and faces.
     GameObject* circle = UIObject("Circle", stage, {{0, 0}, {kWheelDiameter, kWheelDiameter}});
@@ -100,7 +104,7 @@ void BuildWheel(SpinScreenView* view, FortuneWheelManager* wheel, GameObject* co
                                                       Color::white().WithAlpha(0.85f)));
         Turn(divider->gameObject(), edge - 90.0f);
     }
-    Decoration(MakeImage("shade", circle, {{0, 0}, {kWheelDiameter, kWheelDiameter}}, Ring(kWheelDiameter, 26),
+    Decoration(MakeImage("shade", circle, {{0, 0}, {kWheelDiameter, kWheelDiameter}}, Ring(kDiscPicture, 13),
                          Color::Rgb(0x000000, 0.18f)));
     for (int i = 0; i < SpinScreenView::kSectorCount; ++i)
         view->spinWheelValuesText.push_back(SectorFace(circle, i, SectorMiddleAngle(i)));
