@@ -58,6 +58,8 @@ public:
         if (button == "watchAdAndUseSpinButton") {
             ASSERT_TRUE(ads->CompleteVideo());
             driver->Frames(1);
+            EXPECT_TRUE(engine::Debug::CapturedContains("Reward routed to spin"));
+            EXPECT_TRUE(engine::Debug::CapturedContains("Spin Video"));
         }
         ASSERT_TRUE(wheel_->isSpinning());
     }
@@ -215,6 +217,7 @@ TEST_F(SpinWheelTest, ADoubledSpeedRewardAddsTwiceItsSecondsUpToTheBoostCap) {
         Db().gameData.timerFor2xValue = c.timerBefore;
         ASSERT_TRUE(ads->CompleteVideo());
         driver->Frames(1);
+        EXPECT_TRUE(engine::Debug::CapturedContains("Reward routed to spin double reward"));
         // The boost counts down by the frame's time (1/30 s) after the reward.
         EXPECT_NEAR(Db().gameData.timerFor2xValue, c.timerAfter, 0.05f);
         EXPECT_FALSE(spin_->IsRewardPanelShown());

@@ -165,7 +165,7 @@ TEST_F(AdManagerTest, TheGameIsSilentWhileAVideoPlaysAndHearsAgainOnceItIsReward
 TEST_F(AdManagerTest, TheRoutingTableNamesItsRowsInOrderOfPrecedence) {
     std::vector<std::string> screens;
     for (const auto& route : StoreScript::RewardRoutes()) screens.emplace_back(route.screen);
-    EXPECT_EQ(screens, std::vector<std::string>({"store"}));
+    EXPECT_EQ(screens, std::vector<std::string>({"store", "spin", "spin double reward"}));
 }
 
 // One case per way a rewarded close meets the screens; each is played through the SDK fake.
