@@ -18,6 +18,7 @@
 #include "core/DataManager.h"
 #include "core/GameData.h"
 #include "core/StorageKeys.h"
+#include "platform/headless/RecordingAnalytics.h"
 #include "platform/ui/ParticleSystem.h"
 
 using UIScreenManager::UIManager;
@@ -221,6 +222,27 @@ TEST_F(SpinWheelTest, ADoubledSpeedRewardAddsTwiceItsSecondsUpToTheBoostCap) {
         // The boost counts down by the frame's time (1/30 s) after the reward.
         EXPECT_NEAR(Db().gameData.timerFor2xValue, c.timerAfter, 0.05f);
         EXPECT_FALSE(spin_->IsRewardPanelShown());
+    }
+}
+
+// A video spin and a doubled claim each leave one "ad_rewarded_shown" with their placement in
+// each of the two services.
+TEST_F(SpinWheelTest, EachWheelVideoThatPaysIsReportedOnceWithItsPlacement) {
+    SetFreeSpins(0);
+    Open();
+    SpinFrom("watchAdAndUseSpinButton", 0);
+    WaitForTheStop();
+    TapAndSettle("claimVideoButton");
+    ASSERT_TRUE(ads->CompleteVideo());
+    driver->Frames(1);
+    for (platform::headless::RecordingAnalytics* service :
+         {platform::headless::Installed().appEvents, platform::headless::Installed().productAnalytics}) {
+        ASSERT_NE(service, nullptr);
+        std::vector<std::string> placements;
+        for (const auto& event : service->EventsNamed("ad_rewarded_shown"))
+            placements.push_back(event.Parameter("placement"));
+        EXPECT_EQ(placements, (std::vector<std::string>{"speedometer_free_spin", "speedometer_2xReward"}))
+            << service->serviceName();
     }
 }
 
