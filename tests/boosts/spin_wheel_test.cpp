@@ -225,6 +225,52 @@ TEST_F(SpinWheelTest, ADoubledSpeedRewardAddsTwiceItsSecondsUpToTheBoostCap) {
     }
 }
 
+// Time travel pays its seconds of production when claimed: once, or twice after a video. The
+// per-second loop may pay one second of its own meanwhile.
+TEST_F(SpinWheelTest, ATimeTravelPrizePaysItsSecondsOfProductionOnceOrDoubled) {
+    struct Case {
+        int sector;
+        bool doubled;
+        float seconds;
+        const char* secondsText;
+    };
+    const Case cases[] = {{2, false, 75, "75 secs"}, {5, true, 90, "45 secs"}};
+    SetFreeSpins(static_cast<int>(std::size(cases)));
+    Open();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sector);
+        SpinFrom("freeSpinButton", c.sector);
+        WaitForTheStop();
+        ASSERT_TRUE(ActiveObject("timeTravel_SpinWheel"));
+        EXPECT_EQ(TextOf("timeTravelSecondsText"), c.secondsText);
+        const MyCurrancy::Coin perSecond = Db().cellPerSecond;
+        MyCurrancy::Coin shown = perSecond;
+        shown.Multiplay(c.seconds / (c.doubled ? 2.0f : 1.0f));
+        EXPECT_EQ(TextOf("timeTravelUnitsEarnedText"), shown.ToStringInCurrancy() + " cells");
+
+        const MyCurrancy::Coin before = Db().totalUserCells;
+        const MyCurrancy::Coin lifetimeBefore = Db().lifetimeUserCells;
+        if (c.doubled) {
+            TapAndSettle("claimVideoButton");
+            ASSERT_TRUE(ads->CompleteVideo());
+            driver->Frames(1);
+        } else {
+            TapAndSettle("claimButton");
+        }
+        MyCurrancy::Coin payout = perSecond;
+        payout.Multiplay(c.seconds);
+        MyCurrancy::Coin atMost = payout;
+        MyCurrancy::Coin oneLoopSecond = perSecond;
+        oneLoopSecond.Multiplay(4.0f);  // the loop's largest factor here
+        atMost.Add(oneLoopSecond);
+        const MyCurrancy::Coin paid = Db().totalUserCells - before;
+        EXPECT_GE(paid.CompareTo(payout), 0) << paid.ToStringInCurrancy();
+        EXPECT_LE(paid.CompareTo(atMost), 0) << paid.ToStringInCurrancy();
+        EXPECT_EQ(Db().lifetimeUserCells - lifetimeBefore, paid);
+        EXPECT_FALSE(spin_->IsRewardPanelShown());
+    }
+}
+
 // A video spin and a doubled claim each leave one "ad_rewarded_shown" with their placement in
 // each of the two services.
 TEST_F(SpinWheelTest, EachWheelVideoThatPaysIsReportedOnceWithItsPlacement) {
