@@ -1,5 +1,6 @@
 #include "boosts/SpinScreenView.h"
 
+#include <algorithm>
 #include <charconv>
 #include <functional>
 #include <utility>
@@ -125,6 +126,7 @@ void SpinScreenView::RefreshScreen() {
     }
     ShowButton(closeButton, true);
     SetShown(spinWheelReward, false);
+    SetText(diamondBalanceText, std::to_string(Data().userDiamonds));
     ParseSectorValues();
     WriteSectorLabels();
 }
@@ -212,6 +214,7 @@ void SpinScreenView::OnDiamondSpent() {
     HideAllButtons();
     data.userDiamonds -= core::Constants::SPEND_DIAMOND_FOR_SPIN;
     Database().SaveGameData();
+    SetText(diamondBalanceText, std::to_string(data.userDiamonds));
     DoSpin();
 }
 

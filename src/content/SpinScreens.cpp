@@ -76,7 +76,8 @@ engine::Text* SectorFace(GameObject* circle, int i, float middle) {
     const RewardType kind = SpinScreenView::SectorKind(i);
     MakeIcon("icon", face, {{0, 222}, {54, 54}}, SectorIcon(kind), Color::white());
     // As wide as the sector is there, so a long value shrinks rather than runs into its neighbours.
-    engine::Text* label = MakeLabel("value", face, {{0, 160}, {84, 46}}, "", 34, Color::white());
+    // A value with its unit takes two lines.
+    engine::Text* label = MakeLabel("value", face, {{0, 146}, {84, 84}}, "", 32, Color::white());
     label->resizeTextMinSize = 18;
     return label;
 }
@@ -254,8 +255,12 @@ SpinScreenView* BuildSpinScreen(GameObject* parent) {
     Decoration(MakeImage("rays", content, {{0, kWheelY}, {1100, 1100}}, Glow(), Color::Rgb(0x8E7CF0, 0.25f)));
 
     GameObject* header = UIObject("header", content, {{0, 560}, {720, 120}});
-    MakeIcon("titleIcon", header, {{-190, 0}, {48, 48}}, "tachometer", palette::warning);
-    MakeLabel("title", header, {{20, 0}, {380, 64}}, "Lucky Wheel", type::title, palette::text);
+    engine::Image* chip = MakePanel("diamondChip", header, {{-262, 0}, {150, 56}}, palette::surfaceRaised);
+    MakeIcon("diamondIcon", chip->gameObject(), {{-46, 0}, {34, 34}}, "diamond", palette::diamond);
+    view->diamondBalanceText = MakeLabel("diamondBalanceText", chip->gameObject(), {{16, 0}, {90, 40}}, "0",
+                                         type::body, palette::text, TextAnchor::MiddleLeft);
+    MakeIcon("titleIcon", header, {{-112, 0}, {44, 44}}, "tachometer", palette::warning);
+    MakeLabel("title", header, {{44, 0}, {270, 64}}, "Lucky Wheel", type::title, palette::text);
     view->closeButton = MakeCloseButton("closeButton", header, {720, 120});
     view->closeButton->gameObject()->rectTransform()->anchoredPosition = {300, 0};
 
