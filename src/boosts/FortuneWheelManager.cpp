@@ -12,14 +12,17 @@
 
 void FortuneWheelManager::Awake() {
     Instance = this;
-    if (!drawNumber) drawNumber = [](int min, int maxExclusive) { return engine::Random::Range(min, maxExclusive); };
+    if (!drawNumber)
+        drawNumber = [](int min, int maxExclusive) { return engine::Random::Range(min, maxExclusive); };
 }
 
 void FortuneWheelManager::OnDestroy() {
     if (Instance == this) Instance = nullptr;
 }
 
-int FortuneWheelManager::SectorAngle(int i, int n) { return n > 0 ? (360 / n) * (i + 1) : 0; }
+int FortuneWheelManager::SectorAngle(int i, int n) {
+    return n > 0 ? (360 / n) * (i + 1) : 0;
+}
 
 int FortuneWheelManager::TotalWeight() const {
     int sum = 0;

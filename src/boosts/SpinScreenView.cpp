@@ -36,18 +36,24 @@ constexpr const char* kDiamondShortageLocation = "speedometer";
 
 // The kind of each sector, by index.
 constexpr RewardType kSectorKinds[SpinScreenView::kSectorCount] = {
-    RewardType::Diamond,    RewardType::Speed,   RewardType::TimeTravel, RewardType::Diamond,
-    RewardType::Speed,      RewardType::TimeTravel, RewardType::Diamond, RewardType::TimeTravel,
-    RewardType::Speed,      RewardType::Diamond, RewardType::Speed,      RewardType::Spin,
+    RewardType::Diamond, RewardType::Speed,      RewardType::TimeTravel, RewardType::Diamond,
+    RewardType::Speed,   RewardType::TimeTravel, RewardType::Diamond,    RewardType::TimeTravel,
+    RewardType::Speed,   RewardType::Diamond,    RewardType::Speed,      RewardType::Spin,
 };
 
 void SetText(engine::Text* label, const std::string& text) {
     if (label) label->text = text;
 }
-std::string Localized(const char* key) { return core::TextLookup::Current().GetText(key); }
+std::string Localized(const char* key) {
+    return core::TextLookup::Current().GetText(key);
+}
 
-core::GameDatabase& Database() { return *core::GameManager::Instance->gameDatabase; }
-core::GameData& Data() { return Database().gameData; }
+core::GameDatabase& Database() {
+    return *core::GameManager::Instance->gameDatabase;
+}
+core::GameData& Data() {
+    return Database().gameData;
+}
 
 void ShowButton(engine::Button* button, bool shown) {
     if (button) SetShown(button->gameObject(), shown);
@@ -62,7 +68,9 @@ void Press(engine::GameObject* target, engine::AudioSource* sound, std::function
     }
     EffectsUtil::ButtonClickEffect(target, std::move(action), kPressSeconds);
 }
-engine::GameObject* ObjectOf(engine::Button* button) { return button ? button->gameObject() : nullptr; }
+engine::GameObject* ObjectOf(engine::Button* button) {
+    return button ? button->gameObject() : nullptr;
+}
 
 }  // namespace
 
@@ -102,7 +110,8 @@ void SpinScreenView::PrepareForOutAnimation(const UIScreenManager::DataBundle* b
     if (buySpinButton) buySpinButton->onClick.RemoveListener(this, &SpinScreenView::OnDiamondSpent);
     if (watchAdAndUseSpinButton)
         watchAdAndUseSpinButton->onClick.RemoveListener(this, &SpinScreenView::OnAdButtonClicked);
-    if (freeSpinButton) freeSpinButton->onClick.RemoveListener(this, &SpinScreenView::OnFreeSpinButtonClicked);
+    if (freeSpinButton)
+        freeSpinButton->onClick.RemoveListener(this, &SpinScreenView::OnFreeSpinButtonClicked);
     if (closeButton) closeButton->onClick.RemoveListener(this, &SpinScreenView::OnCloseButtonClicked);
 }
 
@@ -126,7 +135,7 @@ void SpinScreenView::RefreshScreen() {
     }
     ShowButton(closeButton, true);
     SetShown(spinWheelReward, false);
-    SetText(diamondBalanceText, std::to_string(Data().userDiamonds));
+    SetText(spinDiamondBalanceText, std::to_string(Data().userDiamonds));
     ParseSectorValues();
     WriteSectorLabels();
 }
@@ -141,8 +150,10 @@ void SpinScreenView::ParseSectorValues() {
         const size_t end = dash == std::string::npos ? text.size() : dash;
         int parsed = 0;
         const auto [rest, error] = std::from_chars(text.data() + start, text.data() + end, parsed);
-        if (start >= text.size() || error != std::errc() || rest != text.data() + end) complete = false;
-        else spinWheelValues[static_cast<size_t>(i)] = parsed;
+        if (start >= text.size() || error != std::errc() || rest != text.data() + end)
+            complete = false;
+        else
+            spinWheelValues[static_cast<size_t>(i)] = parsed;
         start = dash == std::string::npos ? text.size() : dash + 1;
     }
     if (!complete || start < text.size())
@@ -158,7 +169,9 @@ void SpinScreenView::WriteSectorLabels() {
     }
 }
 
-bool SpinScreenView::CanClose() const { return !(wheel && wheel->isSpinning()); }
+bool SpinScreenView::CanClose() const {
+    return !(wheel && wheel->isSpinning());
+}
 
 void SpinScreenView::OnCloseButtonClicked() {
     // Closing while the wheel turns would leave its reward on a hidden panel that the next opening
@@ -188,7 +201,8 @@ void SpinScreenView::OnDestroy() {
 // ---------------------------------------------------------------- spins
 
 void SpinScreenView::DoSpin() {
-    Invoke("PlaySpinSound", [] { SoundController::PlaySound(SoundController::SpinWheel); }, kSpinSoundDelay);
+    Invoke(
+        "PlaySpinSound", [] { SoundController::PlaySound(SoundController::SpinWheel); }, kSpinSoundDelay);
     if (wheel) wheel->TurnWheel();
 }
 
@@ -214,7 +228,7 @@ void SpinScreenView::OnDiamondSpent() {
     HideAllButtons();
     data.userDiamonds -= core::Constants::SPEND_DIAMOND_FOR_SPIN;
     Database().SaveGameData();
-    SetText(diamondBalanceText, std::to_string(data.userDiamonds));
+    SetText(spinDiamondBalanceText, std::to_string(data.userDiamonds));
     DoSpin();
 }
 
@@ -231,7 +245,9 @@ void SpinScreenView::OnVideoSuccessSpin() {
     DoSpin();
 }
 
-void SpinScreenView::OnSpinCompleted(int index) { SpinCompletionIndex(index); }
+void SpinScreenView::OnSpinCompleted(int index) {
+    SpinCompletionIndex(index);
+}
 
 void SpinScreenView::SpinCompletionIndex(int index) {
     if (index < 0 || static_cast<size_t>(index) >= spinWheelValues.size()) return;
@@ -301,7 +317,9 @@ void SpinScreenView::TimeTravelPopUp(int n) {
     SetText(timeTravelUnitsEarnedText, cells.ToStringInCurrancy() + " " + Localized("Store_t11"));
 }
 
-bool SpinScreenView::IsRewardPanelShown() const { return engine::IsShown(spinWheelReward); }
+bool SpinScreenView::IsRewardPanelShown() const {
+    return engine::IsShown(spinWheelReward);
+}
 
 void SpinScreenView::BindClaimButtons() {
     if (claimButton) {
@@ -375,13 +393,16 @@ void SpinScreenView::Grant(int amount) {
     }
 }
 
-void SpinScreenView::DiamondLogic(int n) { Data().userDiamonds += n; }
+void SpinScreenView::DiamondLogic(int n) {
+    Data().userDiamonds += n;
+}
 
 void SpinScreenView::SpeedLogic(int n) {
     core::GameData& data = Data();
     data.timerFor2xValue += static_cast<float>(n);
     // The boost never holds more than its cap, whoever adds the time.
-    if (data.timerFor2xValue >= core::Constants::MAX_NITRO_TIMER) data.timerFor2xValue = core::Constants::MAX_NITRO_TIMER;
+    if (data.timerFor2xValue >= core::Constants::MAX_NITRO_TIMER)
+        data.timerFor2xValue = core::Constants::MAX_NITRO_TIMER;
 }
 
 void SpinScreenView::TimeTraveLogic(int n) {

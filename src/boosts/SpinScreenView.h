@@ -54,7 +54,7 @@ public:
     engine::GameObject* confettiParticle = nullptr;  // carries ParticleSystems (its children too)
 
     std::vector<engine::Text*> spinWheelValuesText;  // one label per sector
-    engine::Text* diamondBalanceText = nullptr;       // the player's diamonds, in the header
+    engine::Text* spinDiamondBalanceText = nullptr;  // the player's diamonds, in the header
     FortuneWheelManager* wheel = nullptr;
     StoreScript* storeScript = nullptr;
     PopupView* popupScreen = nullptr;

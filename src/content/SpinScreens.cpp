@@ -51,15 +51,18 @@ engine::Vector2 OnCircle(float degrees, float radius) {
     return {radius * std::cos(r), radius * std::sin(r)};
 }
 
-void Turn(GameObject* object, float degrees) { object->transform().SetLocalEulerAngles({0, 0, degrees}); }
+void Turn(GameObject* object, float degrees) {
+    object->transform().SetLocalEulerAngles({0, 0, degrees});
+}
 
 // ---------------------------------------------------------------- the wheel
 
 // A wedge of the disc: the disc's pie fill from the top, clockwise, one twelfth, turned so that
 // its middle lies at `middle` degrees.
 void Wedge(GameObject* circle, int i, float middle) {
-    engine::Image* wedge = Decoration(MakeImage("sector" + std::to_string(i), circle, {{0, 0}, {kWheelDiameter, kWheelDiameter}},
-                                                Circle(kDiscPicture), kSectorColors[i]));
+    engine::Image* wedge =
+        Decoration(MakeImage("sector" + std::to_string(i), circle, {{0, 0}, {kWheelDiameter, kWheelDiameter}},
+                             Circle(kDiscPicture), kSectorColors[i]));
     wedge->type = engine::ImageType::Filled;
     wedge->fillMethod = engine::FillMethod::Radial360;
     wedge->fillOrigin = static_cast<int>(engine::Origin360::Top);
@@ -71,7 +74,8 @@ void Wedge(GameObject* circle, int i, float middle) {
 
 // The sector's icon near the rim and its value under it, upright when the sector is at the top.
 engine::Text* SectorFace(GameObject* circle, int i, float middle) {
-    GameObject* face = UIObject("face" + std::to_string(i), circle, {{0, 0}, {kWheelDiameter, kWheelDiameter}});
+    GameObject* face =
+        UIObject("face" + std::to_string(i), circle, {{0, 0}, {kWheelDiameter, kWheelDiameter}});
     Turn(face, middle - 90.0f);
     const RewardType kind = SpinScreenView::SectorKind(i);
     MakeIcon("icon", face, {{0, 222}, {54, 54}}, SectorIcon(kind), Color::white());
@@ -87,8 +91,8 @@ void BuildWheel(SpinScreenView* view, FortuneWheelManager* wheel, GameObject* co
     Decoration(MakeImage("halo", stage, {{0, 0}, {kRimDiameter + 220, kRimDiameter + 220}}, Glow(),
                          palette::warning.WithAlpha(0.30f)));
     // The rim: a gold band with a darker inner edge.
-    Decoration(MakeImage("rimShadow", stage, {{0, -10}, {kRimDiameter + 12, kRimDiameter + 12}}, Circle(kDiscPicture),
-                         Color::Rgb(0x000000, 0.45f)));
+    Decoration(MakeImage("rimShadow", stage, {{0, -10}, {kRimDiameter + 12, kRimDiameter + 12}},
+                         Circle(kDiscPicture), Color::Rgb(0x000000, 0.45f)));
     Decoration(MakeImage("rim", stage, {{0, 0}, {kRimDiameter, kRimDiameter}},
                          CircleGradient(Color::Rgb(0xFFE082), Color::Rgb(0xC97C0A), kDiscPicture)));
     Decoration(MakeImage("rimInner", stage, {{0, 0}, {kWheelDiameter + 14, kWheelDiameter + 14}},
@@ -125,12 +129,14 @@ void BuildWheel(SpinScreenView* view, FortuneWheelManager* wheel, GameObject* co
     Decoration(MakeImage("hubShadow", stage, {{0, -6}, {132, 132}}, Circle(132), Color::Rgb(0x000000, 0.4f)));
     Decoration(MakeImage("hub", stage, {{0, 0}, {128, 128}},
                          CircleGradient(Color::Rgb(0xFFE082), Color::Rgb(0xC97C0A), 128)));
-    Decoration(MakeImage("hubInner", stage, {{0, 0}, {96, 96}}, CircleGradient(palette::backgroundTop, palette::background, 96)));
+    Decoration(MakeImage("hubInner", stage, {{0, 0}, {96, 96}},
+                         CircleGradient(palette::backgroundTop, palette::background, 96)));
     MakeIcon("hubGear", stage, {{0, 0}, {60, 60}}, "gear", palette::primary);
 
     // The pointer at the top, over the rim: a pin pointing at the sector that wins.
     const float pointerY = kRimDiameter / 2 - 6;
-    MakeIcon("pointerShadow", stage, {{0, pointerY - 6}, {96, 96}}, "map-marker", Color::Rgb(0x000000, 0.45f));
+    MakeIcon("pointerShadow", stage, {{0, pointerY - 6}, {96, 96}}, "map-marker",
+             Color::Rgb(0x000000, 0.45f));
     MakeIcon("pointerRim", stage, {{0, pointerY}, {96, 96}}, "map-marker", Color::Rgb(0xFFF4D0));
     MakeIcon("pointer", stage, {{0, pointerY + 2}, {80, 80}}, "map-marker", palette::danger);
 
@@ -141,8 +147,8 @@ void BuildWheel(SpinScreenView* view, FortuneWheelManager* wheel, GameObject* co
 // ---------------------------------------------------------------- spin buttons
 
 // A tall button with an icon over its label; returns the button, the label through `label`.
-engine::Button* SpinButton(const std::string& name, GameObject* parent, Box box, const char* icon, const std::string& text,
-                           ButtonStyle style, engine::Text** label) {
+engine::Button* SpinButton(const std::string& name, GameObject* parent, Box box, const char* icon,
+                           const std::string& text, ButtonStyle style, engine::Text** label) {
     engine::Button* button = MakeButton(name, parent, box, text, style);
     engine::Text* caption = button->gameObject()->FindChild("label")->GetComponent<engine::Text>();
     // Named after the screen's field, so scripts and tests find it.
@@ -164,10 +170,11 @@ void BuildButtons(SpinScreenView* view, GameObject* content) {
               palette::warning);
     view->buySpinButton = SpinButton("buySpinButton", row, {{-148, 0}, {276, 124}}, "diamond", "10",
                                      ButtonStyle::Secondary, &view->buySpinButtonText);
-    view->watchAdAndUseSpinButton = SpinButton("watchAdAndUseSpinButton", row, {{148, 0}, {276, 124}}, "video",
-                                               "Watch", ButtonStyle::Primary, &view->watchAdAndUseSpinButtonText);
-    MakeLabel("spinHint", content, {{0, kButtonsY - 110}, {600, 40}}, "Every spin wins a prize", type::caption,
-              palette::textMuted);
+    view->watchAdAndUseSpinButton =
+        SpinButton("watchAdAndUseSpinButton", row, {{148, 0}, {276, 124}}, "video", "Watch",
+                   ButtonStyle::Primary, &view->watchAdAndUseSpinButtonText);
+    MakeLabel("spinHint", content, {{0, kButtonsY - 110}, {600, 40}}, "Every spin wins a prize",
+              type::caption, palette::textMuted);
 }
 
 // ---------------------------------------------------------------- the reward panel
@@ -195,7 +202,8 @@ void BuildRewardPanel(SpinScreenView* view, GameObject* content) {
     pulse->rate = 40;
     view->diamondShineImage = shine;
     MakeIcon("icon", diamond, {{0, 50}, {150, 150}}, "diamond", palette::diamond);
-    view->dimondText = MakeLabel("dimondText", diamond, {{0, -90}, {400, 80}}, "", type::display, palette::text);
+    view->dimondText =
+        MakeLabel("dimondText", diamond, {{0, -90}, {400, 80}}, "", type::display, palette::text);
     view->diamond_SpinWheel = diamond;
 
     GameObject* speed = Variant("speed_SpinWheel", card);
@@ -203,21 +211,22 @@ void BuildRewardPanel(SpinScreenView* view, GameObject* content) {
     MakeIcon("icon", speed, {{0, 70}, {120, 120}}, "fast-forward", palette::warning);
     view->speedDescriptionText =
         MakeLabel("speedDescriptionText", speed, {{0, -30}, {500, 56}}, "", type::title, palette::warning);
-    view->speedTimeText = MakeLabel("speedTimeText", speed, {{0, -100}, {500, 72}}, "", type::display, palette::text);
+    view->speedTimeText =
+        MakeLabel("speedTimeText", speed, {{0, -100}, {500, 72}}, "", type::display, palette::text);
     view->speed_SpinWheel = speed;
 
     GameObject* travel = Variant("timeTravel_SpinWheel", card);
     Decoration(MakeImage("glow", travel, {{0, 80}, {240, 240}}, Glow(), palette::secondary.WithAlpha(0.45f)));
     MakeIcon("icon", travel, {{0, 80}, {110, 110}}, "hourglass", palette::secondary);
-    view->timeTravelSecondsText =
-        MakeLabel("timeTravelSecondsText", travel, {{0, -10}, {500, 56}}, "", type::title, palette::secondary);
-    view->timeTravelUnitsEarnedText =
-        MakeLabel("timeTravelUnitsEarnedText", travel, {{0, -90}, {520, 72}}, "", type::display, palette::cell);
+    view->timeTravelSecondsText = MakeLabel("timeTravelSecondsText", travel, {{0, -10}, {500, 56}}, "",
+                                            type::title, palette::secondary);
+    view->timeTravelUnitsEarnedText = MakeLabel("timeTravelUnitsEarnedText", travel, {{0, -90}, {520, 72}},
+                                                "", type::display, palette::cell);
     view->timeTravel_SpinWheel = travel;
 
     engine::Text* doubled = nullptr;
-    view->claimVideoButton = SpinButton("claimVideoButton", card, {{0, -170}, {500, 110}}, "video", "Claim x2",
-                                        ButtonStyle::Primary, &doubled);
+    view->claimVideoButton = SpinButton("claimVideoButton", card, {{0, -170}, {500, 110}}, "video",
+                                        "Claim x2", ButtonStyle::Primary, &doubled);
     view->claimButton = MakeButton("claimButton", card, {{0, -290}, {500, 88}}, "Claim", ButtonStyle::Quiet);
     view->spinWheelReward = panel;
     panel->SetActive(false);
@@ -226,10 +235,11 @@ void BuildRewardPanel(SpinScreenView* view, GameObject* content) {
 // Confetti: bursts of several colours from above the panel.
 void BuildConfetti(SpinScreenView* view, GameObject* content) {
     GameObject* confetti = UIObject("confettiParticle", content, {{0, 250}, {10, 10}});
-    const Color colours[] = {palette::danger, palette::warning, palette::secondary, palette::diamond,
-                             palette::success, Color::Rgb(0xD94FA8)};
+    const Color colours[] = {palette::danger,  palette::warning, palette::secondary,
+                             palette::diamond, palette::success, Color::Rgb(0xD94FA8)};
     for (size_t i = 0; i < std::size(colours); ++i) {
-        GameObject* holder = i == 0 ? confetti : UIObject("confetti" + std::to_string(i), confetti, {{0, 0}, {10, 10}});
+        GameObject* holder =
+            i == 0 ? confetti : UIObject("confetti" + std::to_string(i), confetti, {{0, 0}, {10, 10}});
         auto* particles = holder->AddComponent<engine::ParticleSystem>();
         particles->playOnAwake = false;
         particles->startColor = colours[i];
@@ -249,16 +259,16 @@ SpinScreenView* BuildSpinScreen(GameObject* parent) {
     auto* wheel = view->gameObject()->AddComponent<FortuneWheelManager>();
     view->wheel = wheel;
     GameObject* content = view->contextObject;
-    Stretch(MakeImage("background", content, {},
-                      VerticalGradient(Color::Rgb(0x2A1B4D), Color::Rgb(0x0E1424)))
+    Stretch(MakeImage("background", content, {}, VerticalGradient(Color::Rgb(0x2A1B4D), Color::Rgb(0x0E1424)))
                 ->gameObject());
     Decoration(MakeImage("rays", content, {{0, kWheelY}, {1100, 1100}}, Glow(), Color::Rgb(0x8E7CF0, 0.25f)));
 
     GameObject* header = UIObject("header", content, {{0, 560}, {720, 120}});
     engine::Image* chip = MakePanel("diamondChip", header, {{-262, 0}, {150, 56}}, palette::surfaceRaised);
     MakeIcon("diamondIcon", chip->gameObject(), {{-46, 0}, {34, 34}}, "diamond", palette::diamond);
-    view->diamondBalanceText = MakeLabel("diamondBalanceText", chip->gameObject(), {{16, 0}, {90, 40}}, "0",
-                                         type::body, palette::text, TextAnchor::MiddleLeft);
+    view->spinDiamondBalanceText =
+        MakeLabel("spinDiamondBalanceText", chip->gameObject(), {{16, 0}, {90, 40}}, "0", type::body,
+                  palette::text, TextAnchor::MiddleLeft);
     MakeIcon("titleIcon", header, {{-112, 0}, {44, 44}}, "tachometer", palette::warning);
     MakeLabel("title", header, {{44, 0}, {270, 64}}, "Lucky Wheel", type::title, palette::text);
     view->closeButton = MakeCloseButton("closeButton", header, {720, 120});

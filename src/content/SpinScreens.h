@@ -13,7 +13,9 @@ inline constexpr float kWheelDiameter = 600;
 // The angle (degrees, counter-clockwise from the +x axis, wheel at rest) of the middle of
 // sector `i`: turning the wheel by the sector's stop angle, 30 (i + 1), brings it under the
 // pointer at the top (90 degrees).
-inline constexpr float SectorMiddleAngle(int i) { return 90.0f - 30.0f * static_cast<float>(i + 1); }
+inline constexpr float SectorMiddleAngle(int i) {
+    return 90.0f - 30.0f * static_cast<float>(i + 1);
+}
 
 // Builds the screen below `parent` (the overlay canvas), hidden.
 SpinScreenView* BuildSpinScreen(engine::GameObject* parent);

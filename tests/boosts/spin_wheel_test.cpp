@@ -28,7 +28,9 @@ namespace {
 
 // A drawn number inside each sector's share when every weight is 100 (sector i takes 100 i + 1 ..
 // 100 (i + 1)).
-int NumberInSector(int sector) { return 100 * sector + 50; }
+int NumberInSector(int sector) {
+    return 100 * sector + 50;
+}
 
 class SpinWheelTest : public testsupport::BootedGameScene {
 public:
@@ -66,7 +68,8 @@ public:
     }
     // Waits for the wheel to stop and the reward panel to finish growing.
     void WaitForTheStop() {
-        ASSERT_TRUE(driver->AdvanceUntil([this] { return !wheel_->isSpinning(); }, 12)) << "the wheel never stopped";
+        ASSERT_TRUE(driver->AdvanceUntil([this] { return !wheel_->isSpinning(); }, 12))
+            << "the wheel never stopped";
         driver->Seconds(1);
     }
     float WheelAngle() const { return wheel_->Circle->transform().localEulerAngles().z; }

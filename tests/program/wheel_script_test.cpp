@@ -27,10 +27,11 @@ TEST(WheelScriptTest, AFreeSpinPaysTheSectorItStopsOn) {
     testsupport::TempFolder folder;
     const std::string script = std::string(GEARLOFT_TEST_DATA_DIR) + "/wheel.txt";
     const testsupport::ProgramRun r = testsupport::RunGame(
-        "--headless --consent yes --ads instant --data-dir " + testsupport::ShellQuoted(folder.path().string()) +
-        " --script " + testsupport::ShellQuoted(script));
+        "--headless --consent yes --ads instant --data-dir " +
+        testsupport::ShellQuoted(folder.path().string()) + " --script " + testsupport::ShellQuoted(script));
     ASSERT_EQ(r.status, 0) << r.output;
-    EXPECT_NE(r.output.find("The spin screen stays open while the wheel turns"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("The spin screen stays open while the wheel turns"), std::string::npos)
+        << r.output;
 
     std::smatch stop;
     ASSERT_TRUE(std::regex_search(r.output, stop, std::regex("Reward ---> ([0-9]+)"))) << r.output;
@@ -47,7 +48,8 @@ TEST(WheelScriptTest, AFreeSpinPaysTheSectorItStopsOn) {
     EXPECT_EQ(Printed(r.output, "totalUserdDiamondsTextView", 0), "100");
     EXPECT_EQ(Printed(r.output, "freeSpinTextView", 0), "3");
     EXPECT_EQ(Printed(r.output, "speed2xTextView", 0), "2.00x");
-    EXPECT_EQ(Printed(r.output, "totalUserdDiamondsTextView", 1), std::to_string(kind == 'D' ? 100 + value : 100));
+    EXPECT_EQ(Printed(r.output, "totalUserdDiamondsTextView", 1),
+              std::to_string(kind == 'D' ? 100 + value : 100));
     EXPECT_EQ(Printed(r.output, "freeSpinTextView", 1), std::to_string(kind == 'F' ? 2 + value : 2));
     // A boost doubles the production factor while it lasts.
     EXPECT_EQ(Printed(r.output, "speed2xTextView", 1), kind == 'S' ? "4.00x" : "2.00x");
