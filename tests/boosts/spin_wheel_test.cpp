@@ -357,6 +357,31 @@ TEST_F(SpinWheelTest, TooFewDiamondsOpenTheShortagePopupAndSpinNothing) {
     SpinFrom("buySpinButton", 2);
     EXPECT_EQ(Db().gameData.userDiamonds, 0);
     EXPECT_EQ(StoredGameData().userDiamonds, 0);
+    EXPECT_EQ(TextOf("spinDiamondBalanceText"), "0");
+}
+
+// The sector values are shipped content; a list that is short or has a piece that is no number
+// is named in the log, and the sectors it leaves out show and pay 0 rather than reading past it.
+TEST_F(SpinWheelTest, SectorValuesThatAreNotTwelveIntegersLeaveTheRestAtZero) {
+    struct Case {
+        const char* values;
+        std::vector<int> expected;
+    };
+    const Case cases[] = {
+        {"1-15-75", {1, 15, 75, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {"1-x-75-2-15-45-5-60-30-3-30-2", {1, 0, 75, 2, 15, 45, 5, 60, 30, 3, 30, 2}},
+        {"1-15-75-2-15-45-5-60-30-3-30-2-9", {1, 15, 75, 2, 15, 45, 5, 60, 30, 3, 30, 2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.values);
+        core::Constants::SPEEDOMETER_VALUES = c.values;
+        engine::Debug::EndCapture();
+        engine::Debug::BeginCapture();
+        spin_->RefreshScreen();
+        EXPECT_EQ(spin_->spinWheelValues, c.expected);
+        EXPECT_EQ(spin_->spinWheelValuesText[11]->text, std::to_string(c.expected[11]));
+        EXPECT_TRUE(engine::Debug::CapturedContains("SPEEDOMETER_VALUES does not hold twelve integers"));
+    }
 }
 
 }  // namespace
