@@ -350,6 +350,8 @@ void SpinScreenView::OnClaimButtonClicked() {
 void SpinScreenView::OnClaimVideoButtonClicked() {
     if (claimTaken_) return;
     Press(ObjectOf(claimVideoButton), SoundController::ButtonClick, [this] {
+        // A claim pressed meanwhile took the prize: a video now would pay a spin instead.
+        if (claimTaken_ || !IsRewardPanelShown()) return;
         if (storeScript) storeScript->MAXShowSpinDoubleRewards();
     });
 }

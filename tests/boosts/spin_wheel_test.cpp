@@ -306,6 +306,19 @@ TEST_F(SpinWheelTest, TheClaimPaysOnceHoweverOftenItIsPressed) {
     driver->PressEscape();
     driver->Seconds(0.3);
     EXPECT_EQ(Db().gameData.userDiamonds, diamonds + 3);
+
+    // The doubled claim pressed, then the plain one before its press effect ends: the plain one
+    // pays, and no video starts to pay something else.
+    SetFreeSpins(1);
+    spin_->RefreshScreen();
+    SpinFrom("freeSpinButton", 9);
+    WaitForTheStop();
+    ASSERT_TRUE(driver->Tap("claimVideoButton"));
+    ASSERT_TRUE(driver->Tap("claimButton"));
+    driver->Seconds(0.5);
+    EXPECT_EQ(Db().gameData.userDiamonds, diamonds + 6);
+    EXPECT_FALSE(ads->isShowing());
+    EXPECT_FALSE(spin_->IsRewardPanelShown());
 }
 
 TEST_F(SpinWheelTest, TheScreenStaysOpenWhileTheWheelTurnsSoAVideoSpinPaysItsReward) {
