@@ -86,6 +86,19 @@ public:
     int drawnBelow_ = -1;
 };
 
+TEST_F(SpinWheelTest, TheCommandBarsSpinButtonOpensTheWheelAndItsBadgeCountsTheFreeSpins) {
+    driver->Seconds(1.1);  // the per-second refresh
+    EXPECT_TRUE(ActiveObject("spinButtonView"));
+    EXPECT_TRUE(ActiveObject("freeSpinBadge"));
+    EXPECT_EQ(TextOf("freeSpinTextView"), std::to_string(core::Constants::DEFAULT_FREE_SPINS));
+    Open();
+    EXPECT_TRUE(spin_->IsScreenActive());
+    EXPECT_TRUE(ActiveObject("GamePlayView/content"));  // the game runs on underneath
+    SetFreeSpins(0);
+    driver->Seconds(1.1);
+    EXPECT_FALSE(ActiveObject("freeSpinBadge"));
+}
+
 TEST_F(SpinWheelTest, TheDrawLeavesOutTheSumSoTheLastSectorHasOneChanceFewer) {
     SetFreeSpins(1);
     Open();
