@@ -1,5 +1,6 @@
 #include "content/SpinScreens.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -56,6 +57,27 @@ void Turn(GameObject* object, float degrees) {
 }
 
 // ---------------------------------------------------------------- the wheel
+
+// Tilts the pointer each time a divider passes under it while the wheel turns, and lets it fall
+// back before the next one: the wheel's tick made visible.
+class PointerFlick : public engine::Component {
+public:
+    static constexpr float kMaxTilt = 22;      // degrees, the moment a divider passes
+    static constexpr float kFallBack = 0.35f;  // share of a sector over which it falls back
+    FortuneWheelManager* wheel = nullptr;
+
+    void Update() override {
+        float tilt = 0;
+        if (wheel && wheel->isSpinning() && wheel->Circle) {
+            // Dividers lie 15 degrees either side of a stop angle; `sincePassed` is the share of a
+            // sector turned since the last one went under the pointer.
+            const float angle = wheel->Circle->transform().localEulerAngles().z;
+            const float sincePassed = std::fmod(std::fmod(angle - 15.0f, 30.0f) + 30.0f, 30.0f) / 30.0f;
+            tilt = -kMaxTilt * std::max(0.0f, 1.0f - sincePassed / kFallBack);
+        }
+        transform()->SetLocalEulerAngles({0, 0, tilt});
+    }
+};
 
 // A wedge of the disc: the disc's pie fill from the top, clockwise, one twelfth, turned so that
 // its middle lies at `middle` degrees.
@@ -133,12 +155,17 @@ void BuildWheel(SpinScreenView* view, FortuneWheelManager* wheel, GameObject* co
                          CircleGradient(palette::backgroundTop, palette::background, 96)));
     MakeIcon("hubGear", stage, {{0, 0}, {60, 60}}, "gear", palette::primary);
 
-    // The pointer at the top, over the rim: a pin pointing at the sector that wins.
+    // The pointer at the top, over the rim: a pin pointing at the sector that wins. It hangs from
+    // a point above its middle, so the dividers flick its tip as they pass.
     const float pointerY = kRimDiameter / 2 - 6;
-    MakeIcon("pointerShadow", stage, {{0, pointerY - 6}, {96, 96}}, "map-marker",
+    constexpr float kHang = 26;
+    GameObject* pointer = UIObject("pointerHolder", stage, {{0, pointerY + kHang}, {96, 96}});
+    MakeIcon("pointerShadow", pointer, {{0, -kHang - 6}, {96, 96}}, "map-marker",
              Color::Rgb(0x000000, 0.45f));
-    MakeIcon("pointerRim", stage, {{0, pointerY}, {96, 96}}, "map-marker", Color::Rgb(0xFFF4D0));
-    MakeIcon("pointer", stage, {{0, pointerY + 2}, {80, 80}}, "map-marker", palette::danger);
+    MakeIcon("pointerRim", pointer, {{0, -kHang}, {96, 96}}, "map-marker", Color::Rgb(0xFFF4D0));
+    MakeIcon("pointer", pointer, {{0, -kHang + 2}, {80, 80}}, "map-marker", palette::danger);
+    auto* flick = pointer->AddComponent<PointerFlick>();
+    flick->wheel = wheel;
 
     wheel->Sectors.assign(SpinScreenView::kSectorCount, FortuneWheelSector{});
     wheel->BindSectorCallbacks();
