@@ -1,13 +1,13 @@
 #pragma once
-// What the reward screens of the calendar and the video offers pay, by reward kind: diamonds,
+// What the reward screens of the wheel, the calendar and the video offers pay, by reward kind: diamonds,
 // double-speed seconds (held at the boost's cap), free spins of the wheel, or seconds of production
 // paid at once. Each grant changes the game record or the balances and saves what it changed.
+#include "boosts/RewardType.h"
 #include "core/Coin.h"
 
 namespace boosts {
 
-// The kinds of reward, stored as int.
-enum class RewardType { Diamond = 0, Speed = 1, TimeTravel = 2, Spin = 3 };
+using ::RewardType;
 
 void DiamondLogic(int diamonds);
 // Adds the seconds to the double-speed timer; a timer at or above the cap is held at the cap.

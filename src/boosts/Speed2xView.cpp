@@ -8,6 +8,7 @@
 #include "app/UIManager.h"
 #include "boosts/FreeOffer.h"
 #include "boosts/PopupView.h"
+#include "boosts/RewardPayouts.h"
 #include "core/Constants.h"
 #include "core/GameData.h"
 #include "core/GameDatabase.h"
@@ -122,7 +123,9 @@ void Speed2xView::UnbindButtons() {
     Unbind(closePopupButtonView, this, &Speed2xView::ClosePopup);
 }
 
-void Speed2xView::CheckFreePowerAvailable() { ShowFreeOrDiamonds(boosts::FreeOffer::IsDue(keys::FREE_2X_SPEED_TIME)); }
+void Speed2xView::CheckFreePowerAvailable() {
+    ShowFreeOrDiamonds(boosts::FreeOffer::IsDue(keys::FREE_2X_SPEED_TIME));
+}
 
 // The free button and the diamond button share their place: exactly one of them is shown.
 void Speed2xView::ShowFreeOrDiamonds(bool free) {
@@ -135,7 +138,8 @@ void Speed2xView::ClosePopup() {
     if (closing_) return;
     closing_ = true;
     SoundController::PlaySound(SoundController::PopupCloseButton);
-    engine::GameObject* target = closePopupButtonView ? closePopupButtonView->gameObject()->parent() : nullptr;
+    engine::GameObject* target =
+        closePopupButtonView ? closePopupButtonView->gameObject()->parent() : nullptr;
     auto hide = [this] {
         closing_ = false;
         if (IsScreenActive()) UIManagerExtension::Hide(this);
@@ -204,10 +208,9 @@ void Speed2xView::AddTimerFor2X() {
 void Speed2xView::SetMAXTimerValue() {
     core::GameData* data = CurrentGameData();
     if (!data) return;
-    if (data->timerFor2xValue >= core::Constants::MAX_NITRO_TIMER) {
-        if (timeSliderViewNew) timeSliderViewNew->SetFillAmount(kGaugeFull);
-        data->timerFor2xValue = core::Constants::MAX_NITRO_TIMER;
-    }
+    if (data->timerFor2xValue >= core::Constants::MAX_NITRO_TIMER && timeSliderViewNew)
+        timeSliderViewNew->SetFillAmount(kGaugeFull);
+    boosts::SetMAXTimerValue();
 }
 
 // ---------------------------------------------------------------- the badge and the marker

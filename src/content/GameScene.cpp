@@ -17,22 +17,25 @@
 #include "boosts/PrestigeView.h"
 #include "boosts/RandomRVDrone.h"
 #include "boosts/RandomRVView.h"
+#include "boosts/SpinScreenView.h"
 #include "boosts/TimeTraveledView.h"
 #include "boosts/UnlockVehicleView.h"
 #include "content/BoostScreens.h"
 #include "content/OfflinePrestigeScreens.h"
 #include "content/PopupScreens.h"
 #include "content/RewardScreens.h"
+#include "content/SpinScreens.h"
 #include "content/StoreScreens.h"
 #include "content/UpgradePanel.h"
 #include "content/VehicleStage.h"
 #include "content/Widgets.h"
+#include "content/vehicles/VehicleModels.h"
 #include "core/ContentLoader.h"
-#include "debug/DebugScreenVIew.h"
 #include "core/GameDatabase.h"
 #include "core/GameManager.h"
 #include "core/TextLookup.h"
 #include "core/UpgradeDatabase.h"
+#include "debug/DebugScreenVIew.h"
 #include "gameplay/ArrowScrollEffect.h"
 #include "gameplay/ButtonSelection.h"
 #include "gameplay/GamePlayView.h"
@@ -55,7 +58,6 @@
 #include "services/SoundSetup.h"
 #include "store/StoreScript.h"
 #include "store/StoreView.h"
-#include "content/vehicles/VehicleModels.h"
 
 namespace content {
 namespace {
@@ -78,14 +80,18 @@ struct VehicleFacts {
     Color accent;
 };
 constexpr VehicleFacts kVehicles[] = {
-    {"Sedan", "car", Color::Rgb(0xF5A623)},      {"Sports Car", "car", Color::Rgb(0xE5484D)},
-    {"Motorcycle", "motorcycle", Color::Rgb(0x2EC4B6)}, {"Robo Car", "bus", Color::Rgb(0x8E7CF0)},
-    {"Helicopter", "helicopter", Color::Rgb(0x5EC8F2)}, {"Yacht", "ship", Color::Rgb(0x5CCB5F)},
+    {"Sedan", "car", Color::Rgb(0xF5A623)},
+    {"Sports Car", "car", Color::Rgb(0xE5484D)},
+    {"Motorcycle", "motorcycle", Color::Rgb(0x2EC4B6)},
+    {"Robo Car", "bus", Color::Rgb(0x8E7CF0)},
+    {"Helicopter", "helicopter", Color::Rgb(0x5EC8F2)},
+    {"Yacht", "ship", Color::Rgb(0x5CCB5F)},
 };
 
 // The tabs are named as the screen's fields, so scripts can tap them.
-constexpr const char* kTabNames[] = {"sedanCarScrollButton",      "sportsCarScrollButton",  "motorCycleScrollButton",
-                                     "autonomousCarScrollButton", "helicopterScrollButton", "yachtScrollButton"};
+constexpr const char* kTabNames[] = {"sedanCarScrollButton",   "sportsCarScrollButton",
+                                     "motorCycleScrollButton", "autonomousCarScrollButton",
+                                     "helicopterScrollButton", "yachtScrollButton"};
 
 engine::Image* Icon(const std::string& name, GameObject* parent, Box box, const std::string& icon,
                     Color color = palette::text) {
@@ -115,40 +121,40 @@ void BuildTopBar(GamePlayView* view, GameObject* screen) {
                                    VerticalGradient(palette::backgroundTop, palette::surface));
     GameObject* top = bar->gameObject();
     Icon("cellIcon", top, {{-318, 14}, {44, 44}}, "bolt", palette::cell);
-    view->totalUserCellsTextView =
-        MakeLabel("totalUserCellsTextView", top, {{-150, 14}, {280, 52}}, "0", type::title, palette::text,
-                  TextAnchor::MiddleLeft);
+    view->totalUserCellsTextView = MakeLabel("totalUserCellsTextView", top, {{-150, 14}, {280, 52}}, "0",
+                                             type::title, palette::text, TextAnchor::MiddleLeft);
     view->cellPerSecondsTextView = MakeLabel("cellPerSecondsTextView", top, {{-150, -28}, {280, 32}}, "",
                                              type::caption, palette::textMuted, TextAnchor::MiddleLeft);
     // The production factor of prestige and double speed.
     engine::Image* factor = MakePanel("speedChip", top, {{90, 0}, {130, 52}}, palette::surfaceRaised);
     view->speed2xImage = factor;
-    view->speed2xTextView =
-        MakeLabel("speed2xTextView", factor->gameObject(), {{0, 0}, {120, 40}}, "2.00x", type::body, palette::warning);
+    view->speed2xTextView = MakeLabel("speed2xTextView", factor->gameObject(), {{0, 0}, {120, 40}}, "2.00x",
+                                      type::body, palette::warning);
     engine::Image* diamonds = MakePanel("diamondChip", top, {{264, 0}, {170, 56}}, palette::surfaceRaised);
     Icon("diamondIcon", diamonds->gameObject(), {{-56, 0}, {36, 36}}, "diamond", palette::diamond);
-    view->totalUserdDiamondsTextView = MakeLabel("totalUserdDiamondsTextView", diamonds->gameObject(),
-                                                 {{20, 0}, {110, 40}}, "0", type::body, palette::text,
-                                                 TextAnchor::MiddleLeft);
+    view->totalUserdDiamondsTextView =
+        MakeLabel("totalUserdDiamondsTextView", diamonds->gameObject(), {{20, 0}, {110, 40}}, "0", type::body,
+                  palette::text, TextAnchor::MiddleLeft);
 }
 
 // ---------------------------------------------------------------- vehicle view overlays
 
 void BuildVehicleChooser(GamePlayView* view, GameObject* screen) {
-    engine::Image* chip = MakePanel("vehicleSelectionButton", screen, {{0, 500}, {320, 60}},
-                                    palette::surface.WithAlpha(0.85f));
+    engine::Image* chip =
+        MakePanel("vehicleSelectionButton", screen, {{0, 500}, {320, 60}}, palette::surface.WithAlpha(0.85f));
     view->vehicleSelectionButton = chip->gameObject()->AddComponent<engine::Button>();
     auto* panel = screen->AddComponent<VehicleSelectionPanel>();
     view->vehicleSelectionPanel = panel;
-    panel->vehicleSelectionSelectedImage =
-        Icon("vehicleSelectionSelectedImage", chip->gameObject(), {{-120, 0}, {40, 40}}, "car", palette::primary);
+    panel->vehicleSelectionSelectedImage = Icon("vehicleSelectionSelectedImage", chip->gameObject(),
+                                                {{-120, 0}, {40, 40}}, "car", palette::primary);
     panel->vehicleSelectionSelectedText = MakeLabel("vehicleSelectionSelectedText", chip->gameObject(),
                                                     {{-22, 0}, {150, 40}}, "Sedan", type::body);
     // The second completion label: the shown vehicle's share, beside its name.
-    engine::Text* share = MakeLabel("completionText2", chip->gameObject(), {{88, 0}, {86, 34}}, "0.00%", type::caption,
-                                    palette::primary);
+    engine::Text* share = MakeLabel("completionText2", chip->gameObject(), {{88, 0}, {86, 34}}, "0.00%",
+                                    type::caption, palette::primary);
     view->sedanCompletionText2 = view->sportsCompletionText2 = view->motorCycleCompletionText2 =
-        view->autonomousCompletionText2 = view->helicopterCompletionText2 = view->yachtCompletionText2 = share;
+        view->autonomousCompletionText2 = view->helicopterCompletionText2 = view->yachtCompletionText2 =
+            share;
     Icon("chevron", chip->gameObject(), {{140, 0}, {22, 22}}, "forward", palette::textMuted)
         ->transform()
         ->SetLocalEulerAngles({0, 0, -90});
@@ -157,17 +163,19 @@ void BuildVehicleChooser(GamePlayView* view, GameObject* screen) {
     engine::Image* list = MakePanel("vehicleSelectionPanel", screen, {{0, 250}, {460, 440}});
     panel->panel = list->gameObject();
     MakeLabel("title", list->gameObject(), {{-40, 180}, {320, 48}}, "Choose a vehicle", type::body);
-    engine::Button* close = IconButton("vehicleSelectionCloseButton", list->gameObject(), {{180, 180}, {56, 56}}, "close");
+    engine::Button* close =
+        IconButton("vehicleSelectionCloseButton", list->gameObject(), {{180, 180}, {56, 56}}, "close");
     view->vehicleSelectionCloseButton = close;
     for (int v = 0; v < kVehicleTypeCount; ++v) {
         const VehicleFacts& facts = kVehicles[v];
         float y = 110 - 58.0f * static_cast<float>(v);
-        engine::Image* row = MakePanel(std::string("choose") + kTabNames[v], list->gameObject(), {{0, y}, {420, 52}},
-                                       palette::surfaceRaised);
+        engine::Image* row = MakePanel(std::string("choose") + kTabNames[v], list->gameObject(),
+                                       {{0, y}, {420, 52}}, palette::surfaceRaised);
         Icon("icon", row->gameObject(), {{-170, 0}, {36, 36}}, facts.icon, facts.accent);
         MakeLabel("name", row->gameObject(), {{10, 0}, {280, 40}}, facts.name, type::body, palette::text,
                   TextAnchor::MiddleLeft);
-        engine::Image* lock = Icon("lock", row->gameObject(), {{176, 0}, {26, 26}}, "lock", palette::textMuted);
+        engine::Image* lock =
+            Icon("lock", row->gameObject(), {{176, 0}, {26, 26}}, "lock", palette::textMuted);
         lock->gameObject()->SetActive(v != 0);
         panel->lockMarks.push_back(lock->gameObject());
         auto* button = row->gameObject()->AddComponent<engine::Button>();
@@ -192,24 +200,44 @@ void BuildStoreButton(GamePlayView* view, GameObject* screen) {
 }
 
 // The way to prestige, at the right under the completion chip (the left column holds the store and the
-// boosts); the per-second loop shows it once the prestige time is reached. It carries the pending multiplier and a badge while prestige (or double speed) runs.
+// boosts); the per-second loop shows it once the prestige time is reached. It carries the pending
+// multiplier and a badge while prestige (or double speed) runs.
 void BuildPrestigeButton(GamePlayView* view, GameObject* screen) {
     engine::Image* background = MakeImage("prestigeButtonView", screen, {{290, 332}, {116, 84}},
                                           RoundedGradient(palette::secondary, palette::secondaryDark, 22));
     GameObject* button = background->gameObject();
     view->prestigeButtonView = button->AddComponent<engine::Button>();
     Icon("icon", button, {{0, 14}, {34, 34}}, "trophy", palette::text);
-    view->prestigeTextView = MakeLabel("prestigeTextView", button, {{0, -22}, {104, 28}}, "1.00x", 20, palette::text);
+    view->prestigeTextView =
+        MakeLabel("prestigeTextView", button, {{0, -22}, {104, 28}}, "1.00x", 20, palette::text);
     view->prestige_2X_Image = Badge("prestige_2X_Image", button, {50, 34});
     button->SetActive(false);
 }
 
+// The way to the prize wheel, under the store button, with the count of free spins on its badge.
+void BuildSpinButton(GamePlayView* view, GameObject* screen) {
+    engine::Image* background = MakeImage("spinButtonView", screen, {{-290, 346}, {116, 84}},
+                                          RoundedGradient(Color::Rgb(0xD94FA8), Color::Rgb(0x8E2E6B), 22));
+    GameObject* button = background->gameObject();
+    view->spinButtonView = button->AddComponent<engine::Button>();
+    Icon("icon", button, {{0, 12}, {38, 38}}, "tachometer", palette::text);
+    MakeLabel("label", button, {{0, -24}, {104, 28}}, "Spin", 20, palette::text);
+    engine::Image* badge =
+        MakeImage("freeSpinBadge", button, {{48, 32}, {36, 36}}, Circle(36), palette::danger);
+    badge->raycastTarget = false;
+    view->freeSpinTextView =
+        MakeLabel("freeSpinTextView", badge->gameObject(), {{0, 0}, {34, 30}}, "0", 20, palette::text);
+    badge->gameObject()->SetActive(false);
+}
+
 void BuildViewOverlays(GamePlayView* view, GameObject* screen) {
     // The completion of the shown vehicle.
-    engine::Image* chip = MakePanel("completionChip", screen, {{262, 430}, {170, 92}}, palette::surface.WithAlpha(0.85f));
-    engine::Text* percent =
-        MakeLabel("completionText1", chip->gameObject(), {{0, 12}, {150, 48}}, "0.00%", type::title, palette::primary);
-    MakeLabel("builtCaption", chip->gameObject(), {{0, -28}, {150, 30}}, "built", type::caption, palette::textMuted);
+    engine::Image* chip =
+        MakePanel("completionChip", screen, {{262, 430}, {170, 92}}, palette::surface.WithAlpha(0.85f));
+    engine::Text* percent = MakeLabel("completionText1", chip->gameObject(), {{0, 12}, {150, 48}}, "0.00%",
+                                      type::title, palette::primary);
+    MakeLabel("builtCaption", chip->gameObject(), {{0, -28}, {150, 30}}, "built", type::caption,
+              palette::textMuted);
     // Five quick taps on the chip show the tester's button.
     auto* gesture = chip->gameObject()->AddComponent<DebugGesture>();
     chip->gameObject()->AddComponent<engine::Button>()->onClick.AddListener([gesture] { gesture->OnTap(); });
@@ -218,24 +246,26 @@ void BuildViewOverlays(GamePlayView* view, GameObject* screen) {
     gesture->reveal = view->debugButton->gameObject();
     // Only the shown vehicle's list is active, so all six share the chip; the second line keeps its word.
     view->sedanCompletionText1 = view->sportsCompletionText1 = view->motorCycleCompletionText1 =
-        view->autonomousCompletionText1 = view->helicopterCompletionText1 = view->yachtCompletionText1 = percent;
+        view->autonomousCompletionText1 = view->helicopterCompletionText1 = view->yachtCompletionText1 =
+            percent;
 
     BuildStoreButton(view, screen);
     BuildPrestigeButton(view, screen);
+    BuildSpinButton(view, screen);
 
     view->previousButtonView = IconButton("previousButtonView", screen, {{-316, 200}, {72, 72}}, "back");
     view->nextButtonView = IconButton("nextButtonView", screen, {{316, 200}, {72, 72}}, "forward");
 
-    view->factsTextView = MakeLabel("factsTextView", screen, {{0, -112}, {660, 60}}, "", type::caption,
-                                    palette::textMuted);
+    view->factsTextView =
+        MakeLabel("factsTextView", screen, {{0, -112}, {660, 60}}, "", type::caption, palette::textMuted);
 
     // The sliding banner that announces a newly unlocked part.
     engine::Image* banner = MakeImage("unlockBanner", screen, {{-1500, 380}, {600, 84}},
                                       RoundedGradient(palette::primary, palette::primaryDark));
     banner->raycastTarget = false;
     Icon("star", banner->gameObject(), {{-256, 0}, {44, 44}}, "star", palette::textOnPrimary);
-    view->unlockedElementView = MakeLabel("unlockedElementView", banner->gameObject(), {{24, 0}, {500, 56}}, "",
-                                          type::body, palette::textOnPrimary);
+    view->unlockedElementView = MakeLabel("unlockedElementView", banner->gameObject(), {{24, 0}, {500, 56}},
+                                          "", type::body, palette::textOnPrimary);
     for (int v = 0; v < kVehicleTypeCount; ++v) {
         engine::SpritePtr sprite = RoundedGradient(kVehicles[v].accent, kVehicles[v].accent.WithAlpha(0.75f));
         engine::SpritePtr GamePlayView::*fields[] = {
@@ -260,27 +290,31 @@ void BuildCommandBar(GamePlayView* view, GameObject* screen, GameTutorials* tuto
     view->sparkPlugButtonView = spark->gameObject()->AddComponent<engine::Button>();
     Icon("sparkIcon", spark->gameObject(), {{-38, 0}, {36, 36}}, "bolt", palette::cell);
     MakeLabel("label", spark->gameObject(), {{16, 0}, {76, 40}}, "Spark", type::caption, palette::text);
-    view->sparkPlugAnimation =
-        MakeImage("sparkPlugAnimation", spark->gameObject(), {{0, 0}, {150, 84}}, Glow(), palette::cell.WithAlpha(0.35f));
+    view->sparkPlugAnimation = MakeImage("sparkPlugAnimation", spark->gameObject(), {{0, 0}, {150, 84}},
+                                         Glow(), palette::cell.WithAlpha(0.35f));
     view->sparkPlugAnimation->raycastTarget = false;
 
     engine::Image* multiplier = MakeImage("cellAddMulButtonView", bar, {{262, 0}, {150, 72}},
                                           RoundedGradient(palette::primary, palette::primaryDark));
     view->cellAddMulButtonView = multiplier->gameObject()->AddComponent<engine::Button>();
     multiplier->gameObject()->AddComponent<engine::Mask>();
-    view->multiplierButtonShineImage = MakeImage("shine", multiplier->gameObject(), {{-225, 0}, {40, 90}},
-                                                 HorizontalGradient(Color::white().WithAlpha(0), Color::white().WithAlpha(0.45f)));
+    view->multiplierButtonShineImage =
+        MakeImage("shine", multiplier->gameObject(), {{-225, 0}, {40, 90}},
+                  HorizontalGradient(Color::white().WithAlpha(0), Color::white().WithAlpha(0.45f)));
     view->multiplierButtonShineImage->raycastTarget = false;
-    view->cellAddMulTextView = MakeLabel("cellAddMulTextView", multiplier->gameObject(), {{0, 8}, {130, 40}}, "x1",
-                                         type::button, palette::textOnPrimary);
-    MakeLabel("caption", multiplier->gameObject(), {{0, -22}, {130, 26}}, "per tap", 18, palette::textOnPrimary);
+    view->cellAddMulTextView = MakeLabel("cellAddMulTextView", multiplier->gameObject(), {{0, 8}, {130, 40}},
+                                         "x1", type::button, palette::textOnPrimary);
+    MakeLabel("caption", multiplier->gameObject(), {{0, -22}, {130, 26}}, "per tap", 18,
+              palette::textOnPrimary);
 
     // The first-steps hint sits between the two buttons.
-    engine::Image* bubble = MakePanel("hintBubble", bar, {{0, 0}, {330, 92}}, palette::surface.WithAlpha(0.92f));
+    engine::Image* bubble =
+        MakePanel("hintBubble", bar, {{0, 0}, {330, 92}}, palette::surface.WithAlpha(0.92f));
     tutorials->hintBubble = bubble->gameObject();
-    tutorials->hintText = MakeLabel("hintText", bubble->gameObject(), {{0, 10}, {310, 60}}, "", type::caption);
-    engine::Text* skip = MakeLabel("skipLabel", bubble->gameObject(), {{110, -32}, {100, 26}}, "Skip tips", 18,
-                                   palette::textMuted);
+    tutorials->hintText =
+        MakeLabel("hintText", bubble->gameObject(), {{0, 10}, {310, 60}}, "", type::caption);
+    engine::Text* skip = MakeLabel("skipLabel", bubble->gameObject(), {{110, -32}, {100, 26}}, "Skip tips",
+                                   18, palette::textMuted);
     skip->raycastTarget = true;
     tutorials->skipButton = skip->gameObject()->AddComponent<engine::Button>();
     // The hand presses on the spark plug's right shoulder, clear of the facts line above the bar.
@@ -297,14 +331,16 @@ GameObject* BuildCardTemplate(GameObject* parent) {
     GameObject* c = card->gameObject();
     auto* row = c->AddComponent<ScrollViewElementItemView>();
     row->backgroundImageView = card;
-    MakeImage("iconBack", c, {{-126, 96}, {76, 76}}, CircleGradient(palette::surfaceRaised, palette::background), Color::white())
+    MakeImage("iconBack", c, {{-126, 96}, {76, 76}},
+              CircleGradient(palette::surfaceRaised, palette::background), Color::white())
         ->raycastTarget = false;
-    row->largeImageView = MakeImage("largeImageView", c, {{-126, 96}, {44, 44}}, IconSprite("gear", 44), palette::primary);
+    row->largeImageView =
+        MakeImage("largeImageView", c, {{-126, 96}, {44, 44}}, IconSprite("gear", 44), palette::primary);
     row->largeImageView->raycastTarget = false;
     row->titleTextView = MakeLabel("titleTextView", c, {{40, 112}, {240, 40}}, "", type::body, palette::text,
                                    TextAnchor::MiddleLeft);
-    row->descriptionTextView = MakeLabel("descriptionTextView", c, {{40, 66}, {240, 56}}, "", 18, palette::textMuted,
-                                         TextAnchor::UpperLeft);
+    row->descriptionTextView = MakeLabel("descriptionTextView", c, {{40, 66}, {240, 56}}, "", 18,
+                                         palette::textMuted, TextAnchor::UpperLeft);
     row->descriptionTextView->resizeTextForBestFit = true;
 
     row->rangePanel = UIObject("rangePanel", c, {{0, 8}, {312, 36}});
@@ -312,48 +348,53 @@ GameObject* BuildCardTemplate(GameObject* parent) {
               TextAnchor::MiddleLeft);
     row->rangeTextView = MakeLabel("rangeTextView", row->rangePanel, {{-40, 0}, {80, 30}}, "0", type::body,
                                    palette::text, TextAnchor::MiddleLeft);
-    engine::Image* track = MakeImage("rangeTrack", row->rangePanel, {{90, 0}, {130, 14}}, Rounded(7), palette::surfaceRaised);
+    engine::Image* track =
+        MakeImage("rangeTrack", row->rangePanel, {{90, 0}, {130, 14}}, Rounded(7), palette::surfaceRaised);
     row->rangeFillBar = MakeImage("rangeFillBar", track->gameObject(), {}, Rounded(7), palette::cell);
     Stretch(row->rangeFillBar->gameObject());
     row->rangeFillBar->type = engine::ImageType::Filled;
     row->rangeFillBar->fillMethod = engine::FillMethod::Horizontal;
     row->rangeFillBar->SetFillAmount(0);
 
-    row->cellImageInsecondLine = Icon("cellImageInsecondLine", c, {{-140, -36}, {26, 26}}, "bolt", palette::cell);
-    row->subtitleTextView = MakeLabel("subtitleTextView", c, {{16, -36}, {280, 36}}, "", type::caption, palette::success,
-                                      TextAnchor::MiddleLeft);
+    row->cellImageInsecondLine =
+        Icon("cellImageInsecondLine", c, {{-140, -36}, {26, 26}}, "bolt", palette::cell);
+    row->subtitleTextView = MakeLabel("subtitleTextView", c, {{16, -36}, {280, 36}}, "", type::caption,
+                                      palette::success, TextAnchor::MiddleLeft);
 
     engine::Image* button = MakeImage("buttonView", c, {{0, -106}, {312, 72}},
                                       RoundedGradient(palette::primary, palette::primaryDark));
     row->buttonImage = button;
     row->buttonView = button->gameObject()->AddComponent<engine::Button>();
-    row->barImageInButton = MakeImage("Image-CostBar", button->gameObject(), {{-62, 0}, {168, 52}}, Rounded(18),
-                                      palette::textOnPrimary.WithAlpha(0.18f));
+    row->barImageInButton = MakeImage("Image-CostBar", button->gameObject(), {{-62, 0}, {168, 52}},
+                                      Rounded(18), palette::textOnPrimary.WithAlpha(0.18f));
     row->barImageInButton->raycastTarget = false;
-    row->cellImageInButton = Icon("Image-Cell", row->barImageInButton->gameObject(), {{-62, 0}, {28, 28}}, "bolt",
-                                  palette::textOnPrimary);
+    row->cellImageInButton = Icon("Image-Cell", row->barImageInButton->gameObject(), {{-62, 0}, {28, 28}},
+                                  "bolt", palette::textOnPrimary);
     row->buttionSmallTextView = MakeLabel("buttionSmallTextView", row->barImageInButton->gameObject(),
                                           {{14, 0}, {120, 40}}, "", type::body, palette::textOnPrimary);
-    row->buttonLargeTextView = MakeLabel("buttonLargeTextView", button->gameObject(), {{90, 0}, {110, 48}}, "+1",
-                                         type::button, palette::textOnPrimary);
-    engine::Image* disabled = MakeImage("buttonDisableImage", button->gameObject(), {}, Rounded(), palette::background.WithAlpha(0.55f));
+    row->buttonLargeTextView = MakeLabel("buttonLargeTextView", button->gameObject(), {{90, 0}, {110, 48}},
+                                         "+1", type::button, palette::textOnPrimary);
+    engine::Image* disabled = MakeImage("buttonDisableImage", button->gameObject(), {}, Rounded(),
+                                        palette::background.WithAlpha(0.55f));
     Stretch(disabled->gameObject());
     disabled->raycastTarget = false;
     row->buttonDisableImage = disabled->gameObject();
 
-    row->maxedTextView = MakeLabel("maxedTextView", c, {{20, -106}, {200, 48}}, "", type::button, palette::success);
-    row->checkedMarkedMaxedImageView =
-        MakeImage("checkedMarkedMaxedImageView", c, {{-110, -106}, {52, 52}}, IconSprite("check", 52), palette::success);
+    row->maxedTextView =
+        MakeLabel("maxedTextView", c, {{20, -106}, {200, 48}}, "", type::button, palette::success);
+    row->checkedMarkedMaxedImageView = MakeImage("checkedMarkedMaxedImageView", c, {{-110, -106}, {52, 52}},
+                                                 IconSprite("check", 52), palette::success);
     // The requirement line is drawn on a light pill, so its dark "not yet" colour reads.
     engine::Image* pill = MakeImage("unlockDescriptionBackground", c, {{0, -60}, {320, 128}}, Rounded(18),
                                     Color::Rgb(0xE4EAF1));
     pill->raycastTarget = false;
     row->unlockDescriptionBackground = pill->gameObject();
-    row->unlockDescriptionText = MakeLabel("unlockDescriptionText", c, {{0, -60}, {300, 116}}, "", type::caption,
-                                           Color::Rgb(0x2B3A4F));
+    row->unlockDescriptionText = MakeLabel("unlockDescriptionText", c, {{0, -60}, {300, 116}}, "",
+                                           type::caption, Color::Rgb(0x2B3A4F));
     row->unlockDescriptionText->resizeTextForBestFit = true;
     row->activationPriceText = MakeLabel("activationPriceText", c, {{0, -106}, {200, 40}}, "", type::body);
-    row->barImageUnlockBar = MakeImage("barImageUnlockBar", c, {}, Outline(kCornerRadius, 4), palette::primary);
+    row->barImageUnlockBar =
+        MakeImage("barImageUnlockBar", c, {}, Outline(kCornerRadius, 4), palette::primary);
     Stretch(row->barImageUnlockBar->gameObject());
     row->barImageUnlockBar->raycastTarget = false;
     row->barImageUnlockBar->gameObject()->SetActive(false);
@@ -390,11 +431,14 @@ void BuildCardStrip(GamePlayView* view, GameObject* screen, GameObject*& unlockA
     GameObject* strip = UIObject("cardStrip", screen, {{0, kCardStripY}, {720, kCardStripHeight}});
     GameObject* cardTemplate = BuildCardTemplate(strip);
     view->organsScrollView = BuildVehicleList<OrgansScrollView>("organsScrollView", strip, cardTemplate, 0);
-    view->supportScrollView = BuildVehicleList<SupportScrollView>("supportScrollView", strip, cardTemplate, 1);
-    view->motorCycleScrollView = BuildVehicleList<MotoroCycleScrollView>("motorCycleScrollView", strip, cardTemplate, 2);
+    view->supportScrollView =
+        BuildVehicleList<SupportScrollView>("supportScrollView", strip, cardTemplate, 1);
+    view->motorCycleScrollView =
+        BuildVehicleList<MotoroCycleScrollView>("motorCycleScrollView", strip, cardTemplate, 2);
     view->autonomousCarScrollView =
         BuildVehicleList<AutonomousCarScrollView>("autonomousCarScrollView", strip, cardTemplate, 3);
-    view->helicopterScrollView = BuildVehicleList<HelicopterScrollView>("helicopterScrollView", strip, cardTemplate, 4);
+    view->helicopterScrollView =
+        BuildVehicleList<HelicopterScrollView>("helicopterScrollView", strip, cardTemplate, 4);
     view->yachtScrollView = BuildVehicleList<YachtScrollView>("yachtScrollView", strip, cardTemplate, 5);
     unlockArea = UIObject("unlockPanels", strip, {{0, 0}, {720, kCardStripHeight}});
 
@@ -418,9 +462,9 @@ constexpr float kTabStripRight = kUpgradesTabX - kUpgradesTabWidth / 2 - kTabStr
 
 engine::Button* BuildTab(GamePlayView* view, GameObject* content, int v) {
     const VehicleFacts& facts = kVehicles[v];
-    engine::Image* background = MakeImage(kTabNames[v], content,
-                                          {{150.0f * static_cast<float>(v) + 75.0f, 0}, {142, 68}}, Rounded(18),
-                                          palette::surfaceRaised);
+    engine::Image* background =
+        MakeImage(kTabNames[v], content, {{150.0f * static_cast<float>(v) + 75.0f, 0}, {142, 68}},
+                  Rounded(18), palette::surfaceRaised);
     auto* rect = background->gameObject()->rectTransform();
     rect->anchorMin = rect->anchorMax = {0, 0.5f};
     GameObject* tab = background->gameObject();
@@ -429,7 +473,8 @@ engine::Button* BuildTab(GamePlayView* view, GameObject* content, int v) {
     selection->carEnableSprite = IconSprite(facts.icon, 40);
     selection->carDisableSprite = IconSprite(facts.icon, 40);
     selection->carImage = Icon("carImage", tab, {{-46, 4}, {32, 32}}, facts.icon, palette::text);
-    selection->carNameText = MakeLabel("carNameText", tab, {{14, -2}, {90, 40}}, facts.name, 17, palette::text);
+    selection->carNameText =
+        MakeLabel("carNameText", tab, {{14, -2}, {90, 40}}, facts.name, 17, palette::text);
     selection->checkMarkImage = Icon("checkMarkImage", tab, {{60, 24}, {16, 16}}, "check", palette::success);
     selection->lockImage = Icon("lockImage", tab, {{60, 24}, {16, 16}}, "lock", palette::textMuted);
     selection->SetCarImageSprite(v == 0);
@@ -475,8 +520,8 @@ void BuildTabBar(GamePlayView* view, GameObject* screen, GameTutorials* tutorial
     view->helicopterScrollButton = BuildTab(view, content, 4);
     view->yachtScrollButton = BuildTab(view, content, 5);
     view->tutoiralHelicopterImageView =
-        Icon("tutoiralHelicopterImageView", view->helicopterScrollButton->gameObject(), {{-52, 14}, {30, 30}}, "hand",
-             palette::warning);
+        Icon("tutoiralHelicopterImageView", view->helicopterScrollButton->gameObject(), {{-52, 14}, {30, 30}},
+             "hand", palette::warning);
     view->tutoiralYachtImageView = Icon("tutoiralYachtImageView", view->yachtScrollButton->gameObject(),
                                         {{-52, 14}, {30, 30}}, "hand", palette::warning);
     for (engine::Image* arrow : {view->tutoiralHelicopterImageView, view->tutoiralYachtImageView}) {
@@ -492,7 +537,8 @@ void BuildTabBar(GamePlayView* view, GameObject* screen, GameTutorials* tutorial
     Icon("icon", image, {{-44, 0}, {32, 32}}, "wrench", palette::text);
     MakeLabel("label", image, {{18, 0}, {96, 40}}, "Upgrades", 20, palette::text);
     view->upgradeExclamationImage = Badge("upgradeExclamationImage", upgrades->gameObject(), {64, 24});
-    tutorials->upgradeHand = Icon("upgradeHand", upgrades->gameObject(), {{0, 46}, {34, 34}}, "hand", palette::warning);
+    tutorials->upgradeHand =
+        Icon("upgradeHand", upgrades->gameObject(), {{0, 46}, {34, 34}}, "hand", palette::warning);
     tutorials->upgradeHand->gameObject()->AddComponent<ArrowScrollEffect>();
     tutorials->upgradeHand->gameObject()->SetActive(false);
 }
@@ -505,17 +551,20 @@ void BuildUpgradeHeader(GamePlayView* view, GameObject* screen) {
     view->boostsPanelRectTransform = header->gameObject()->rectTransform();
     MakeLabel("title", header->gameObject(), {{-80, 0}, {480, 52}}, "Upgrades", type::title, palette::text,
               TextAnchor::MiddleLeft);
-    view->boostsCloseButtonView = IconButton("boostsCloseButtonView", header->gameObject(), {{310, 0}, {60, 60}}, "close");
+    view->boostsCloseButtonView =
+        IconButton("boostsCloseButtonView", header->gameObject(), {{310, 0}, {60, 60}}, "close");
     header->gameObject()->SetActive(false);
 }
 
 void BuildEffects(GamePlayView* view, GameObject* canvas) {
     auto* effects = canvas->AddComponent<UIEffects>();
-    engine::Image* flyingIcon = MakeImage("flyingIcon", canvas, {{0, 0}, {48, 48}}, IconSprite("bolt", 48), palette::cell);
+    engine::Image* flyingIcon =
+        MakeImage("flyingIcon", canvas, {{0, 0}, {48, 48}}, IconSprite("bolt", 48), palette::cell);
     flyingIcon->raycastTarget = false;
     flyingIcon->gameObject()->SetActive(false);
     effects->buttonEffect = flyingIcon;
-    engine::Text* flyingText = MakeLabel("flyingText", canvas, {{0, 0}, {220, 48}}, "", type::title, palette::cell);
+    engine::Text* flyingText =
+        MakeLabel("flyingText", canvas, {{0, 0}, {220, 48}}, "", type::title, palette::cell);
     flyingText->gameObject()->SetActive(false);
     effects->buttonTextEffect = flyingText;
     view->uiEffects = effects;
@@ -543,7 +592,8 @@ void BuildDebugScreen(GamePlayView* view, GameObject* overlays) {
     Stretch(MakeImage("scrim", content, {}, nullptr, palette::scrim)->gameObject());
     GameObject* card = MakePanel("card", content, {{0, 40}, {600, 880}})->gameObject();
     MakeLabel("title", card, {{0, 390}, {520, 56}}, "Tester tools", type::title);
-    screen->stateText = MakeLabel("stateText", card, {{0, 310}, {540, 80}}, "", type::caption, palette::textMuted);
+    screen->stateText =
+        MakeLabel("stateText", card, {{0, 310}, {540, 80}}, "", type::caption, palette::textMuted);
     struct Entry {
         const char* name;
         const char* label;
@@ -567,9 +617,10 @@ void BuildDebugScreen(GamePlayView* view, GameObject* overlays) {
         else
             view->dummyAmountButtonView = button;  // bound by the gameplay screen
     }
-    screen->playTestVideoButton =
-        MakeButton("playTestVideoButton", card, {{0, -170}, {540, 96}}, "Play a test video", ButtonStyle::Secondary);
-    screen->closeButton = MakeButton("closeButton", card, {{0, -330}, {300, 88}}, "Close", ButtonStyle::Quiet);
+    screen->playTestVideoButton = MakeButton("playTestVideoButton", card, {{0, -170}, {540, 96}},
+                                             "Play a test video", ButtonStyle::Secondary);
+    screen->closeButton =
+        MakeButton("closeButton", card, {{0, -330}, {300, 88}}, "Close", ButtonStyle::Quiet);
     content->SetActive(false);
 }
 
@@ -602,8 +653,8 @@ void WireStore(GamePlayView* view, GameObject* game, GameObject* screen, StoreVi
 
 // The offline screen: shown by the game manager after an absence, above which the store opens,
 // paid by the ad manager's offline video. The prestige question restarts through the gameplay screen.
-void WireOfflineAndPrestige(GamePlayView* view, core::GameManager* manager, GameObject* game, StoreView* store,
-                            PopupView* popup, const OfflinePrestigeScreens& screens) {
+void WireOfflineAndPrestige(GamePlayView* view, core::GameManager* manager, GameObject* game,
+                            StoreView* store, PopupView* popup, const OfflinePrestigeScreens& screens) {
     OfflineEnergyView* offline = screens.offline;
     offline->storeScript = game->GetComponent<StoreScript>();
     offline->popupScreen = popup;
@@ -637,7 +688,8 @@ GameSceneObjects BuildGameScene(engine::Scene&) {
     manager->gameDatabase = database;
     std::filesystem::path assets = engine::Application::assetsPath();
     auto parts = core::ContentLoader::LoadParts(assets / core::ContentLoader::kPartsFile);
-    core::UpgradeContent upgradeContent = core::ContentLoader::LoadUpgrades(assets / core::ContentLoader::kUpgradesFile, parts);
+    core::UpgradeContent upgradeContent =
+        core::ContentLoader::LoadUpgrades(assets / core::ContentLoader::kUpgradesFile, parts);
     upgrades->SetAuthoredData(upgradeContent.baseUpgrades, upgradeContent.repeatableUpgrades);
     database->SetAuthoredData(core::GameDatabase::LoadFactsText(assets / core::GameDatabase::kFactsFile),
                               std::move(parts), upgrades);
@@ -682,6 +734,8 @@ GameSceneObjects BuildGameScene(engine::Scene&) {
     overlayCanvas->sortingOrder = 10;
     BoostScreens boosts = BuildBoostScreens(overlays);
     BuildBoostButtons(view, screen, tutorials, boosts);
+    // The wheel first: the store it leads to (too few diamonds) draws above it.
+    SpinScreenView* spin = BuildSpinScreen(overlays);
     StoreScreens storeScreens = BuildStoreScreens(overlays);
     OfflinePrestigeScreens offlinePrestige = BuildOfflinePrestigeScreens(overlays);
     RewardScreens rewards = BuildRewardScreens(overlays);
@@ -690,15 +744,19 @@ GameSceneObjects BuildGameScene(engine::Scene&) {
     for (UIScreenManager::BaseScreen* s : {static_cast<UIScreenManager::BaseScreen*>(popups.popup),
                                            static_cast<UIScreenManager::BaseScreen*>(popups.unlockVehicle),
                                            static_cast<UIScreenManager::BaseScreen*>(storeScreens.store),
-                                           static_cast<UIScreenManager::BaseScreen*>(storeScreens.result)})
+                                           static_cast<UIScreenManager::BaseScreen*>(storeScreens.result),
+                                           static_cast<UIScreenManager::BaseScreen*>(spin)})
         if (s) input->uiObjects.push_back(s->contextObject);
     WireStore(view, game, screen, storeScreens.store, popups.popup);
     WireBoostScreens(boosts, game->GetComponent<StoreScript>(), popups.popup, input);
-    for (UIScreenManager::BaseScreen* s : {static_cast<UIScreenManager::BaseScreen*>(offlinePrestige.offline),
-                                           static_cast<UIScreenManager::BaseScreen*>(offlinePrestige.prestige)})
+    for (UIScreenManager::BaseScreen* s :
+         {static_cast<UIScreenManager::BaseScreen*>(offlinePrestige.offline),
+          static_cast<UIScreenManager::BaseScreen*>(offlinePrestige.prestige)})
         input->uiObjects.push_back(s->contextObject);
     WireOfflineAndPrestige(view, manager, game, storeScreens.store, popups.popup, offlinePrestige);
     WireRewards(rewards, game->GetComponent<StoreScript>(), view, input);
+    spin->storeScript = game->GetComponent<StoreScript>();
+    spin->popupScreen = popups.popup;
     if (engine::GameObject* debug = overlays->FindChild("DebugScreenVIew"))
         input->uiObjects.push_back(debug->GetComponent<DebugScreenVIew>()->contextObject);
 

@@ -11,6 +11,7 @@
 #include "boosts/PrestigeView.h"
 #include "boosts/RandomRVView.h"
 #include "boosts/Speed2xView.h"
+#include "boosts/SpinScreenView.h"
 #include "boosts/TimeTravelView.h"
 #include "core/Constants.h"
 #include "core/GameData.h"
@@ -165,7 +166,12 @@ void GamePlayView::OnStoreButtonClicked() {
 }
 
 void GamePlayView::OnSpinButtonClicked() {
-    Pressed(spinButtonView, [] { NotInThisBuild("spin screen"); });
+    Pressed(spinButtonView, [] {
+        if (auto* spin = UIScreenManager::UIManager::TryGetScreen<SpinScreenView>())
+            UIScreenManager::UIManagerExtension::Display(spin);
+        else
+            NotInThisBuild("spin screen");
+    });
 }
 
 void GamePlayView::OnPrestigeButtonClicked() {
@@ -190,8 +196,9 @@ void GamePlayView::OnDroneButtonClicked() {
 }
 
 void GamePlayView::OnBoostsCloseButtonClicked() {
-    Pressed(boostsCloseButtonView,
-            [this] { OnPanelSwitchButtonClicked(PanelOf(vehicleTypeForBoosts), TabOf(vehicleTypeForBoosts)); });
+    Pressed(boostsCloseButtonView, [this] {
+        OnPanelSwitchButtonClicked(PanelOf(vehicleTypeForBoosts), TabOf(vehicleTypeForBoosts));
+    });
 }
 
 void GamePlayView::OnShowRoomButtonClicked() {
@@ -228,7 +235,8 @@ void GamePlayView::BottomPanelButtons() {
         if (engine::Button* tab = TabOf(static_cast<VehicleType>(v)))
             if (auto* effect = tab->GetComponent<MenuButtonColorEffect>()) effect->DisplayAsActive(false);
     if (updatesScrollButton)
-        if (auto* effect = updatesScrollButton->GetComponent<MenuButtonColorEffect>()) effect->DisplayAsActive(false);
+        if (auto* effect = updatesScrollButton->GetComponent<MenuButtonColorEffect>())
+            effect->DisplayAsActive(false);
 }
 
 // ---------------------------------------------------------------- prestige and restart
@@ -249,7 +257,9 @@ void GamePlayView::DoPrestige() {
     LoadScene();
 }
 
-void GamePlayView::LoadScene() { engine::SceneManager::LoadScene(0); }
+void GamePlayView::LoadScene() {
+    engine::SceneManager::LoadScene(0);
+}
 
 // ---------------------------------------------------------------- back key
 
@@ -290,4 +300,6 @@ void GamePlayView::OnDummyAmountButtonClicked() {
         screen->AddCells(1'000'000'000'000);
 }
 
-void GamePlayView::SettingForDebug() { timeDebug = 0; }
+void GamePlayView::SettingForDebug() {
+    timeDebug = 0;
+}

@@ -9,6 +9,7 @@
 #include "boosts/PopupView.h"
 #include "boosts/RandomRVView.h"
 #include "boosts/Speed2xView.h"
+#include "boosts/SpinScreenView.h"
 #include "boosts/TimeTravelView.h"
 #include "core/GameManager.h"
 #include "core/StorageKeys.h"
@@ -36,7 +37,9 @@ bool Shown() {
 void ClearStoreVideoFlags(StoreScript&) {
     if (auto* store = UIManager::TryGetScreen<StoreView>()) store->SetDisableAdsBoolean();
 }
-void DropPendingUpgrade(StoreScript& self) { self.adClosded = nullptr; }
+void DropPendingUpgrade(StoreScript& self) {
+    self.adClosded = nullptr;
+}
 
 // The store pays what its pending flag asks for: free diamonds before free time travel; with
 // neither flag set it pays nothing, and the reward stops here all the same.
@@ -50,9 +53,13 @@ void GrantStoreReward() {
     }
 }
 
-void GrantOfflineReward() { UIManager::GetScreen<OfflineEnergyView>()->OnVideoSuccessOffline(); }
+void GrantOfflineReward() {
+    UIManager::GetScreen<OfflineEnergyView>()->OnVideoSuccessOffline();
+}
 
-void GrantDoubleSpeedReward() { UIManager::GetScreen<Speed2xView>()->OnVideoSuccess2XSpeed(); }
+void GrantDoubleSpeedReward() {
+    UIManager::GetScreen<Speed2xView>()->OnVideoSuccess2XSpeed();
+}
 
 // The time-travel screen closes and the store's video payout runs its travel of 150 seconds.
 void GrantTimeTravelReward() {
@@ -68,6 +75,26 @@ bool DailyRewardPanelShown() {
 void GrantDailyRewardDouble() {
     engine::Debug::Log("Daily Reward Video - Double Reward");
     UIManager::GetScreen<DailyRewardView>()->OnVideoSuccessDoubleReward();
+}
+
+// The wheel takes a video spin while its reward panel is down, and the doubled claim while it is up.
+bool SpinShown(bool withRewardPanel) {
+    SpinScreenView* spin = UIManager::TryGetScreen<SpinScreenView>();
+    return spin && spin->IsScreenActive() && spin->IsRewardPanelShown() == withRewardPanel;
+}
+bool SpinShownWithoutReward() {
+    return SpinShown(false);
+}
+bool SpinShownWithReward() {
+    return SpinShown(true);
+}
+void GrantSpin() {
+    engine::Debug::LogError("Spin Video");
+    UIManager::GetScreen<SpinScreenView>()->OnVideoSuccessSpin();
+}
+void GrantSpinDoubleReward() {
+    engine::Debug::Log("Spin Video - Double Reward");
+    UIManager::GetScreen<SpinScreenView>()->OnVideoSuccessDoubleReward();
 }
 
 // The requests: log text, attribution event of a shown video, what no video undoes.
@@ -95,7 +122,10 @@ const std::vector<StoreScript::RewardRoute>& StoreScript::RewardRoutes() {
         {"offline", &Shown<OfflineEnergyView>, &GrantOfflineReward},
         {"double speed", &Shown<Speed2xView>, &GrantDoubleSpeedReward},
         {"time travel", &Shown<TimeTravelView>, &GrantTimeTravelReward},
-        {"random offer", &Shown<RandomRVView>, [] { UIManager::GetScreen<RandomRVView>()->OnVideoSuccessRandomRV(); }},
+        {"spin", &SpinShownWithoutReward, &GrantSpin},
+        {"spin double reward", &SpinShownWithReward, &GrantSpinDoubleReward},
+        {"random offer", &Shown<RandomRVView>,
+         [] { UIManager::GetScreen<RandomRVView>()->OnVideoSuccessRandomRV(); }},
         {"daily reward", &DailyRewardPanelShown, &GrantDailyRewardDouble},
     };
     return routes;
@@ -114,15 +144,33 @@ std::string StoreScript::RouteReward() {
 
 // ---------------------------------------------------------------- requests
 
-void StoreScript::MAXShowDiamondRewards() { Request(kDiamonds); }
-void StoreScript::MAXShowTimeTravelRewards() { Request(kTimeTravel); }
-void StoreScript::MAXShowOfflineRewards() { Request(kOffline); }
-void StoreScript::MAXShow2xSpeedRewards() { Request(k2xSpeed); }
-void StoreScript::MAXShowSpinRewards() { Request(kSpin); }
-void StoreScript::MAXShowSpinDoubleRewards() { Request(kSpinDouble); }
-void StoreScript::MAXShowDailyRewardDoubleRewards() { Request(kDailyRewardDouble); }
-void StoreScript::MAXShowRandomRVRewards() { Request(kRandomRV); }
-void StoreScript::MAXShowUpgradeRewards() { Request(kUpgrade); }
+void StoreScript::MAXShowDiamondRewards() {
+    Request(kDiamonds);
+}
+void StoreScript::MAXShowTimeTravelRewards() {
+    Request(kTimeTravel);
+}
+void StoreScript::MAXShowOfflineRewards() {
+    Request(kOffline);
+}
+void StoreScript::MAXShow2xSpeedRewards() {
+    Request(k2xSpeed);
+}
+void StoreScript::MAXShowSpinRewards() {
+    Request(kSpin);
+}
+void StoreScript::MAXShowSpinDoubleRewards() {
+    Request(kSpinDouble);
+}
+void StoreScript::MAXShowDailyRewardDoubleRewards() {
+    Request(kDailyRewardDouble);
+}
+void StoreScript::MAXShowRandomRVRewards() {
+    Request(kRandomRV);
+}
+void StoreScript::MAXShowUpgradeRewards() {
+    Request(kUpgrade);
+}
 
 bool StoreScript::IsRewardedVideoAvailable() {
     platform::IRewardedAds* ads = platform::Services::Get().ads;
@@ -182,9 +230,13 @@ void StoreScript::max_rewardVideoStarted() {
     SoundController::SoundOnVideo(true);
 }
 
-void StoreScript::RewardedVideoAdClickedEvent() { engine::Debug::Log("Rewarded video clicked"); }
+void StoreScript::RewardedVideoAdClickedEvent() {
+    engine::Debug::Log("Rewarded video clicked");
+}
 
-void StoreScript::RewardedVideoAdEndedEvent() { engine::Debug::Log("Rewarded video ended"); }
+void StoreScript::RewardedVideoAdEndedEvent() {
+    engine::Debug::Log("Rewarded video ended");
+}
 
 void StoreScript::RewardedVideoAvailabilityChangedEvent(bool available) {
     engine::Debug::Log(std::string("Rewarded video availability: ") + (available ? "ready" : "none"));
@@ -229,7 +281,9 @@ void StoreScript::OnEnable() {
     if (platform::IRewardedAds* ads = platform::Services::Get().ads) Subscribe(*ads);
 }
 
-void StoreScript::OnDisable() { Unsubscribe(); }
+void StoreScript::OnDisable() {
+    Unsubscribe();
+}
 
 void StoreScript::OnDestroy() {
     Unsubscribe();
@@ -243,7 +297,8 @@ void StoreScript::Subscribe(platform::IRewardedAds& ads) {
     ads.onRewardedVideoStarted.AddListener(this, &StoreScript::max_rewardVideoStarted);
     ads.onRewardedVideoClicked.AddListener(this, &StoreScript::RewardedVideoAdClickedEvent);
     ads.onRewardedVideoEnded.AddListener(this, &StoreScript::RewardedVideoAdEndedEvent);
-    ads.onRewardedVideoAvailabilityChanged.AddListener(this, &StoreScript::RewardedVideoAvailabilityChangedEvent);
+    ads.onRewardedVideoAvailabilityChanged.AddListener(this,
+                                                       &StoreScript::RewardedVideoAvailabilityChangedEvent);
     ads.onRewardedVideoRewarded.AddListener(this, &StoreScript::max_rewardedDidReceive);
     ads.onRewardedVideoShowFailed.AddListener(this, &StoreScript::max_rewardVideoFailedToDisplay);
     ads.onRewardedVideoClosed.AddListener(this, &StoreScript::max_rewardVideoClosed);
@@ -256,8 +311,8 @@ void StoreScript::Unsubscribe() {
     ads->onRewardedVideoStarted.RemoveListener(this, &StoreScript::max_rewardVideoStarted);
     ads->onRewardedVideoClicked.RemoveListener(this, &StoreScript::RewardedVideoAdClickedEvent);
     ads->onRewardedVideoEnded.RemoveListener(this, &StoreScript::RewardedVideoAdEndedEvent);
-    ads->onRewardedVideoAvailabilityChanged.RemoveListener(this,
-                                                           &StoreScript::RewardedVideoAvailabilityChangedEvent);
+    ads->onRewardedVideoAvailabilityChanged.RemoveListener(
+        this, &StoreScript::RewardedVideoAvailabilityChangedEvent);
     ads->onRewardedVideoRewarded.RemoveListener(this, &StoreScript::max_rewardedDidReceive);
     ads->onRewardedVideoShowFailed.RemoveListener(this, &StoreScript::max_rewardVideoFailedToDisplay);
     ads->onRewardedVideoClosed.RemoveListener(this, &StoreScript::max_rewardVideoClosed);

@@ -73,16 +73,20 @@ TEST_F(AdManagerTest, EveryRequestLogsItsTextAndSendsItsAttributionEventWhenItSh
         const char* attribution;
     };
     const std::vector<Case> cases = {
-        {[](StoreScript& a) { a.MAXShowDiamondRewards(); }, "Video Ad Called - Diamonds", "watchvideo.storediamonds"},
-        {[](StoreScript& a) { a.MAXShowTimeTravelRewards(); }, "Video Ad Called - Time Travel", "watchvideo.turboboost"},
-        {[](StoreScript& a) { a.MAXShowOfflineRewards(); }, "Video Ad Called - Offline", "watchvideo.offlineearnings"},
+        {[](StoreScript& a) { a.MAXShowDiamondRewards(); }, "Video Ad Called - Diamonds",
+         "watchvideo.storediamonds"},
+        {[](StoreScript& a) { a.MAXShowTimeTravelRewards(); }, "Video Ad Called - Time Travel",
+         "watchvideo.turboboost"},
+        {[](StoreScript& a) { a.MAXShowOfflineRewards(); }, "Video Ad Called - Offline",
+         "watchvideo.offlineearnings"},
         {[](StoreScript& a) { a.MAXShow2xSpeedRewards(); }, "Video Ad Called - 2x Speed", "watchvideo.nitro"},
         {[](StoreScript& a) { a.MAXShowSpinRewards(); }, "Video Ad Called - Spin", "watchvideo.speedometer"},
         {[](StoreScript& a) { a.MAXShowSpinDoubleRewards(); }, "Video Ad Called - Spin Double Reward",
          "watchvideo.speedometer_2xReward"},
-        {[](StoreScript& a) { a.MAXShowDailyRewardDoubleRewards(); }, "Video Ad Called - Daily Reward Double Reward",
-         "watchvideo.dailyreward_2xReward"},
-        {[](StoreScript& a) { a.MAXShowRandomRVRewards(); }, "Video Ad Called - Random RV", "watchvideo.randomRV"},
+        {[](StoreScript& a) { a.MAXShowDailyRewardDoubleRewards(); },
+         "Video Ad Called - Daily Reward Double Reward", "watchvideo.dailyreward_2xReward"},
+        {[](StoreScript& a) { a.MAXShowRandomRVRewards(); }, "Video Ad Called - Random RV",
+         "watchvideo.randomRV"},
         {[](StoreScript& a) { a.MAXShowUpgradeRewards(); }, nullptr, "watchvideo.boost_upgrade"},
     };
     for (const Case& c : cases) {
@@ -143,7 +147,8 @@ TEST_F(AdManagerTest, TheViewCounterStopsAtElevenWithEventsAtThreeFiveAndTen) {
         EXPECT_EQ(engine::Debug::CapturedContains("Attribution event: watchrewarded."), c.event != nullptr);
         if (c.event) {
             EXPECT_TRUE(engine::Debug::CapturedContains(std::string("Attribution event: ") + c.event));
-            EXPECT_TRUE(engine::Debug::CapturedContains("Watch Rewarded: " + std::to_string(c.after) + " times"));
+            EXPECT_TRUE(
+                engine::Debug::CapturedContains("Watch Rewarded: " + std::to_string(c.after) + " times"));
         }
     }
 }
@@ -165,8 +170,8 @@ TEST_F(AdManagerTest, TheGameIsSilentWhileAVideoPlaysAndHearsAgainOnceItIsReward
 TEST_F(AdManagerTest, TheRoutingTableNamesItsRowsInOrderOfPrecedence) {
     std::vector<std::string> screens;
     for (const auto& route : StoreScript::RewardRoutes()) screens.emplace_back(route.screen);
-    EXPECT_EQ(screens, std::vector<std::string>(
-                           {"store", "offline", "double speed", "time travel", "random offer", "daily reward"}));
+    EXPECT_EQ(screens, std::vector<std::string>({"store", "offline", "double speed", "time travel", "spin",
+                                                 "spin double reward", "random offer", "daily reward"}));
 }
 
 // One case per way a rewarded close meets the screens; each is played through the SDK fake.
@@ -204,17 +209,14 @@ TEST_F(AdManagerTest, ARewardedCloseGoesToTheFirstShownScreenOfTheTable) {
              EXPECT_TRUE(t.result_->timeTravelLoadingPopup->activeSelf());
              EXPECT_TRUE(static_cast<bool>(t.result_->onPopupClosed));
          }},
-        {"store with neither flag pays nothing and stops there",
-         [](AdManagerTest& t) { t.OpenStore(); },
+        {"store with neither flag pays nothing and stops there", [](AdManagerTest& t) { t.OpenStore(); },
          "store",
          [](AdManagerTest& t, int before) {
              EXPECT_EQ(t.Diamonds(), before);
              EXPECT_TRUE(t.store_->IsScreenActive());
              EXPECT_FALSE(t.result_->IsScreenActive());
          }},
-        {"no reward screen shown",
-         [](AdManagerTest&) {},
-         "",
+        {"no reward screen shown", [](AdManagerTest&) {}, "",
          [](AdManagerTest& t, int before) { EXPECT_EQ(t.Diamonds(), before); }},
     };
     for (const Case& c : cases) {
@@ -228,8 +230,9 @@ TEST_F(AdManagerTest, ARewardedCloseGoesToTheFirstShownScreenOfTheTable) {
         ads_->adClosded = [&] { ++pendingRuns; };
         ASSERT_TRUE(ads->CompleteVideo());
         DeliverEvents();
-        EXPECT_TRUE(engine::Debug::CapturedContains(*c.routedTo ? std::string("Reward routed to ") + c.routedTo
-                                                                : std::string("Reward routed to no screen")));
+        EXPECT_TRUE(engine::Debug::CapturedContains(*c.routedTo
+                                                        ? std::string("Reward routed to ") + c.routedTo
+                                                        : std::string("Reward routed to no screen")));
         c.check(*this, before);
         EXPECT_EQ(pendingRuns, 1);  // the pending action runs after any rewarded close
         EXPECT_FALSE(StoreScript::isVideoAdDisplayed);
