@@ -214,14 +214,15 @@ void BuildPrestigeButton(GamePlayView* view, GameObject* screen) {
     button->SetActive(false);
 }
 
-// The way to the prize wheel, under the store button, with the count of free spins on its badge.
+// The way to the prize wheel, at the foot of the left column (store, nitro, turbo, spin), with the
+// count of free spins on its badge.
 void BuildSpinButton(GamePlayView* view, GameObject* screen) {
-    engine::Image* background = MakeImage("spinButtonView", screen, {{-290, 346}, {116, 84}},
+    engine::Image* background = MakeImage("spinButtonView", screen, {{-290, 198}, {116, 72}},
                                           RoundedGradient(Color::Rgb(0xD94FA8), Color::Rgb(0x8E2E6B), 22));
     GameObject* button = background->gameObject();
     view->spinButtonView = button->AddComponent<engine::Button>();
-    Icon("icon", button, {{0, 12}, {38, 38}}, "tachometer", palette::text);
-    MakeLabel("label", button, {{0, -24}, {104, 28}}, "Spin", 20, palette::text);
+    Icon("icon", button, {{0, 12}, {32, 32}}, "tachometer", palette::text);
+    MakeLabel("label", button, {{0, -20}, {104, 26}}, "Spin", 20, palette::text);
     engine::Image* badge =
         MakeImage("freeSpinBadge", button, {{48, 32}, {36, 36}}, Circle(36), palette::danger);
     badge->raycastTarget = false;
@@ -253,8 +254,9 @@ void BuildViewOverlays(GamePlayView* view, GameObject* screen) {
     BuildPrestigeButton(view, screen);
     BuildSpinButton(view, screen);
 
-    view->previousButtonView = IconButton("previousButtonView", screen, {{-316, 200}, {72, 72}}, "back");
-    view->nextButtonView = IconButton("nextButtonView", screen, {{316, 200}, {72, 72}}, "forward");
+    // The vehicle arrows sit low on the turntable, below the two columns of buttons.
+    view->previousButtonView = IconButton("previousButtonView", screen, {{-316, 110}, {72, 72}}, "back");
+    view->nextButtonView = IconButton("nextButtonView", screen, {{316, 110}, {72, 72}}, "forward");
 
     view->factsTextView =
         MakeLabel("factsTextView", screen, {{0, -112}, {660, 60}}, "", type::caption, palette::textMuted);

@@ -417,11 +417,12 @@ Drone BuildDrone(GameObject* screen) {
 }
 
 engine::Button* BuildGiftBox(GameObject* screen) {
-    engine::Image* background = MakeImage("giftBoxButtonView", screen, {{270, 280}, {108, 84}},
+    // At the right under the prestige button, while a gift is due.
+    engine::Image* background = MakeImage("giftBoxButtonView", screen, {{290, 244}, {116, 72}},
                                           RoundedGradient(palette::primary, palette::primaryDark, 22));
     GameObject* button = background->gameObject();
-    MakeIcon("icon", button, {{0, 12}, {38, 38}}, "gift", palette::textOnPrimary);
-    MakeLabel("label", button, {{0, -24}, {100, 28}}, "Daily", 20, palette::textOnPrimary);
+    MakeIcon("icon", button, {{0, 12}, {32, 32}}, "gift", palette::textOnPrimary);
+    MakeLabel("label", button, {{0, -20}, {100, 26}}, "Daily", 20, palette::textOnPrimary);
     Decoration(MakeImage("dot", button, {{46, 34}, {22, 22}}, Circle(22), palette::danger));
     button->SetActive(false);
     return button->AddComponent<engine::Button>();

@@ -8,9 +8,6 @@ namespace {
 const std::unordered_map<std::string_view, std::string_view>& Table() {
     static const std::unordered_map<std::string_view, std::string_view> table = {
         {"Speedometer_t7", "sec"},
-        {"Daily_reward_t3", "secs"},
-        {"Daily_reward_t4", "Spins"},
-        {"Nitros_title", "NITROS"},
         {"Maxed_title", "Maxed"},
         {"Unlocks_at_title", "Unlocks at"},
         {"Unlocks_at_all_max_title", "Unlocks when every other part is maxed"},

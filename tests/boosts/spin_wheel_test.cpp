@@ -182,7 +182,7 @@ TEST_F(SpinWheelTest, TheSpinSectorAddsItsFreeSpinsAtOnceWithoutAPanel) {
     EXPECT_EQ(Db().gameData.freeSpinCount, 2);
     EXPECT_EQ(StoredGameData().freeSpinCount, 2);
     EXPECT_TRUE(ActiveObject("freeSpinButton"));
-    EXPECT_EQ(TextOf("freeSpinButtonText"), "2 Spins");
+    EXPECT_EQ(TextOf("freeSpinButtonText"), "2 spins");
     EXPECT_FALSE(ActiveObject("buySpinButton"));
 }
 
@@ -190,7 +190,7 @@ TEST_F(SpinWheelTest, AFreeSpinFromOneLeavesNoneAndThenOffersDiamondsAndVideo) {
     SetFreeSpins(1);
     Open();
     EXPECT_TRUE(ActiveObject("freeSpinButton"));
-    EXPECT_EQ(TextOf("freeSpinButtonText"), "1 Spins");
+    EXPECT_EQ(TextOf("freeSpinButtonText"), "1 spins");
     const int diamonds = Db().gameData.userDiamonds;
     SpinFrom("freeSpinButton", 6);  // 5 diamonds
     EXPECT_EQ(Db().gameData.freeSpinCount, 0);
@@ -229,7 +229,7 @@ TEST_F(SpinWheelTest, ADoubledSpeedRewardAddsTwiceItsSecondsUpToTheBoostCap) {
         WaitForTheStop();
         ASSERT_TRUE(ActiveObject("speed_SpinWheel"));
         EXPECT_EQ(TextOf("speedTimeText"), "30 secs");
-        EXPECT_EQ(TextOf("speedDescriptionText"), "NITROS");
+        EXPECT_EQ(TextOf("speedDescriptionText"), "Nitros");
         TapAndSettle("claimVideoButton");
         Db().gameData.timerFor2xValue = c.timerBefore;
         ASSERT_TRUE(ads->CompleteVideo());
