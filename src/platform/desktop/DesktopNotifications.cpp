@@ -38,7 +38,7 @@ DesktopNotifications::ShowFunction DesktopNotifications::DefaultShow() {
 }
 
 DesktopNotifications::DesktopNotifications(UtcClock gameNow, ShowFunction show)
-    : gameNow_(std::move(gameNow)), show_(std::move(show)), post_(poster_.Detached()) {
+    : gameNow_(std::move(gameNow)), show_(std::move(show)) {
     worker_ = std::thread([this] { Run(); });
 }
 
@@ -126,7 +126,7 @@ void DesktopNotifications::Show(int id, const LocalNotification& notification) {
     ReceivedNotification received{id, notification.title, notification.text, notification.channelId};
     // While the game runs this reaches it at its next frame; while it is in the background the
     // call waits in the queue.
-    post_([this, received] { onNotificationReceived.Invoke(received); });
+    poster_.Post([this, received] { onNotificationReceived.Invoke(received); });
 }
 
 void DesktopNotifications::Run() {

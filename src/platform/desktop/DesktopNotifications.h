@@ -72,8 +72,7 @@ private:
     int nextId_ = 1;
     bool stopping_ = false;
     bool reportedNoService_ = false;
-    std::function<void(std::function<void()>)> post_;
-    MainThreadPoster poster_;
+    MainThreadPoster poster_;  // safe from the worker; drops what is left when this goes
     std::thread worker_;  // last: it starts when everything above is ready
 };
 
