@@ -5,7 +5,11 @@
 #include <string>
 #include <vector>
 
+#include <cmath>
+
 #include "boosts/PopupView.h"
+#include "gameplay/GamePlayView.h"
+#include "gameplay/ScrollViewElementItemView.h"
 #include "localization/EnglishTexts.h"
 #include "platform/sdk/Settings.h"
 #include "services/ShareAndContact.h"
@@ -103,6 +107,23 @@ TEST_F(ShareAndContactTest, TheReviewRequestOpensTheStorePageWithoutTheNetworkTe
     EXPECT_EQ(recorder().openedAddresses(), std::vector<std::string>{"https://gearloft.test/store"});
     EXPECT_EQ(recorder().reachabilityChecks(), 0);
     EXPECT_FALSE(PopupSays("Extra_t20"));
+}
+
+TEST_F(ShareAndContactTest, TheFirstRealProgressOnTheMotorcycleAsksForAReviewOnce) {
+    recorder().SetNetworkReachable(false);  // the review request does not test the network
+    core::BodyPart& tires = Db().GetBodyPart(core::ElementType::TIRES_MOTORCYCLE);
+    engine::GameObject* card = harness::Driver::Find("TIRES_MOTORCYCLE", true);
+    ASSERT_NE(card, nullptr);
+    auto* row = card->GetComponent<ScrollViewElementItemView>();
+    ASSERT_NE(row, nullptr);
+    // One cell short of the share at which we ask.
+    tires.data->currentTotalActiveCells =
+        static_cast<int>(std::ceil(0.003 * static_cast<double>(tires.data->cellmaxLimit()))) - 1;
+    Db().totalUserCells = MyCurrancy::Coin(int64_t{1'000'000'000'000});
+    GamePlayView::Instance->OnCellAddButtonClicked(row, &tires);
+    GamePlayView::Instance->OnCellAddButtonClicked(row, &tires);
+    EXPECT_EQ(recorder().openedAddresses(), std::vector<std::string>{"https://gearloft.test/store"});
+    EXPECT_EQ(recorder().reachabilityChecks(), 0);
 }
 
 TEST_F(ShareAndContactTest, SharingSendsTheInvitationWithTheStorePage) {
