@@ -26,7 +26,8 @@ void AbstractMobileNotification::OnAppFromByNotification(const std::string& even
 
 void DeviceMobileNotification::RegisterNotification() {
     platform::INotifications& service = platform::Services::Notifications();
-    service.RegisterChannel({kChannelId, kChannelName, kChannelDescription, platform::NotificationImportance::Default});
+    service.RegisterChannel(
+        {kChannelId, kChannelName, kChannelDescription, platform::NotificationImportance::Default});
     if (registered_ != &service) {
         if (registered_) registered_->onNotificationReceived.RemoveListener(receivedHandle_);
         receivedHandle_ = service.onNotificationReceived.AddListener(
@@ -80,8 +81,9 @@ platform::LocalNotification DeviceMobileNotification::ToLocalNotification(const 
     n.intentData = "data:" + data.eventName;
     n.channelId = kChannelId;
     // TimeSpan ticks are 100 ns.
-    n.fireTime = now + std::chrono::duration_cast<platform::UtcTime::duration>(
-                           std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>(data.timeSpan.Ticks()));
+    n.fireTime =
+        now + std::chrono::duration_cast<platform::UtcTime::duration>(
+                  std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>(data.timeSpan.Ticks()));
     return n;
 }
 
@@ -89,5 +91,6 @@ void DeviceMobileNotification::SetNotification(const NotificationData& data) {
     platform::INotifications& service = platform::Services::Notifications();
     int id = service.Schedule(ToLocalNotification(data, GameUtcNow()));
     notificationsIds.push_back(id);
-    engine::Debug::Log("notification status " + std::to_string(id) + " => " + platform::ToString(service.Status(id)));
+    engine::Debug::Log("notification status " + std::to_string(id) + " => " +
+                       platform::ToString(service.Status(id)));
 }

@@ -16,7 +16,7 @@ struct NotificationData {
     std::string text;
     std::string smallIcon;
     std::string largeIcon;
-    std::string eventName;  // handed back when the player opens the game from the notification
+    std::string eventName;        // handed back when the player opens the game from the notification
     platform::TimeSpan timeSpan;  // from the moment it is scheduled
 };
 
@@ -54,7 +54,8 @@ public:
     void SetNotification(const NotificationData& data) override;
 
     // What SetNotification hands the service for `data`, scheduled at `now`.
-    static platform::LocalNotification ToLocalNotification(const NotificationData& data, platform::UtcTime now);
+    static platform::LocalNotification ToLocalNotification(const NotificationData& data,
+                                                           platform::UtcTime now);
 
     // Watches the service until it reports itself ready.
     void Update() override;

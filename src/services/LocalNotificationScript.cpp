@@ -28,7 +28,8 @@ engine::Routine LocalNotificationScript::StartRoutine() {
 }
 
 MobileNotificationManager* LocalNotificationScript::Manager() const {
-    return MobileNotificationManager::Instance ? MobileNotificationManager::Instance : mobileNotificationManager;
+    return MobileNotificationManager::Instance ? MobileNotificationManager::Instance
+                                               : mobileNotificationManager;
 }
 
 bool LocalNotificationScript::NotificationsOn() {

@@ -36,7 +36,8 @@ void MobileNotificationManager::Init() {
         engine::Debug::Log("MobileNotificationManager : not supported platform");
         return;
     }
-    if (!_abstractMobileNotification) _abstractMobileNotification = gameObject()->AddComponent<DeviceMobileNotification>();
+    if (!_abstractMobileNotification)
+        _abstractMobileNotification = gameObject()->AddComponent<DeviceMobileNotification>();
     engine::GameObject::DontDestroyOnLoad(gameObject());
     _notificationDataList.clear();
     StartCoroutine(RegisterRoutine());
@@ -81,7 +82,8 @@ void MobileNotificationManager::OnApplicationPause(bool paused) {
     if (!IsInitialized() || !IsNotifiationManagerAvailable) return;
     if (paused) {
         engine::Debug::Log("SetNotification : " + std::to_string(_notificationDataList.size()));
-        for (const NotificationData& data : _notificationDataList) _abstractMobileNotification->SetNotification(data);
+        for (const NotificationData& data : _notificationDataList)
+            _abstractMobileNotification->SetNotification(data);
         return;
     }
     _abstractMobileNotification->CancelNotificationAll();

@@ -59,7 +59,8 @@ bool ShareAndContact::Reachable() {
 void ShareAndContact::ShareText(const std::string& message, const std::string& chooserTitle) {
     platform::ShareRequest request{message + "\n" + StorePageAddress(), ShareSubject(), chooserTitle, ""};
     // A desktop has no share sheet: the text went to the clipboard, and the player is told so.
-    if (platform::Services::Share().Share(request) == platform::ShareOutcome::Clipboard) ShowPopup("Share_copied");
+    if (platform::Services::Share().Share(request) == platform::ShareOutcome::Clipboard)
+        ShowPopup("Share_copied");
 }
 
 void ShareAndContact::Share() {

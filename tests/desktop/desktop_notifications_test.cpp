@@ -128,14 +128,14 @@ TEST_F(DesktopNotificationsTest, TheProgramGetsEachArgumentWholeWithoutAShell) {
     {
         // The stand-in writes one argument a line.
         std::ofstream script(program);
-        script << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\" >> '" << record.string() << "'; done\n";
+        script << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\" >> '" << record.string()
+               << "'; done\n";
     }
     chmod(program.c_str(), 0700);
     LocalNotification n = In(0s, "Garage $(touch " + (folder.path() / "pwned").string() + "); `id`");
     n.text = "full | cat > x";
     EXPECT_TRUE(DesktopNotifications::ShowWithProgram(program.string(), n));
-    EXPECT_EQ(testsupport::FileText(record),
-              "--app-name=Gearloft\n--\n" + n.title + "\n" + n.text + "\n");
+    EXPECT_EQ(testsupport::FileText(record), "--app-name=Gearloft\n--\n" + n.title + "\n" + n.text + "\n");
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "pwned"));
     EXPECT_FALSE(DesktopNotifications::ShowWithProgram((folder.path() / "missing").string(), n));
 }

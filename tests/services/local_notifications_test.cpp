@@ -25,7 +25,8 @@ protected:
         Boot();
         ASSERT_TRUE(driver->AdvanceUntil(
             [] {
-                return MobileNotificationManager::Instance && MobileNotificationManager::Instance->IsInitialized();
+                return MobileNotificationManager::Instance &&
+                       MobileNotificationManager::Instance->IsInitialized();
             },
             10))
             << CapturedLog();
@@ -88,7 +89,8 @@ TEST_F(LocalNotificationsTest, TheStoredSwitchDecidesWhetherLeavingSchedulesAnyt
     for (const Case& c : cases) {
         SCOPED_TRACE("Notification = " + std::to_string(c.stored));
         // With the reminders off, a pause also takes away anything still pending.
-        if (c.scheduled == 0) recorder().Schedule({"old", "old", "", "", false, "", "channel_id_001", GameUtcNow()});
+        if (c.scheduled == 0)
+            recorder().Schedule({"old", "old", "", "", false, "", "channel_id_001", GameUtcNow()});
         store.SetInt(core::StorageKeys::NOTIFICATION, c.stored);
         driver->Pause();
         EXPECT_EQ(recorder().pending().size(), c.scheduled);
@@ -121,10 +123,12 @@ TEST_F(LocalNotificationsTest, OpeningTheGameFromAReminderLogsItsEmptyTag) {
 
 TEST_F(LocalNotificationsTest, AReminderDeliveredWhileTheGameRunsIsOnlyLogged) {
     BootWithReminders();
-    int id = recorder().Schedule({"Come back", "Cells", "", "", false, "data:", "channel_id_001", GameUtcNow()});
+    int id =
+        recorder().Schedule({"Come back", "Cells", "", "", false, "data:", "channel_id_001", GameUtcNow()});
     ASSERT_TRUE(recorder().Deliver(id));
     driver->Frames(2);
-    EXPECT_TRUE(engine::Debug::CapturedContains("Notification received : " + std::to_string(id) + " Come back"));
+    EXPECT_TRUE(
+        engine::Debug::CapturedContains("Notification received : " + std::to_string(id) + " Come back"));
 }
 
 TEST_F(LocalNotificationsTest, ASecondManagerRemovesItselfAndTheFirstKeepsWorking) {

@@ -65,8 +65,10 @@ protected:
              "mailto:support@gearloft.test?subject=Gearloft%20-%20Support%20Request&body=Hi%2C%0A"},
             {"privacy", [] { S::PrivacyPolicy(); }, "https://gearloft.test/privacy"},
             {"help", [] { S::Help(); }, "https://gearloft.test/help"},
-            {"facebook", [] { S::OpenSocialPage(S::SocialPage::Facebook); }, "https://gearloft.test/facebook"},
-            {"instagram", [] { S::OpenSocialPage(S::SocialPage::Instagram); }, "https://gearloft.test/instagram"},
+            {"facebook", [] { S::OpenSocialPage(S::SocialPage::Facebook); },
+             "https://gearloft.test/facebook"},
+            {"instagram", [] { S::OpenSocialPage(S::SocialPage::Instagram); },
+             "https://gearloft.test/instagram"},
             {"youtube", [] { S::OpenSocialPage(S::SocialPage::Youtube); }, "https://gearloft.test/youtube"},
             {"twitter", [] { S::OpenSocialPage(S::SocialPage::Twitter); }, "https://gearloft.test/twitter"},
         };
@@ -146,8 +148,9 @@ TEST_F(ShareAndContactTest, AShareThatWentToTheClipboardIsConfirmedInTheGame) {
         platform::ShareOutcome outcome;
         bool confirmed;
     };
-    for (const Case& c : {Case{platform::ShareOutcome::ShareSheet, false}, Case{platform::ShareOutcome::Clipboard, true},
-                          Case{platform::ShareOutcome::NotShared, false}}) {
+    for (const Case& c :
+         {Case{platform::ShareOutcome::ShareSheet, false}, Case{platform::ShareOutcome::Clipboard, true},
+          Case{platform::ShareOutcome::NotShared, false}}) {
         SCOPED_TRACE(static_cast<int>(c.outcome));
         recorder().SetShareOutcome(c.outcome);
         ShareAndContact::Share();
@@ -166,7 +169,8 @@ class HostileSettingsTest : public testsupport::BootedGameScene,
                             public ::testing::WithParamInterface<const char*> {
 protected:
     void InstallServices() override {
-        platform::Settings::Install(platform::Settings({{"help_url", GetParam()}, {"twitter_page_url", GetParam()}}));
+        platform::Settings::Install(
+            platform::Settings({{"help_url", GetParam()}, {"twitter_page_url", GetParam()}}));
     }
     void TearDown() override {
         BootedGameScene::TearDown();

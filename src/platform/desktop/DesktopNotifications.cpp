@@ -18,7 +18,8 @@ std::vector<std::string> DesktopNotifications::NotifyArguments(const LocalNotifi
     return {"--app-name=Gearloft", "--", notification.title, notification.text};
 }
 
-bool DesktopNotifications::ShowWithProgram(const std::string& program, const LocalNotification& notification) {
+bool DesktopNotifications::ShowWithProgram(const std::string& program,
+                                           const LocalNotification& notification) {
     std::vector<std::string> owned{program};
     for (auto& argument : NotifyArguments(notification)) owned.push_back(std::move(argument));
     std::vector<char*> argv;
@@ -34,7 +35,8 @@ bool DesktopNotifications::ShowWithProgram(const std::string& program, const Loc
 }
 
 DesktopNotifications::ShowFunction DesktopNotifications::DefaultShow() {
-    return [](const LocalNotification& notification) { return ShowWithProgram(kNotifyProgram, notification); };
+    return
+        [](const LocalNotification& notification) { return ShowWithProgram(kNotifyProgram, notification); };
 }
 
 DesktopNotifications::DesktopNotifications(UtcClock gameNow, ShowFunction show)
@@ -67,7 +69,8 @@ int DesktopNotifications::Schedule(const LocalNotification& notification) {
     {
         std::lock_guard lock(mutex_);
         id = nextId_++;
-        pending_[id] = Pending{notification, SteadyClock::now() + std::max(delay, SteadyClock::duration::zero())};
+        pending_[id] =
+            Pending{notification, SteadyClock::now() + std::max(delay, SteadyClock::duration::zero())};
     }
     wake_.notify_all();
     return id;

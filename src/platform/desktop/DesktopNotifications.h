@@ -73,7 +73,7 @@ private:
     bool stopping_ = false;
     bool reportedNoService_ = false;
     MainThreadPoster poster_;  // safe from the worker; drops what is left when this goes
-    std::thread worker_;  // last: it starts when everything above is ready
+    std::thread worker_;       // last: it starts when everything above is ready
 };
 
 }  // namespace platform::desktop
