@@ -3,10 +3,13 @@
 #include <chrono>
 #include <cmath>
 #include <limits>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
 #include "localization/EnglishTexts.h"
+#include "platform/desktop/DesktopNotifications.h"
 #include "services/AbstractMobileNotification.h"
 #include "services/LocalNotificationScript.h"
 #include "services/MobileNotificationManager.h"
@@ -178,5 +181,44 @@ TEST_P(LocalNotificationsOnDestroyTest, TheScriptGoingAwaySchedulesTheSeriesOnly
 
 INSTANTIATE_TEST_SUITE_P(Switch, LocalNotificationsOnDestroyTest,
                          ::testing::Values(OnDestroyCase{0, 15}, OnDestroyCase{1, 0}));
+
+}  // namespace
+
+namespace {
+
+// The same game with the desktop's reminders: the one at the offline cap is the first shown.
+class DesktopRemindersTest : public LocalNotificationsTest {
+protected:
+    void InstallServices() override {
+        desktop = platform::Services::Keep(std::make_unique<platform::desktop::DesktopNotifications>(
+            [] { return GameUtcNow(); },
+            [this](const platform::LocalNotification& n) {
+                std::lock_guard lock(mutex);
+                shownAfter.push_back(n.fireTime);
+                return true;
+            }));
+        platform::Services::Get().notifications = desktop;
+    }
+    platform::desktop::DesktopNotifications* desktop = nullptr;
+    std::mutex mutex;
+    std::vector<platform::UtcTime> shownAfter;
+};
+
+TEST_F(DesktopRemindersTest, LeavingKeepsTheSeriesUntilItsMomentsAndComingBackDropsIt) {
+    Boot();
+    ASSERT_TRUE(driver->AdvanceUntil(
+        [] {
+            return MobileNotificationManager::Instance &&
+                   MobileNotificationManager::Instance->IsInitialized();
+        },
+        10));
+    driver->Pause();
+    // An hour later (the shipped cap) only the cap's reminder is due; the week's first is not.
+    EXPECT_EQ(desktop->DeliverDue(std::chrono::steady_clock::now() + std::chrono::seconds(3600 + 5)), 1);
+    driver->Resume();
+    EXPECT_EQ(desktop->DeliverDue(std::chrono::steady_clock::now() + std::chrono::hours(24 * 8)), 0);
+    std::lock_guard lock(mutex);
+    EXPECT_EQ(shownAfter.size(), 1u);
+}
 
 }  // namespace
