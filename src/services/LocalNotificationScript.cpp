@@ -54,10 +54,19 @@ void LocalNotificationScript::ScheduleNotification() {
         data.timeSpan = platform::TimeSpan::FromSeconds(k * kReminderIntervalSeconds);
         manager->SetNotification(data);
     }
-    if (std::optional<double> cap = OfflineCapSeconds()) {
+    if (std::optional<double> cap = CapForSchedule()) {
         data.timeSpan = platform::TimeSpan::FromSeconds(*cap);
         manager->SetNotification(data);
     }
+}
+
+std::optional<double> LocalNotificationScript::CapForSchedule() {
+    if (core::GameManager::Instance) notedCap_ = OfflineCapSeconds();
+    return notedCap_;
+}
+
+void LocalNotificationScript::OnApplicationQuit() {
+    CapForSchedule();
 }
 
 void LocalNotificationScript::OnApplicationPause(bool paused) {

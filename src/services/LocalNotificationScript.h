@@ -25,6 +25,8 @@ public:
 
     void Start() override;
     void OnApplicationPause(bool paused) override;
+    // The game record goes before this component at the end: its cap is noted while it is there.
+    void OnApplicationQuit() override;
     void OnDestroy() override;
     bool wantsUpdate() const override { return false; }
 
@@ -33,4 +35,7 @@ private:
     // The manager that lives for the run (a reloaded scene's own manager has removed itself).
     MobileNotificationManager* Manager() const;
     static bool NotificationsOn();
+    // The record's cap, or the one noted last while the record was there.
+    std::optional<double> CapForSchedule();
+    std::optional<double> notedCap_;
 };

@@ -222,3 +222,18 @@ TEST_F(DesktopRemindersTest, LeavingKeepsTheSeriesUntilItsMomentsAndComingBackDr
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LocalNotificationsTest, QuittingTheGameLeavesTheWholeSeriesWithTheCapNotedBeforeTheRecordWent) {
+    BootWithReminders();
+    Db().gameData.maxOfflineAllowedTimeInSecond = 7200;
+    recorder().CancelAll();
+    platform::UtcTime left = GameUtcNow();
+    runtime->Quit();
+    driver.reset();
+    runtime.reset();  // the scene goes, the script last of all
+    EXPECT_EQ(PendingDelays(left), WeekOfRemindersThen(7200));
+}
+
+}  // namespace
