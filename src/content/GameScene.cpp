@@ -55,6 +55,8 @@
 #include "platform/ui/ParticleSystem.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
+#include "services/LocalNotificationScript.h"
+#include "services/MobileNotificationManager.h"
 #include "services/SoundSetup.h"
 #include "store/StoreScript.h"
 #include "store/StoreView.h"
@@ -697,6 +699,9 @@ GameSceneObjects BuildGameScene(engine::Scene&) {
                               std::move(parts), upgrades);
     auto* retention = game->AddComponent<RetaintionManager>();
     GameObject::Create("AnalyticsIntegration")->AddComponent<FacebookAnalyticsIntegration>();
+    // The reminders: the manager outlives scene loads; the script belongs to this scene.
+    GameObject::Create("LocalNotificationScript")->AddComponent<LocalNotificationScript>()->mobileNotificationManager =
+        GameObject::Create("MobileNotificationManager")->AddComponent<MobileNotificationManager>();
     auto* input = game->AddComponent<InputManager>();
 
     // The interface.

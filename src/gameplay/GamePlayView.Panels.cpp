@@ -16,9 +16,8 @@
 #include "gameplay/ScrollViewElementItemView.h"
 #include "gameplay/VehicleSelectionPanel.h"
 #include "platform/engine/GameObject.h"
-#include "platform/sdk/Services.h"
-#include "platform/sdk/Settings.h"
 #include "services/HapticTouchManager.h"
+#include "services/ShareAndContact.h"
 #include "services/SoundController.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -205,8 +204,7 @@ void GamePlayView::OnCellAddButtonClicked(ScrollViewElementItemView* row, core::
     if (gameData->timerFor2xValue > 0 || (before < 0.5f && after >= 0.5f)) HapticTouchManager::LightHapticTouch();
     if (before < 0.003f && after >= 0.003f && part.elementType == core::ElementType::TIRES_MOTORCYCLE) {
         // The first real progress on the motorcycle is when we ask for a review.
-        std::string storePage = platform::Settings::Current().Get(platform::settings_keys::kStorePageUrl);
-        if (!storePage.empty()) platform::Services::Share().OpenAddress(storePage);
+        ShareAndContact::AskGameReview();
     }
     if (gameManager->CheckIsCompleted(part)) {
         gameManager->MaskAsCompleted(part);

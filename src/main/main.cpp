@@ -9,11 +9,14 @@
 
 #include "content/Scenes.h"
 #include "platform/clock/Clock.h"
+#include "platform/desktop/DesktopNotifications.h"
+#include "platform/desktop/ExternalOpener.h"
 #include "platform/desktop/HouseVideoOverlay.h"
 #include "platform/desktop/HttpRemoteConfig.h"
 #include "platform/desktop/JsonLinesAnalytics.h"
 #include "platform/desktop/LogHaptics.h"
 #include "platform/desktop/SdlAudio.h"
+#include "platform/desktop/SdlClipboard.h"
 #include "platform/desktop/SqliteKeyValueStore.h"
 #include "platform/desktop/WindowFrontEnd.h"
 #include "platform/engine/Application.h"
@@ -142,6 +145,11 @@ int main(int argc, char** argv) {
         // Sound and haptics only with a window; headless runs keep the silent recorders.
         services.audio = platform::Services::Keep(std::make_unique<platform::desktop::SdlAudio>());
         services.haptics = platform::Services::Keep(std::make_unique<platform::desktop::LogHaptics>());
+        // Leaving the game and the reminders too: unattended runs open nothing and notify no one.
+        services.share = platform::Services::Keep(std::make_unique<platform::desktop::ExternalOpener>(
+            platform::desktop::ExternalOpener::SpawnWithoutShell, platform::desktop::ExternalOpener::AnyNetworkInterfaceUp,
+            platform::desktop::WriteSdlClipboard));
+        services.notifications = platform::Services::Keep(std::make_unique<platform::desktop::DesktopNotifications>(gameUtc));
     }
     // Rewarded videos are our own house videos, played as --ads says; with a window they show in a
     // full-screen overlay, headless they close themselves at their end. The overlay is kept first,

@@ -67,14 +67,22 @@ bool ExternalOpener::AnyNetworkInterfaceUp() {
     return up;
 }
 
-ExternalOpener::ExternalOpener(SpawnFunction spawn, ReachabilityProbe probe)
-    : spawn_(std::move(spawn)), probe_(std::move(probe)) {}
+ExternalOpener::ExternalOpener(SpawnFunction spawn, ReachabilityProbe probe, ClipboardWriter clipboard)
+    : spawn_(std::move(spawn)), probe_(std::move(probe)), clipboard_(std::move(clipboard)) {}
 
-void ExternalOpener::Share(const ShareRequest& request) {
-    // No share sheet on a desktop yet: the text goes to the log so the player can still see it.
-    engine::Debug::Log(fmt::format(
-        "share: \"{}\" (subject \"{}\", title \"{}\"){}", request.text, request.subject, request.chooserTitle,
-        request.filePath.empty() ? "" : fmt::format(" with file {}", request.filePath)));
+ShareOutcome ExternalOpener::Share(const ShareRequest& request) {
+    // The text is what the player pastes; a file without text is shared as its path.
+    const std::string& pasted = request.text.empty() ? request.filePath : request.text;
+    if (pasted.empty()) {
+        engine::Debug::LogWarning("share: nothing to share");
+        return ShareOutcome::NotShared;
+    }
+    if (!clipboard_ || !clipboard_(pasted)) {
+        engine::Debug::LogWarning("share: no clipboard to put the shared text on");
+        return ShareOutcome::NotShared;
+    }
+    engine::Debug::Log(fmt::format("share: {} characters put on the clipboard", pasted.size()));
+    return ShareOutcome::Clipboard;
 }
 
 void ExternalOpener::ComposeMail(const MailDraft& draft) {

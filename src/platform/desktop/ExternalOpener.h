@@ -1,7 +1,8 @@
 #pragma once
 // Leaving the game on a desktop: addresses open through xdg-open, started directly with an
 // argument vector (never through a shell), and only for http, https and mailto addresses. Mail
-// drafts become mailto addresses. Shared text and files go to the log (no share sheet here).
+// drafts become mailto addresses. A desktop has no share sheet: a shared text (or the path of a
+// shared file) is put on the clipboard for the player to paste.
 #include <functional>
 #include <string>
 #include <vector>
@@ -16,6 +17,8 @@ public:
     using SpawnFunction =
         std::function<int(const std::string& program, const std::vector<std::string>& arguments)>;
     using ReachabilityProbe = std::function<bool()>;
+    // Puts the text on the clipboard; false when there is none (no window) or it failed.
+    using ClipboardWriter = std::function<bool(const std::string& text)>;
 
     static constexpr const char* kOpenProgram = "xdg-open";
 
@@ -25,9 +28,9 @@ public:
     static bool AnyNetworkInterfaceUp();
 
     explicit ExternalOpener(SpawnFunction spawn = SpawnWithoutShell,
-                            ReachabilityProbe probe = AnyNetworkInterfaceUp);
+                            ReachabilityProbe probe = AnyNetworkInterfaceUp, ClipboardWriter clipboard = nullptr);
 
-    void Share(const ShareRequest& request) override;
+    ShareOutcome Share(const ShareRequest& request) override;
     void ComposeMail(const MailDraft& draft) override;
     bool OpenAddress(const std::string& address) override;
     bool IsNetworkReachable() const override;
@@ -35,6 +38,7 @@ public:
 private:
     SpawnFunction spawn_;
     ReachabilityProbe probe_;
+    ClipboardWriter clipboard_;
 };
 
 }  // namespace platform::desktop

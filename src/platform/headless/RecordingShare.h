@@ -10,12 +10,17 @@ namespace platform::headless {
 
 class RecordingShare : public IShare {
 public:
-    void Share(const ShareRequest& request) override { shares_.push_back(request); }
+    ShareOutcome Share(const ShareRequest& request) override {
+        shares_.push_back(request);
+        return shareOutcome_;
+    }
     void ComposeMail(const MailDraft& draft) override;
     bool OpenAddress(const std::string& address) override;
     bool IsNetworkReachable() const override;
 
     void SetNetworkReachable(bool reachable) { reachable_ = reachable; }
+    // What Share reports: a phone's share sheet unless the test plays a desktop's clipboard.
+    void SetShareOutcome(ShareOutcome outcome) { shareOutcome_ = outcome; }
 
     const std::vector<ShareRequest>& shares() const { return shares_; }
     const std::vector<MailDraft>& mails() const { return mails_; }
@@ -27,6 +32,7 @@ public:
 
 private:
     bool reachable_ = true;
+    ShareOutcome shareOutcome_ = ShareOutcome::ShareSheet;
     std::vector<ShareRequest> shares_;
     std::vector<MailDraft> mails_;
     std::vector<std::string> opened_;

@@ -15,6 +15,11 @@ bool HasControlCharacter(std::string_view text) {
     });
 }
 
+// A well-formed address carries its spaces escaped; a bare one is a pasted sentence, not an address.
+bool HasSpace(std::string_view text) {
+    return text.find(' ') != std::string_view::npos;
+}
+
 std::string LowerScheme(std::string_view address) {
     std::size_t colon = address.find(':');
     if (colon == std::string_view::npos || colon == 0) return "";
@@ -48,6 +53,7 @@ std::string Escape(std::string_view text, std::string_view alsoKept) {
 AddressCheck CheckExternalAddress(std::string_view address) {
     if (address.empty()) return {false, "empty address"};
     if (HasControlCharacter(address)) return {false, "control character in address"};
+    if (HasSpace(address)) return {false, "space in address"};
     std::string scheme = LowerScheme(address);
     std::string_view rest = address.substr(std::min(address.size(), scheme.size() + 1));
     if (scheme == "http" || scheme == "https") {

@@ -20,13 +20,18 @@ struct MailDraft {
     std::string body;
 };
 
+// Where a shared text went: the system's share sheet took it, it was put on the clipboard for
+// the player to paste (a desktop), or it went nowhere.
+enum class ShareOutcome { ShareSheet, Clipboard, NotShared };
+
 class IShare {
 public:
     virtual ~IShare() = default;
 
-    virtual void Share(const ShareRequest& request) = 0;
+    virtual ShareOutcome Share(const ShareRequest& request) = 0;
     virtual void ComposeMail(const MailDraft& draft) = 0;
-    // Only http, https and mailto addresses are opened; false when refused or it could not start.
+    // Only http, https and mailto addresses are opened (no spaces or control characters in them);
+    // false when refused or it could not start.
     virtual bool OpenAddress(const std::string& address) = 0;
     virtual bool IsNetworkReachable() const = 0;
 };

@@ -23,9 +23,16 @@ protected:
                 spawned.push_back({program, arguments});
                 return spawnResult;
             },
-            [this] { return reachable; });
+            [this] { return reachable; },
+            [this](const std::string& text) {
+                if (!clipboardPresent) return false;
+                clipboard.push_back(text);
+                return true;
+            });
     }
     std::vector<Spawned> spawned;
+    std::vector<std::string> clipboard;
+    bool clipboardPresent = true;
     bool reachable = true;
 };
 
@@ -49,7 +56,14 @@ TEST_F(ExternalOpenerTest, OnlyWebAndMailAddressesAreOpened) {
         {"mailto:", false},
         {"", false},
         {"https://gearloft.example/\nsecond line", false},
+        {"https://gearloft.example/\r", false},
+        {"https://gearloft.example/a b", false},
+        {"mailto:support@gearloft.example?subject=a b", false},
         {"-https://gearloft.example", false},
+        {"/usr/bin/xterm", false},
+        {"./gearloft", false},
+        {"file:gearloft.sh", false},
+        {"data:text/html,<script>1</script>", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.address);
@@ -62,7 +76,7 @@ TEST_F(ExternalOpenerTest, OnlyWebAndMailAddressesAreOpened) {
 
 TEST_F(ExternalOpenerTest, AddressIsOneArgumentPassedVerbatim) {
     const std::string hostile =
-        "https://gearloft.example/a?b=1;rm -rf ~ `id` $(touch x) | cat & 'q' \"d\" > out";
+        "https://gearloft.example/a?b=1;rm%20-rf%20~;`id`$(touch%20x)|cat&'q'\"d\">out";
     ExternalOpener opener = MakeOpener();
     ASSERT_TRUE(opener.OpenAddress(hostile));
     ASSERT_EQ(spawned.size(), 1u);
@@ -110,11 +124,27 @@ TEST_F(ExternalOpenerTest, ReachabilityComesFromTheProbe) {
     EXPECT_FALSE(opener.IsNetworkReachable());
 }
 
-TEST_F(ExternalOpenerTest, ShareTextGoesToTheLog) {
+TEST_F(ExternalOpenerTest, ShareTextGoesToTheClipboard) {
     ExternalOpener opener = MakeOpener();
-    opener.Share({"Build cars with me\nhttps://gearloft.example/store", "Gearloft", "Share on", ""});
-    EXPECT_TRUE(engine::Debug::CapturedContains("Build cars with me"));
+    const std::string text = "Build cars with me\nhttps://gearloft.example/store";
+    EXPECT_EQ(opener.Share({text, "Gearloft", "Share on", ""}), ShareOutcome::Clipboard);
+    EXPECT_EQ(clipboard, std::vector<std::string>{text});
     EXPECT_TRUE(spawned.empty());
+}
+
+TEST_F(ExternalOpenerTest, ASharedFileWithoutTextIsPastedAsItsPath) {
+    ExternalOpener opener = MakeOpener();
+    EXPECT_EQ(opener.Share({"", "", "", "/data/screen.png"}), ShareOutcome::Clipboard);
+    EXPECT_EQ(clipboard, std::vector<std::string>{"/data/screen.png"});
+}
+
+TEST_F(ExternalOpenerTest, WithoutAClipboardNothingIsShared) {
+    clipboardPresent = false;
+    ExternalOpener opener = MakeOpener();
+    EXPECT_EQ(opener.Share({"Build cars with me", "", "", ""}), ShareOutcome::NotShared);
+    EXPECT_EQ(ExternalOpener().Share({"Build cars with me", "", "", ""}), ShareOutcome::NotShared);
+    EXPECT_EQ(opener.Share({"", "", "", ""}), ShareOutcome::NotShared);
+    EXPECT_TRUE(clipboard.empty());
 }
 
 TEST(ExternalOpenerSpawn, StartsProgramsWithoutAShell) {
