@@ -2,6 +2,7 @@
 // vehicle view overlays, command bar, part cards and tabs, the upgrade list, the 3D stage and
 // the screens above it.
 #include "content/GameScene.h"
+#include "content/LocalizationSetup.h"
 
 #include <filesystem>
 #include <string>
@@ -42,7 +43,6 @@
 #include "gameplay/ScrollViewElementItemView.h"
 #include "gameplay/UpgradesScrollView.h"
 #include "gameplay/VehicleSelectionPanel.h"
-#include "localization/EnglishTexts.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
@@ -627,7 +627,7 @@ void WireRewards(const RewardScreens& rewards, StoreScript* ads, GamePlayView* v
 GameSceneObjects BuildGameScene(engine::Scene&) {
     GameSceneObjects built;
     services::BuildSoundController(nullptr);
-    core::TextLookup::Install(&EnglishTexts::Shared());
+    BuildLocalization();
 
     // The economy and the boot component.
     GameObject* game = GameObject::Create("GameScene");
