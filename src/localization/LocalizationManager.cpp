@@ -232,6 +232,21 @@ int LocalizationManager::currentLanguageID() {
 
 void LocalizationManager::currentLanguageID(int id) {
     core::DataManager::SetInt(kCurrentLanguageKey, id);
+    ShowTextsIn(id);
+}
+
+engine::SystemLanguage LocalizationManager::SystemLanguageOf(int id) {
+    using engine::SystemLanguage;
+    static constexpr SystemLanguage kById[kLanguageCount] = {
+        SystemLanguage::English, SystemLanguage::ChineseTraditional, SystemLanguage::ChineseSimplified,
+        SystemLanguage::Japanese, SystemLanguage::Korean, SystemLanguage::Spanish,
+        SystemLanguage::Russian, SystemLanguage::German, SystemLanguage::Spanish};
+    return id >= 0 && id < kLanguageCount ? kById[id] : SystemLanguage::English;
+}
+
+void LocalizationManager::ShowTextsIn(int id) {
+    // The renderer draws Han characters in the face of the language the texts are in.
+    engine::Application::SetTextLanguage(SystemLanguageOf(id));
 }
 
 int LocalizationManager::LanguageIdForSystemLanguage(engine::SystemLanguage language) {
@@ -275,11 +290,13 @@ void LocalizationManager::Awake() {
     engine::GameObject::DontDestroyOnLoad(gameObject());
     DetectLanguageAndSetIt();
     languages = ParseLanguageTable(languageFile);
+    ShowTextsIn(currentLanguageID());
     core::TextLookup::Install(this);
 }
 
 void LocalizationManager::OnDestroy() {
     if (Instance != this) return;
     Instance = nullptr;
+    engine::Application::SetTextLanguage(engine::SystemLanguage::Unknown);
     if (&core::TextLookup::Current() == this) core::TextLookup::Install(nullptr);
 }

@@ -50,6 +50,8 @@ public:
     static std::vector<std::string> ElementTitleKeys();
     // The stored id a device language gives on the first run (Latin-American Spanish never).
     static int LanguageIdForSystemLanguage(engine::SystemLanguage language);
+    // The language a language id's texts are written in (an id out of range reads English).
+    static engine::SystemLanguage SystemLanguageOf(int id);
     // A space after the characters at indexes 5, 10, 15, ... (UTF-8 characters, not bytes), so a
     // label that wraps only at spaces can wrap text written without them.
     static std::string InsertSpacesInChinese(const std::string& value);
@@ -76,6 +78,7 @@ public:
     bool wantsUpdate() const override { return false; }
 
 private:
+    static void ShowTextsIn(int id);
     // The text of the current language, else English, else nothing.
     const std::string* Lookup(const std::string& key);
 };

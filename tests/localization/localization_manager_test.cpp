@@ -254,6 +254,17 @@ TEST_F(LocalizationTest, SetLanguageWithTheCurrentIdNeitherReloadsNorStoresAgain
     EXPECT_TRUE(engine::SceneManager::loadPending()) << "another language restarts from the first scene";
 }
 
+TEST_F(LocalizationTest, TheRendererIsToldTheLanguageOfTheTexts) {
+    LocalizationManager* manager = ManagerIn(LocalizationManager::ChineseTraditional, "h\nk\ta\tb\n");
+    EXPECT_EQ(engine::Application::textLanguage(), SystemLanguage::ChineseTraditional);
+    manager->ChangeLanguage(LocalizationManager::Japanese);
+    EXPECT_EQ(engine::Application::textLanguage(), SystemLanguage::Japanese);
+    manager->ChangeLanguage(LocalizationManager::SpanishLatinAmerica);
+    EXPECT_EQ(engine::Application::textLanguage(), SystemLanguage::Spanish);
+    Destroy(manager);
+    EXPECT_EQ(engine::Application::textLanguage(), SystemLanguage::Unknown) << "back to the system language's faces";
+}
+
 TEST_F(LocalizationTest, AManagerBuiltAgainLeavesTheFirstInCharge) {
     LocalizationManager* first = ManagerIn(1, "h\nk\ta\tb\n");
     Manager("h\nk\tx\ty\n");
