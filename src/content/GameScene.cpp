@@ -2,6 +2,7 @@
 // vehicle view overlays, command bar, part cards and tabs, the upgrade list, the 3D stage and
 // the screens above it.
 #include "content/GameScene.h"
+#include "content/LanguageScreen.h"
 #include "content/LocalizationSetup.h"
 
 #include <filesystem>
@@ -33,6 +34,7 @@
 #include "core/GameDatabase.h"
 #include "core/GameManager.h"
 #include "core/TextLookup.h"
+#include "localization/LanguageView.h"
 #include "core/UpgradeDatabase.h"
 #include "gameplay/ArrowScrollEffect.h"
 #include "gameplay/ButtonSelection.h"
@@ -570,6 +572,12 @@ void BuildDebugScreen(GamePlayView* view, GameObject* overlays) {
     screen->playTestVideoButton =
         MakeButton("playTestVideoButton", card, {{0, -170}, {540, 96}}, "Play a test video", ButtonStyle::Secondary);
     screen->closeButton = MakeButton("closeButton", card, {{0, -330}, {300, 88}}, "Close", ButtonStyle::Quiet);
+    // The language screen opens from here until the settings screen does.
+    MakeButton("languageButton", card, {{0, -252}, {540, 60}}, "Language", ButtonStyle::Quiet)
+        ->onClick.AddListener([] {
+            if (auto* language = UIScreenManager::UIManager::TryGetScreen<LanguageView>())
+                UIScreenManager::UIManagerExtension::Display(language);
+        });
     content->SetActive(false);
 }
 
@@ -687,6 +695,7 @@ GameSceneObjects BuildGameScene(engine::Scene&) {
     RewardScreens rewards = BuildRewardScreens(overlays);
     PopupScreens popups = BuildPopupScreens(overlays);
     BuildDebugScreen(view, overlays);
+    input->uiObjects.push_back(BuildLanguageScreen(overlays)->contextObject);
     for (UIScreenManager::BaseScreen* s : {static_cast<UIScreenManager::BaseScreen*>(popups.popup),
                                            static_cast<UIScreenManager::BaseScreen*>(popups.unlockVehicle),
                                            static_cast<UIScreenManager::BaseScreen*>(storeScreens.store),
