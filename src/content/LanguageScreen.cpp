@@ -49,6 +49,9 @@ LanguageView* BuildLanguageScreen(GameObject* overlays) {
         engine::Button* button = MakeButton(entry.name, card, {{0, 340.0f - 84.0f * id}, {520, 72}}, entry.label,
                                             ButtonStyle::Quiet);
         view->*entry.field = button;
+        // Each name in its own language's face, whatever the language of the rest.
+        if (auto* label = button->gameObject()->FindChild("label")->GetComponent<engine::Text>())
+            label->font = FontForLanguage(LocalizationManager::SystemLanguageOf(id));
         auto* background = button->gameObject()->GetComponent<engine::Image>();
         background->color = engine::Color::white();
         view->buttonImageView.push_back(background);
