@@ -2,6 +2,8 @@
 // vehicle view overlays, command bar, part cards and tabs, the upgrade list, the 3D stage and
 // the screens above it.
 #include "content/GameScene.h"
+#include "content/LanguageScreen.h"
+#include "content/LocalizationSetup.h"
 
 #include <filesystem>
 #include <string>
@@ -34,6 +36,7 @@
 #include "core/GameDatabase.h"
 #include "core/GameManager.h"
 #include "core/TextLookup.h"
+#include "localization/LanguageView.h"
 #include "core/UpgradeDatabase.h"
 #include "debug/DebugScreenVIew.h"
 #include "gameplay/ArrowScrollEffect.h"
@@ -45,7 +48,6 @@
 #include "gameplay/ScrollViewElementItemView.h"
 #include "gameplay/UpgradesScrollView.h"
 #include "gameplay/VehicleSelectionPanel.h"
-#include "localization/EnglishTexts.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
@@ -621,10 +623,15 @@ void BuildDebugScreen(GamePlayView* view, GameObject* overlays) {
         else
             view->dummyAmountButtonView = button;  // bound by the gameplay screen
     }
-    screen->playTestVideoButton = MakeButton("playTestVideoButton", card, {{0, -170}, {540, 96}},
-                                             "Play a test video", ButtonStyle::Secondary);
-    screen->closeButton =
-        MakeButton("closeButton", card, {{0, -330}, {300, 88}}, "Close", ButtonStyle::Quiet);
+    screen->playTestVideoButton =
+        MakeButton("playTestVideoButton", card, {{0, -170}, {540, 96}}, "Play a test video", ButtonStyle::Secondary);
+    screen->closeButton = MakeButton("closeButton", card, {{0, -330}, {300, 88}}, "Close", ButtonStyle::Quiet);
+    // The language screen opens from here until the settings screen does.
+    MakeButton("languageButton", card, {{0, -252}, {540, 60}}, "Language", ButtonStyle::Quiet)
+        ->onClick.AddListener([] {
+            if (auto* language = UIScreenManager::UIManager::TryGetScreen<LanguageView>())
+                UIScreenManager::UIManagerExtension::Display(language);
+        });
     content->SetActive(false);
 }
 
@@ -682,7 +689,7 @@ void WireRewards(const RewardScreens& rewards, StoreScript* ads, GamePlayView* v
 GameSceneObjects BuildGameScene(engine::Scene&) {
     GameSceneObjects built;
     services::BuildSoundController(nullptr);
-    core::TextLookup::Install(&EnglishTexts::Shared());
+    BuildLocalization();
 
     // The economy and the boot component.
     GameObject* game = GameObject::Create("GameScene");
@@ -748,6 +755,7 @@ GameSceneObjects BuildGameScene(engine::Scene&) {
     RewardScreens rewards = BuildRewardScreens(overlays);
     PopupScreens popups = BuildPopupScreens(overlays);
     BuildDebugScreen(view, overlays);
+    input->uiObjects.push_back(BuildLanguageScreen(overlays)->contextObject);
     for (UIScreenManager::BaseScreen* s : {static_cast<UIScreenManager::BaseScreen*>(popups.popup),
                                            static_cast<UIScreenManager::BaseScreen*>(popups.unlockVehicle),
                                            static_cast<UIScreenManager::BaseScreen*>(storeScreens.store),

@@ -3,6 +3,7 @@
 #include "services/SoundSetup.h"
 #include "app/ConsentView.h"
 #include "app/RemoteConfigManager.h"
+#include "content/LocalizationSetup.h"
 #include "content/Widgets.h"
 #include "platform/ui/Button.h"
 
@@ -63,6 +64,7 @@ void BuildConsentPanel(GameObject* canvas, ConsentView* consent) {
 }  // namespace
 
 void BuildLoadingScene(engine::Scene&) {
+    BuildLocalization();
     services::BuildSoundController(nullptr);
     GameObject* canvas = MakeCanvas("LoadingCanvas", 0);
     Stretch(MakeImage("background", canvas, {}, VerticalGradient(palette::backgroundTop, palette::background))

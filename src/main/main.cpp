@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "content/LocalizationSetup.h"
 #include "content/Scenes.h"
+#include "core/ContentError.h"
 #include "platform/clock/Clock.h"
 #include "platform/desktop/DesktopNotifications.h"
 #include "platform/desktop/ExternalOpener.h"
@@ -171,8 +173,17 @@ int main(int argc, char** argv) {
         std::optional<bool> consent = options.headless ? std::optional<bool>(options.consent.value_or(false))
                                                        : options.consent;
         content::RegisterScenes(content::SceneOptions{consent, options.gallery});
-        engine::SceneManager::LoadSceneNow(0);
-        status = window ? window->Run(options, runtime) : RunHeadless(options, runtime);
+        // A language given on the command line is stored as the player's choice; the language table
+        // is read before the first scene, so a malformed one stops start-up with its message.
+        if (options.language) platform::PlayerPrefs::SetInt("currentLanguageID", *options.language);
+        try {
+            content::BuildLocalization();
+            engine::SceneManager::LoadSceneNow(0);
+            status = window ? window->Run(options, runtime) : RunHeadless(options, runtime);
+        } catch (const core::ContentError& e) {
+            std::cerr << "gearloft: " << e.what() << '\n';
+            status = 1;
+        }
     }
     store->Save();
     services.screenCapture = nullptr;  // it lives in the window

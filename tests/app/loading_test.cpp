@@ -17,6 +17,7 @@
 #include "platform/storage/KeyValueStore.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/Button.h"
+#include "platform/engine/Application.h"
 #include "platform/ui/DrawList.h"
 #include "platform/ui/Image.h"
 
@@ -31,6 +32,7 @@ protected:
         engine::Debug::BeginCapture();
         platform::Services::InstallHeadless();
         engine::SceneManager::ClearRegistry();
+        engine::Application::SetAssetsPath(GEARLOFT_ASSETS_DIR);  // the loading scene reads the language table
         RemoteConfigManager::serviceReady = false;
         RemoteConfigManager::IsRemoteConfigInit = false;
         core::Constants::GAMEUPDATE_DATA.reset();

@@ -115,15 +115,25 @@ void StartingSize(const WindowOptions& options, const std::string& driver, int& 
 
 }  // namespace
 
+std::string LocaleFromEnvironment() {
+    // The order the C library itself follows for messages ("C" and "POSIX" read as English).
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
+        if (const char* value = std::getenv(name); value && *value) return value;
+    return {};
+}
+
 DeviceFacts ReadDeviceFacts() {
     DeviceFacts facts;
     facts.memoryMb = SDL_GetSystemRAM();
-    if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
-        if (locales[0].language) {
-            facts.locale = locales[0].language;
-            if (locales[0].country) facts.locale += std::string("_") + locales[0].country;
+    facts.locale = LocaleFromEnvironment();
+    if (facts.locale.empty()) {
+        if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
+            if (locales[0].language) {
+                facts.locale = locales[0].language;
+                if (locales[0].country) facts.locale += std::string("_") + locales[0].country;
+            }
+            SDL_free(locales);
         }
-        SDL_free(locales);
     }
     SDL_DisplayMode mode;
     if (SDL_GetCurrentDisplayMode(0, &mode) == 0) {

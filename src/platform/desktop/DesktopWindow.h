@@ -48,10 +48,14 @@ struct WindowEvents {
     bool exposed = false;     // the window's picture was lost or resized: show the frame again
 };
 
-// Facts about the device, read from SDL.
+// The locale the environment names for messages: $LC_ALL, else $LC_MESSAGES, else $LANG
+// ("ja_JP.UTF-8"); "" when none is set.
+std::string LocaleFromEnvironment();
+
+// Facts about the device, read from the environment and SDL.
 struct DeviceFacts {
     int memoryMb = 0;
-    std::string locale;  // "de_DE", "" when SDL does not know
+    std::string locale;  // "ja_JP.UTF-8" from the environment, else "de_DE" from SDL, "" when unknown
     int displayWidth = 0, displayHeight = 0;
 };
 DeviceFacts ReadDeviceFacts();

@@ -348,7 +348,7 @@ float TtfTextMeasurer::Width(std::string_view text, const std::string& font, int
     key.append(text);
     if (auto it = widths_.find(key); it != widths_.end()) return it->second * static_cast<float>(size);
     float perUnit = 0;
-    for (const TextSegment& s : SplitByFace(text, font, fonts_.hanLanguage))
+    for (const TextSegment& s : SplitByFace(text, font, fonts_.HanLanguage()))
         perUnit += fonts_.Width(s.face, s.text, 1.0f, bold, italic);
     if (widths_.size() >= kMaxRememberedWidths) widths_.clear();
     widths_.emplace(std::move(key), perUnit);

@@ -74,8 +74,14 @@ public:
 
     const FaceFile& file(Face face, bool bold = false, bool italic = false) const;
 
-    // Han characters follow this language (the system language at start).
+    // Han characters follow this language (the system language at start) until the game names the
+    // language of its texts.
     engine::SystemLanguage hanLanguage = engine::SystemLanguage::English;
+    // The language whose face Han characters take now.
+    engine::SystemLanguage HanLanguage() const {
+        const engine::SystemLanguage shown = engine::Application::textLanguage();
+        return shown == engine::SystemLanguage::Unknown ? hanLanguage : shown;
+    }
 
     // Advance width of one line in canvas units at `size` (shaped, kerning included).
     float Width(Face face, std::string_view text, float size, bool bold, bool italic);

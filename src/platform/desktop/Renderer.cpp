@@ -562,7 +562,7 @@ void Renderer::Impl::DrawText(const engine::Text& text, const engine::UIDrawItem
         // Pieces of different sizes share the line's baseline.
         float lineAscent = 0;
         for (const engine::TextPiece& piece : line.pieces) {
-            auto segments = SplitByFace(piece.run.text, text.font, fonts.hanLanguage);
+            auto segments = SplitByFace(piece.run.text, text.font, fonts.HanLanguage());
             if (!segments.empty())
                 lineAscent = std::max(
                     lineAscent, fonts.Ascent(segments.front().face, static_cast<float>(piece.run.size)));
@@ -574,7 +574,7 @@ void Renderer::Impl::DrawText(const engine::Text& text, const engine::UIDrawItem
             int pixels = std::clamp(static_cast<int>(std::lround(size * scale)), 1, 512);
             float unitsPerPixel = size / static_cast<float>(pixels);
             float x = piece.position.x;
-            for (const TextSegment& seg : SplitByFace(piece.run.text, text.font, fonts.hanLanguage)) {
+            for (const TextSegment& seg : SplitByFace(piece.run.text, text.font, fonts.HanLanguage())) {
                 const TextTexture& t =
                     textures.Text(seg.face, seg.text, pixels, piece.run.bold, piece.run.italic);
                 float advance = t.advancePerUnit * size;

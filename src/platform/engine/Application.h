@@ -30,6 +30,10 @@ class Application {
 public:
     static SystemLanguage systemLanguage() { return s_language; }
     static void SetSystemLanguage(SystemLanguage language) { s_language = language; }
+    // The language the game shows its texts in, once the game names one (Unknown until then); the
+    // renderer draws Han characters in that language's face.
+    static SystemLanguage textLanguage() { return s_textLanguage; }
+    static void SetTextLanguage(SystemLanguage language) { s_textLanguage = language; }
     // Maps a locale name such as "de_DE.UTF-8", "zh-Hant" or "pt-BR" to a system language.
     static SystemLanguage LanguageFromLocale(const std::string& locale);
 
@@ -52,6 +56,7 @@ public:
 private:
     friend class Engine;
     static inline SystemLanguage s_language = SystemLanguage::English;
+    static inline SystemLanguage s_textLanguage = SystemLanguage::Unknown;
     static inline std::string s_version = "0.1.0";
     static inline std::string s_dataPath;
     static inline std::string s_assetsPath;

@@ -109,6 +109,14 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
                 return r;
             }
             o.ads = *mode;
+        } else if (a == "--language") {
+            if (!value(v)) return r;
+            double id;
+            if (!ParseNumber(v, id) || !InRange(id, 0, kLastLanguageId) || id != std::floor(id)) {
+                r.error = "--language takes a language id from 0 to " + std::to_string(kLastLanguageId) + ", not '" + v + "'";
+                return r;
+            }
+            o.language = static_cast<int>(id);
         } else {
             r.error = "unknown option '" + a + "' (see --help)";
             return r;
@@ -133,6 +141,9 @@ std::string UsageText() {
            "                         from " + platform::ClockRange::Describe() + "\n"
            "  --consent yes|no       the first-run consent answer for unattended runs (default no)\n"
            "  --screenshot FILE      write the frame after start-up to FILE (PNG) and quit\n"
+           "  --language ID          start in that language (0 English, 1 Traditional Chinese, 2 Simplified\n"
+           "                         Chinese, 3 Japanese, 4 Korean, 5 Spanish (Spain), 6 Russian, 7 German,\n"
+           "                         8 Spanish (Latin America)); kept as the player's choice\n"
            "  --gallery              open the widget gallery instead of the game\n"
            "  --ads instant|none|normal  rewarded videos end at once, never load, or play for a few\n"
            "                         seconds with a close button (default normal)\n";

@@ -9,6 +9,9 @@
 
 namespace harness {
 
+// The language ids the game's language table has (0 is English).
+inline constexpr int kLastLanguageId = 8;
+
 struct CommandLine {
     bool help = false;
     bool version = false;
@@ -20,6 +23,7 @@ struct CommandLine {
     std::optional<platform::DateTime> clock;  // start moment of the clocks, inside ClockRange
     std::optional<std::string> screenshot;
     std::optional<bool> consent;        // first-run consent answer for unattended runs
+    std::optional<int> language;        // start in this language id (0..kLastLanguageId), stored as the player's choice
     int fps = 30;                       // 1..1000
     platform::AdsMode ads = platform::AdsMode::Normal;  // how rewarded videos behave
 };
