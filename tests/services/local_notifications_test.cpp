@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "localization/EnglishTexts.h"
+#include "core/TextLookup.h"
 #include "platform/desktop/DesktopNotifications.h"
 #include "services/AbstractMobileNotification.h"
 #include "services/LocalNotificationScript.h"
@@ -71,7 +71,7 @@ TEST_F(LocalNotificationsTest, LeavingSchedulesAWeekOfRemindersAndOneWhenTheOffl
     EXPECT_EQ(PendingDelays(left), WeekOfRemindersThen(5400));
     for (const auto& n : recorder().pending()) {
         EXPECT_EQ(n.title, "Your garage is waiting");
-        EXPECT_EQ(n.text, EnglishTexts::Shared().GetText("Extra_t35"));
+        EXPECT_EQ(n.text, core::TextLookup::Current().GetText("Extra_t35"));
         EXPECT_NE(n.text, "Extra_t35");
         EXPECT_EQ(n.smallIcon, "notification_icon_small_head");
         EXPECT_EQ(n.largeIcon, "notification_icon_large_head");

@@ -8,9 +8,9 @@
 #include <cmath>
 
 #include "boosts/PopupView.h"
+#include "core/TextLookup.h"
 #include "gameplay/GamePlayView.h"
 #include "gameplay/ScrollViewElementItemView.h"
-#include "localization/EnglishTexts.h"
 #include "platform/sdk/Settings.h"
 #include "services/ShareAndContact.h"
 #include "support/BootedGameScene.h"
@@ -49,7 +49,7 @@ protected:
     static bool PopupSays(const std::string& key) {
         PopupView* popup = Popup();
         return popup && popup->IsScreenActive() && popup->detailText &&
-               popup->detailText->text == EnglishTexts::Shared().GetText(key);
+               popup->detailText->text == core::TextLookup::Current().GetText(key);
     }
 
     struct LinkOut {
@@ -133,9 +133,9 @@ TEST_F(ShareAndContactTest, SharingSendsTheInvitationWithTheStorePage) {
     ShareAndContact::ScoreShare("I built a yacht!");
     ASSERT_EQ(recorder().shares().size(), 2u);
     const platform::ShareRequest& game = recorder().shares()[0];
-    EXPECT_EQ(game.text, EnglishTexts::Shared().GetText("Share_t1") + "\nhttps://gearloft.test/store");
+    EXPECT_EQ(game.text, core::TextLookup::Current().GetText("Share_t1") + "\nhttps://gearloft.test/store");
     EXPECT_EQ(game.subject, "Gearloft - Support Request");
-    EXPECT_EQ(game.chooserTitle, EnglishTexts::Shared().GetText("Share_t2"));
+    EXPECT_EQ(game.chooserTitle, core::TextLookup::Current().GetText("Share_t2"));
     EXPECT_TRUE(game.filePath.empty());
     const platform::ShareRequest& score = recorder().shares()[1];
     EXPECT_EQ(score.text, "I built a yacht!\nhttps://gearloft.test/store");
