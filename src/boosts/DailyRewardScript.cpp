@@ -7,15 +7,11 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
+using core::Localized;
+using engine::SetText;
+
 namespace {
 
-std::string Localized(const char* key) {
-    return core::TextLookup::Current().GetText(key);
-}
-
-void SetText(engine::Text* label, const std::string& text) {
-    if (label) label->text = text;
-}
 void SetSprite(engine::Image* image, const engine::SpritePtr& sprite) {
     if (image && sprite) image->sprite = sprite;
 }

@@ -32,6 +32,9 @@ using platform::PlayerPrefs;
 using UIScreenManager::UIManagerExtension;
 namespace keys = core::StorageKeys;
 
+using core::Localized;
+using engine::SetText;
+
 namespace {
 
 constexpr float kScrollTop = 1.0f;
@@ -39,14 +42,6 @@ constexpr float kScrollBottom = 0.0f;
 constexpr int kFirstDayAtTheBottom = 8;
 constexpr float kGiftBoxCheckSeconds = 1.0f;
 constexpr float kFadedIconAlpha = 0.45f;
-
-std::string Localized(const char* key) {
-    return core::TextLookup::Current().GetText(key);
-}
-
-void SetText(engine::Text* label, const std::string& text) {
-    if (label) label->text = text;
-}
 
 core::GameDatabase* Database() {
     core::GameManager* manager = core::GameManager::Instance;

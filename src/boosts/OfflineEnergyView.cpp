@@ -31,15 +31,13 @@ using MyCurrancy::Coin;
 using UIScreenManager::UIManager;
 using UIScreenManager::UIManagerExtension;
 
+using engine::SetText;
+
 namespace {
 
 constexpr float kPressSeconds = 0.2f;
 constexpr float kCollectSoundDelay = 0.7f;
 constexpr const char* kSpanPattern = "hh\\:mm\\:ss";
-
-void SetText(engine::Text* label, const std::string& text) {
-    if (label) label->text = text;
-}
 
 // The press effect on `target`, then `action`.
 void PressThen(engine::GameObject* target, std::function<void()> action) {

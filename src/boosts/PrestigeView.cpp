@@ -23,13 +23,11 @@ using core::TextLookup;
 using UIScreenManager::UIManager;
 using UIScreenManager::UIManagerExtension;
 
+using engine::SetText;
+
 namespace {
 
 constexpr float kPressSeconds = 0.2f;
-
-void SetText(engine::Text* label, const std::string& text) {
-    if (label) label->text = text;
-}
 
 }  // namespace
 

@@ -29,6 +29,9 @@ using engine::Tween;
 using engine::Vector3;
 using UIScreenManager::UIManagerExtension;
 
+using core::Localized;
+using engine::SetText;
+
 namespace {
 
 constexpr float kShakeSeconds = 0.5f;
@@ -42,13 +45,6 @@ constexpr float kEffectMoveSeconds = 1.0f;
 // Every offer pays time travel.
 constexpr int kRewardValue = 1;
 
-std::string Localized(const char* key) {
-    return core::TextLookup::Current().GetText(key);
-}
-
-void SetText(engine::Text* label, const std::string& text) {
-    if (label) label->text = text;
-}
 engine::GameObject* ObjectOf(engine::Component* component) {
     return component ? component->gameObject() : nullptr;
 }

@@ -28,6 +28,9 @@ using engine::SetShown;
 using UIScreenManager::UIManager;
 using UIScreenManager::UIManagerExtension;
 
+using core::Localized;
+using engine::SetText;
+
 namespace {
 
 constexpr float kPressSeconds = 0.2f;
@@ -41,13 +44,6 @@ constexpr RewardType kSectorKinds[SpinScreenView::kSectorCount] = {
     RewardType::Speed,   RewardType::TimeTravel, RewardType::Diamond,    RewardType::TimeTravel,
     RewardType::Speed,   RewardType::Diamond,    RewardType::Speed,      RewardType::Spin,
 };
-
-void SetText(engine::Text* label, const std::string& text) {
-    if (label) label->text = text;
-}
-std::string Localized(const char* key) {
-    return core::TextLookup::Current().GetText(key);
-}
 
 core::GameDatabase& Database() {
     return *core::GameManager::Instance->gameDatabase;

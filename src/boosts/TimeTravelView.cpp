@@ -33,6 +33,9 @@ using UIScreenManager::UIManager;
 using UIScreenManager::UIManagerExtension;
 namespace keys = core::StorageKeys;
 
+using core::Localized;
+using engine::SetText;
+
 namespace {
 
 constexpr float kPressSeconds = 0.2f;
@@ -40,11 +43,6 @@ constexpr float kPressSeconds = 0.2f;
 engine::GameObject* ObjectOf(const engine::Component* component) {
     return component ? component->gameObject() : nullptr;
 }
-
-void SetText(engine::Text* label, const std::string& text) {
-    if (label) label->text = text;
-}
-std::string Localized(const char* key) { return core::TextLookup::Current().GetText(key); }
 
 // The click, then the press effect on `target`, then the action.
 void Press(engine::GameObject* target, std::function<void()> action) {
@@ -56,12 +54,15 @@ void Press(engine::GameObject* target, std::function<void()> action) {
     EffectsUtil::ButtonClickEffect(target, std::move(action), kPressSeconds);
 }
 
-Coin UnitsFor(float seconds) { return core::GameManager::Instance->GetUnitsVaue(seconds); }
+Coin UnitsFor(float seconds) {
+    return core::GameManager::Instance->GetUnitsVaue(seconds);
+}
 
 // "Get 1.2k cells": what the 150-second offer pays.
 std::string FreeOfferText() {
-    return Localized("Store_t12") + " " + UnitsFor(core::Constants::TIME_TRAVEL_VALUE_FOR_FREE).ToStringInCurrancy() +
-           " " + Localized("Store_t11");
+    return Localized("Store_t12") + " " +
+           UnitsFor(core::Constants::TIME_TRAVEL_VALUE_FOR_FREE).ToStringInCurrancy() + " " +
+           Localized("Store_t11");
 }
 
 template <class Screen>
@@ -91,7 +92,8 @@ void TimeTravelView::InitScreen() {
     if (timeTravelStoreUI) SetText(timeTravelStoreUI->largeButton.priceText, freeText);
     SetText(freeButtonpriceText, freeText);
     if (timeTravelStoreUI) {
-        for (size_t i = 0; i < timeTravelStoreUI->buttonInfos.size() && i < core::Constants::TIME_TRAVEL_VALUE.size();
+        for (size_t i = 0;
+             i < timeTravelStoreUI->buttonInfos.size() && i < core::Constants::TIME_TRAVEL_VALUE.size();
              ++i) {
             ButtonInfo& offer = timeTravelStoreUI->buttonInfos[i];
             const int seconds = core::Constants::TIME_TRAVEL_VALUE[i];
@@ -100,8 +102,8 @@ void TimeTravelView::InitScreen() {
                                     MyCurrancy::CurrancyConvertor::FormatNumberCurrency(
                                         core::Decimal(static_cast<int64_t>(seconds))) +
                                     " " + Localized("Store_t9"));
-            SetText(offer.unitsInfoText,
-                    UnitsFor(static_cast<float>(seconds)).ToStringInCurrancy() + " " + Localized("Store_t11"));
+            SetText(offer.unitsInfoText, UnitsFor(static_cast<float>(seconds)).ToStringInCurrancy() + " " +
+                                             Localized("Store_t11"));
         }
     }
     CheckFreePowerAvailable();
@@ -129,8 +131,8 @@ void TimeTravelView::BindOffers() {
     if (!timeTravelStoreUI) return;
     if (engine::Button* large = timeTravelStoreUI->largeButton.button)
         large->onClick.AddListener(this, &TimeTravelView::OnVidoeFreeTimeTravelButtonClicked);
-    for (size_t i = 0; i < timeTravelStoreUI->buttonInfos.size() && i < core::Constants::TIME_TRAVEL_VALUE.size();
-         ++i) {
+    for (size_t i = 0;
+         i < timeTravelStoreUI->buttonInfos.size() && i < core::Constants::TIME_TRAVEL_VALUE.size(); ++i) {
         engine::Button* button = timeTravelStoreUI->buttonInfos[i].button;
         if (!button) continue;
         button->onClick.RemoveAllListeners();
@@ -219,7 +221,8 @@ void TimeTravelView::TimeTravel(int timeTravelSeconds) {
     UIManager::GetScreen<TimeTraveledView>()->ShowTimeTravel(payout, timeTravelSeconds);
     // A travel of a moment ago must not cut this one short.
     CancelInvoke("SetScreen");
-    Invoke("SetScreen", [this] { SetScreen(); }, kTravelSeconds);
+    Invoke(
+        "SetScreen", [this] { SetScreen(); }, kTravelSeconds);
 }
 
 void TimeTravelView::SetScreen() {

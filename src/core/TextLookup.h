@@ -25,7 +25,13 @@ public:
     static ITextLookup& Current();
     // The text of `key` with every "<value>" and "<VALUE>" replaced by `value`, then every
     // "<value2>" and "<VALUE2>" by `value2`; an empty `value` replaces nothing.
-    static std::string GetText(const std::string& key, const std::string& value, const std::string& value2 = "");
+    static std::string GetText(const std::string& key, const std::string& value,
+                               const std::string& value2 = "");
 };
+
+// The text of `key` in the game's language.
+inline std::string Localized(const char* key) {
+    return TextLookup::Current().GetText(key);
+}
 
 }  // namespace core

@@ -28,13 +28,11 @@
 #include "platform/ui/Text.h"
 #include "platform/world/Material.h"
 
+using engine::SetText;
+
 namespace {
 
 constexpr float kPermanentSpeedFactor = 2.0f;
-
-void SetText(engine::Text* text, const std::string& value) {
-    if (text) text->text = value;
-}
 
 void SetShown(engine::Image* image, bool shown) {
     if (image) image->gameObject()->SetActive(shown);
@@ -65,9 +63,9 @@ constexpr VehicleLook kVehicleLooks[] = {
 
 bool IsLastPart(core::ElementType type) {
     using core::ElementType;
-    return type == ElementType::GLASS || type == ElementType::GLASS_SPORTS || type == ElementType::GLASS_MOTORCYCLE ||
-           type == ElementType::GLASS_AUTONOMOUS || type == ElementType::GLASS_HELICOPTER ||
-           type == ElementType::GLASS_YACHT;
+    return type == ElementType::GLASS || type == ElementType::GLASS_SPORTS ||
+           type == ElementType::GLASS_MOTORCYCLE || type == ElementType::GLASS_AUTONOMOUS ||
+           type == ElementType::GLASS_HELICOPTER || type == ElementType::GLASS_YACHT;
 }
 
 }  // namespace
@@ -142,7 +140,8 @@ void GamePlayView::LoopPerSecond() {
         gameDatabase->totalUserCells.Add(produced);
     } catch (const engine::OverflowException&) {
         if (!balanceOverflowLogged_) {
-            engine::Debug::LogWarning("The cell balance is at its largest value; production is not added to it");
+            engine::Debug::LogWarning(
+                "The cell balance is at its largest value; production is not added to it");
             balanceOverflowLogged_ = true;
         }
     }
@@ -158,7 +157,8 @@ void GamePlayView::LoopPerSecond() {
     if (freeSpinTextView) freeSpinTextView->gameObject()->parent()->SetActive(gameData->freeSpinCount > 0);
 
     SetShown(prestige_2X_Image, false);
-    bool prestigeReady = prestigeData->prestigeTime >= static_cast<float>(core::Constants::PRESTIGE_TIME_LIMIT);
+    bool prestigeReady =
+        prestigeData->prestigeTime >= static_cast<float>(core::Constants::PRESTIGE_TIME_LIMIT);
     if (prestigeButtonView) prestigeButtonView->gameObject()->SetActive(prestigeReady);
     if (prestigeReady && prestigeButtonView) SetShown(prestige_2X_Image, true);
     if (gameData->timerFor2xValue > 0) SetShown(prestige_2X_Image, true);
@@ -307,7 +307,8 @@ void GamePlayView::RefreshWholeUI(bool isforceUpdate) {
             ScrollViewElementItemView* row = list->listItemViews[i];
             if (!row || !row->bodyPart) continue;
             core::BodyPart& part = *row->bodyPart;
-            if (part.data->elementStatus() == core::ElementStatus::Locked && gameManager->CheckElementUnlocked(part))
+            if (part.data->elementStatus() == core::ElementStatus::Locked &&
+                gameManager->CheckElementUnlocked(part))
                 UnlockPartWithBanner(static_cast<VehicleType>(v), row, static_cast<int>(i));
             RefreshOrgansScrollItemView(row, isforceUpdate);
         }
@@ -329,39 +330,38 @@ void GamePlayView::UnlockPartWithBanner(VehicleType vehicle, ScrollViewElementIt
             image->sprite = this->*kVehicleLooks[static_cast<int>(vehicle)].banner;
         core::ElementType type = part.elementType;
         engine::Tween::Cancel(bannerTween_);
-        bannerTween_ =
-            engine::Tween::MoveAnchoredX(banner, 0, 0.8f)
-                .setEase(engine::Ease::easeInOutBack)
-                .setOnComplete([this, banner, type, vehicle] {
-                    bannerTween_ =
-                        engine::Tween::MoveAnchoredX(banner, 1500, 0.5f)
-                            .setDelay(3)
-                            .setEase(engine::Ease::easeInOutBack)
-                            .setOnComplete([this, banner, type, vehicle] {
-                                bannerTween_ = 0;
-                                auto* rect = banner->rectTransform();
-                                rect->anchoredPosition = {-1500, rect->anchoredPosition.y};
-                                if (!core::IsPaintPart(type)) return;
-                                switch (vehicle) {
-                                    case VehicleType::SedanCar:
-                                        LockDoors_Sedan();
-                                        break;
-                                    case VehicleType::SportsCar:
-                                        LockDoors_Sports();
-                                        break;
-                                    case VehicleType::RoboCar:
-                                        LockDoors_Autonomous();
-                                        break;
-                                    case VehicleType::Helicoper:
-                                        LockDoors_Helicopter();
-                                        break;
-                                    default:
-                                        break;
-                                }
-                            })
-                            .id();
-                })
-                .id();
+        bannerTween_ = engine::Tween::MoveAnchoredX(banner, 0, 0.8f)
+                           .setEase(engine::Ease::easeInOutBack)
+                           .setOnComplete([this, banner, type, vehicle] {
+                               bannerTween_ =
+                                   engine::Tween::MoveAnchoredX(banner, 1500, 0.5f)
+                                       .setDelay(3)
+                                       .setEase(engine::Ease::easeInOutBack)
+                                       .setOnComplete([this, banner, type, vehicle] {
+                                           bannerTween_ = 0;
+                                           auto* rect = banner->rectTransform();
+                                           rect->anchoredPosition = {-1500, rect->anchoredPosition.y};
+                                           if (!core::IsPaintPart(type)) return;
+                                           switch (vehicle) {
+                                               case VehicleType::SedanCar:
+                                                   LockDoors_Sedan();
+                                                   break;
+                                               case VehicleType::SportsCar:
+                                                   LockDoors_Sports();
+                                                   break;
+                                               case VehicleType::RoboCar:
+                                                   LockDoors_Autonomous();
+                                                   break;
+                                               case VehicleType::Helicoper:
+                                                   LockDoors_Helicopter();
+                                                   break;
+                                               default:
+                                                   break;
+                                           }
+                                       })
+                                       .id();
+                           })
+                           .id();
     }
     if (row->barImageUnlockBar) DisableObject(row->barImageUnlockBar->gameObject());
     if (!IsLastPart(part.elementType)) {
@@ -384,8 +384,8 @@ void GamePlayView::DisableObject(engine::GameObject* go) {
 
 std::string GamePlayView::UnlockTitleLocalization(const std::string& inputString) const {
     core::ITextLookup& texts = core::TextLookup::Current();
-    std::string title = core::GameManager::Instance ? core::GameManager::Instance->ToTitleCase(inputString)
-                                                    : inputString;
+    std::string title =
+        core::GameManager::Instance ? core::GameManager::Instance->ToTitleCase(inputString) : inputString;
     return texts.GetLocalizeElementName(title) + " " + texts.GetLocalizeElementName("Unlocked");
 }
 

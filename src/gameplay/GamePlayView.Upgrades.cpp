@@ -31,6 +31,8 @@
 #include "services/HapticTouchManager.h"
 #include "services/SoundController.h"
 
+using core::Localized;
+
 namespace {
 
 using core::BaseUpgradeMode;
@@ -41,10 +43,6 @@ using engine::GameObject;
 
 // Seconds a purchase's spark burst stays before it is removed.
 constexpr float kSparksLifetime = 1.5f;
-
-std::string Localized(const char* key) {
-    return core::TextLookup::Current().GetText(key);
-}
 
 RepeatableUpgradeData* AsRepeatable(UpgradeData* upgrade) {
     if (!upgrade || upgrade->baseUpgradeMode != BaseUpgradeMode::REPEAT) return nullptr;

@@ -14,19 +14,19 @@
 #include "core/StorageKeys.h"
 #include "core/TextLookup.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Shown.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
+#include "platform/engine/Shown.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
+#include "services/SoundController.h"
 #include "store/DailyBonusScript.h"
 #include "store/StoreScript.h"
-#include "services/SoundController.h"
 
 using MyCurrancy::Coin;
 using MyCurrancy::CurrancyConvertor;
@@ -35,6 +35,9 @@ using UIScreenManager::UIManagerExtension;
 namespace keys = core::StorageKeys;
 
 using engine::SetShown;
+
+using core::Localized;
+using engine::SetText;
 
 namespace {
 
@@ -47,13 +50,12 @@ constexpr float kHandFrame = 0.05f;
 constexpr float kTravelSeconds = 2.0f;
 constexpr float kArrowShownFrom = 0.1f;
 
-void SetText(engine::Text* label, const std::string& text) {
-    if (label) label->text = text;
+core::GameManager& Manager() {
+    return *core::GameManager::Instance;
 }
-std::string Localized(const char* key) { return core::TextLookup::Current().GetText(key); }
-
-core::GameManager& Manager() { return *core::GameManager::Instance; }
-core::GameDatabase& Database() { return *core::GameManager::Instance->gameDatabase; }
+core::GameDatabase& Database() {
+    return *core::GameManager::Instance->gameDatabase;
+}
 
 // The click, then the press effect on the button, then the action.
 void Press(engine::Button* button, std::function<void()> action) {
@@ -66,7 +68,8 @@ void Press(engine::Button* button, std::function<void()> action) {
 }
 
 Coin PackCells(size_t i) {
-    return CurrancyConvertor::CurrancyFrom(MyCurrancy::CurrancyDigits::TRILLION, core::Constants::UNITS_VALUE[i]);
+    return CurrancyConvertor::CurrancyFrom(MyCurrancy::CurrancyDigits::TRILLION,
+                                           core::Constants::UNITS_VALUE[i]);
 }
 
 }  // namespace
@@ -105,10 +108,12 @@ void StoreView::Init() {
         arrowTween_ = engine::Tween::MoveAnchoredY(arrow, kArrowDownY, kArrowSeconds).setLoopPingPong().id();
     }
     if (scrollRect && !scrollHandle_)
-        scrollHandle_ = scrollRect->onValueChanged.AddListener([this](engine::Vector2 p) { ScrollValueChanged(p); });
+        scrollHandle_ =
+            scrollRect->onValueChanged.AddListener([this](engine::Vector2 p) { ScrollValueChanged(p); });
 
     DiamondAdCounter();
-    SetText(freeDiamondText, core::Constants::PLUS_SIGN + std::to_string(core::Constants::WATCH_VIDEO_AD_REWARD_DIAMONDS));
+    SetText(freeDiamondText,
+            core::Constants::PLUS_SIGN + std::to_string(core::Constants::WATCH_VIDEO_AD_REWARD_DIAMONDS));
     SetUnitsData();
     TimeTravelInit();
     // The hand points at the free diamonds until the player used them once.
@@ -124,7 +129,8 @@ void StoreView::Init() {
 
 void StoreView::Release() {
     if (closedButtonView) closedButtonView->onClick.RemoveListener(this, &StoreView::OnClose);
-    if (freeDiamondButton) freeDiamondButton->onClick.RemoveListener(this, &StoreView::OnFreeDiamondBtnClicked);
+    if (freeDiamondButton)
+        freeDiamondButton->onClick.RemoveListener(this, &StoreView::OnFreeDiamondBtnClicked);
     UnbindUnitButtons();
     UnbindTimeTravelOffers();
     freeDiamondsAds = false;
@@ -155,10 +161,17 @@ void StoreView::BackButtonAndroid() {
     // The popup above the store takes the back key for itself.
     if (popupScreen && popupScreen->IsScreenActive()) return;
     if (IsInvoking("OnClose")) return;
-    Invoke("OnClose", [this] { if (IsScreenActive()) OnClose(); }, kBackKeyDelay);
+    Invoke(
+        "OnClose",
+        [this] {
+            if (IsScreenActive()) OnClose();
+        },
+        kBackKeyDelay);
 }
 
-void StoreView::Update() { BackButtonAndroid(); }
+void StoreView::Update() {
+    BackButtonAndroid();
+}
 
 void StoreView::OnDestroy() {
     if (Instance == this) Instance = nullptr;
@@ -198,9 +211,8 @@ void StoreView::OnVideoSuccessFreeDiamonds() {
     SetText(freeDiamondText, core::Constants::PLUS_SIGN + std::to_string(amount));
     RefreshDiamondBalance();
     if (popupScreen)
-        popupScreen->DisplayPopup("", std::to_string(amount) + " " + Localized("Store_t10") + "\n" +
-                                           Localized("Store_t16"),
-                                  true);
+        popupScreen->DisplayPopup(
+            "", std::to_string(amount) + " " + Localized("Store_t10") + "\n" + Localized("Store_t16"), true);
     UIManager::RewardVideoAnalyticsEvents("free_diamonds");
 }
 
@@ -209,7 +221,8 @@ void StoreView::DiamondAdCounter() {
     const int cycle = core::Constants::DIAMOND_RV_ALLOCATION;
     SetText(adRewardCounterText, std::to_string(counter) + "/" + std::to_string(cycle));
     if (counterProgressImage)
-        counterProgressImage->SetFillAmount(cycle > 0 ? static_cast<float>(counter) / static_cast<float>(cycle) : 0);
+        counterProgressImage->SetFillAmount(
+            cycle > 0 ? static_cast<float>(counter) / static_cast<float>(cycle) : 0);
 }
 
 void StoreView::SetDisableAdsBoolean() {
@@ -274,24 +287,28 @@ void StoreView::UnitsAllocation(Coin cells) {
 
 // ---------------------------------------------------------------- time travel
 
-Coin StoreView::GetUnitsVaue(float seconds) { return Manager().GetUnitsVaue(seconds); }
+Coin StoreView::GetUnitsVaue(float seconds) {
+    return Manager().GetUnitsVaue(seconds);
+}
 
 void StoreView::TimeTravelInit() {
     if (!timeTravelStoreUI) return;
     ButtonInfo& large = timeTravelStoreUI->largeButton;
-    SetText(large.priceText, Localized("Store_t12") + " " + GetUnitsVaue(kFreeTimeTravelSeconds).ToStringInCurrancy() +
-                                 " " + Localized("Store_t11"));
+    SetText(large.priceText, Localized("Store_t12") + " " +
+                                 GetUnitsVaue(kFreeTimeTravelSeconds).ToStringInCurrancy() + " " +
+                                 Localized("Store_t11"));
     BindTimeTravelOffers();
-    for (size_t i = 0; i < timeTravelStoreUI->buttonInfos.size() && i < core::Constants::TIME_TRAVEL_VALUE.size();
-         ++i) {
+    for (size_t i = 0;
+         i < timeTravelStoreUI->buttonInfos.size() && i < core::Constants::TIME_TRAVEL_VALUE.size(); ++i) {
         ButtonInfo& offer = timeTravelStoreUI->buttonInfos[i];
         const int seconds = core::Constants::TIME_TRAVEL_VALUE[i];
         SetText(offer.priceText, std::to_string(core::Constants::TIME_TRAVEL_DIAMOND_PRICE[i]));
-        SetText(offer.Text, core::Constants::PLUS_SIGN +
-                                CurrancyConvertor::FormatNumberCurrency(core::Decimal(static_cast<int64_t>(seconds))) +
-                                " " + Localized("Store_t9"));
-        SetText(offer.unitsInfoText,
-                GetUnitsVaue(static_cast<float>(seconds)).ToStringInCurrancy() + " " + Localized("Store_t11"));
+        SetText(offer.Text,
+                core::Constants::PLUS_SIGN +
+                    CurrancyConvertor::FormatNumberCurrency(core::Decimal(static_cast<int64_t>(seconds))) +
+                    " " + Localized("Store_t9"));
+        SetText(offer.unitsInfoText, GetUnitsVaue(static_cast<float>(seconds)).ToStringInCurrancy() + " " +
+                                         Localized("Store_t11"));
     }
 }
 
@@ -299,8 +316,8 @@ void StoreView::BindTimeTravelOffers() {
     UnbindTimeTravelOffers();
     if (engine::Button* large = timeTravelStoreUI->largeButton.button)
         largeHandle_ = large->onClick.AddListener([this] { OnFreeTimeTravelButtonClicked(); });
-    for (size_t i = 0; i < timeTravelStoreUI->buttonInfos.size() && i < core::Constants::TIME_TRAVEL_VALUE.size();
-         ++i) {
+    for (size_t i = 0;
+         i < timeTravelStoreUI->buttonInfos.size() && i < core::Constants::TIME_TRAVEL_VALUE.size(); ++i) {
         engine::Button* button = timeTravelStoreUI->buttonInfos[i].button;
         if (!button) continue;
         button->onClick.RemoveAllListeners();
@@ -334,7 +351,8 @@ void StoreView::OnVideoSuccessFreeTimeTravel() {
 void StoreView::OnTimeTravelButtonClicked(int i) {
     if (!timeTravelStoreUI) return;
     const auto index = static_cast<size_t>(i);
-    if (index >= timeTravelStoreUI->buttonInfos.size() || index >= core::Constants::TIME_TRAVEL_VALUE.size()) return;
+    if (index >= timeTravelStoreUI->buttonInfos.size() || index >= core::Constants::TIME_TRAVEL_VALUE.size())
+        return;
     Press(timeTravelStoreUI->buttonInfos[index].button, [this, index] {
         core::GameData& data = Database().gameData;
         const int price = core::Constants::TIME_TRAVEL_DIAMOND_PRICE[index];
@@ -354,7 +372,8 @@ void StoreView::TimeTravel(int timeTravelSeconds) {
     const Coin payout = GetUnitsVaue(static_cast<float>(timeTravelSeconds));
     UIManagerExtension::Hide(this);
     UIManager::GetScreen<TimeTraveledView>()->ShowTimeTravel(payout, timeTravelSeconds);
-    Invoke("SetScreen", [this] { SetScreen(); }, kTravelSeconds);
+    Invoke(
+        "SetScreen", [this] { SetScreen(); }, kTravelSeconds);
 }
 
 void StoreView::SetScreen() {
@@ -366,7 +385,8 @@ void StoreView::SetScreen() {
 void StoreView::StartHandInvoke() {
     if (!tutDiamondHandImage || !tutDiamondHandImage->gameObject()->activeSelf()) return;
     if (IsInvoking("HandAnimation")) return;
-    InvokeRepeating("HandAnimation", [this] { HandAnimation(); }, kHandStart, kHandRate);
+    InvokeRepeating(
+        "HandAnimation", [this] { HandAnimation(); }, kHandStart, kHandRate);
 }
 
 void StoreView::StopHandInvoke() {
@@ -378,12 +398,17 @@ void StoreView::HandAnimation() {
     if (!tutDiamondHandImage) return;
     SetShown(tutDiamondHandImage->gameObject(), true);
     tutDiamondHandImage->sprite = tutHand1;
-    Invoke("HandSecondFrame", [this] {
-        if (tutDiamondHandImage) tutDiamondHandImage->sprite = tutHand2;
-    }, kHandFrame);
+    Invoke(
+        "HandSecondFrame",
+        [this] {
+            if (tutDiamondHandImage) tutDiamondHandImage->sprite = tutHand2;
+        },
+        kHandFrame);
 }
 
-engine::Canvas* StoreView::OwnCanvas() const { return GetComponent<engine::Canvas>(); }
+engine::Canvas* StoreView::OwnCanvas() const {
+    return GetComponent<engine::Canvas>();
+}
 
 void StoreView::SetSortingLayer() {
     if (engine::Canvas* canvas = OwnCanvas()) {

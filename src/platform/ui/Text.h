@@ -161,4 +161,9 @@ private:
     mutable bool hasCache_ = false;
 };
 
+// Writes a label that a screen may not have (a reference its scene left empty).
+inline void SetText(Text* label, const std::string& text) {
+    if (label) label->text = text;
+}
+
 }  // namespace engine
