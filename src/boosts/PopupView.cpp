@@ -13,6 +13,7 @@
 #include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
+#include "platform/engine/Shown.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -21,6 +22,9 @@
 
 using core::DataManager;
 namespace keys = core::StorageKeys;
+
+using engine::IsShown;
+using engine::SetShown;
 
 namespace {
 
@@ -31,12 +35,6 @@ engine::GameObject* ObjectOf(engine::Button* button) {
 }
 engine::GameObject* ParentOf(engine::Button* button) {
     return button ? button->gameObject()->parent() : nullptr;
-}
-void SetShown(engine::GameObject* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-bool IsShown(const engine::GameObject* object) {
-    return object && object->activeSelf();
 }
 
 // The click sound and the press effect on `target`; `action` runs when the effect ends.

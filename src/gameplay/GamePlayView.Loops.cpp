@@ -21,6 +21,7 @@
 #include "platform/engine/Exceptions.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Shown.h"
 #include "platform/engine/Time.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/Button.h"
@@ -30,13 +31,11 @@
 
 using engine::SetText;
 
+using engine::SetShown;
+
 namespace {
 
 constexpr float kPermanentSpeedFactor = 2.0f;
-
-void SetShown(engine::Image* image, bool shown) {
-    if (image) image->gameObject()->SetActive(shown);
-}
 
 // Whole seconds of game time as "hh:mm:ss".
 std::string TimerText(float seconds) {

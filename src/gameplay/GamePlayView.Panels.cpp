@@ -16,22 +16,18 @@
 #include "gameplay/ScrollViewElementItemView.h"
 #include "gameplay/VehicleSelectionPanel.h"
 #include "platform/engine/GameObject.h"
-#include "services/HapticTouchManager.h"
-#include "services/ShareAndContact.h"
-#include "services/SoundController.h"
+#include "platform/engine/Shown.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
+#include "services/HapticTouchManager.h"
+#include "services/ShareAndContact.h"
+#include "services/SoundController.h"
+
+using engine::SetShown;
 
 namespace {
-
-void SetShown(engine::GameObject* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-void SetShown(engine::Component* component, bool shown) {
-    if (component) component->gameObject()->SetActive(shown);
-}
 // Slides a list or panel in from the right.
 void SlideIn(engine::GameObject* object) {
     auto* rect = object ? object->rectTransform() : nullptr;
@@ -57,19 +53,31 @@ engine::GameObject* FindChildPath(engine::GameObject* root, std::initializer_lis
 }
 
 // The vehicle whose list a tab opens, in tab order.
-constexpr const char* kPanelVehicleTags[] = {"sedan", "sports_car", "motorcycle", "autnomous_car", "helicopter",
-                                             "yacht"};
+constexpr const char* kPanelVehicleTags[] = {"sedan",         "sports_car", "motorcycle",
+                                             "autnomous_car", "helicopter", "yacht"};
 
 }  // namespace
 
 // ---------------------------------------------------------------- building
 
-void GamePlayView::SedanCarPanelInitialize() { InitializeVehiclePanel(organsScrollView); }
-void GamePlayView::SportsCarPanelInitialize() { InitializeVehiclePanel(supportScrollView); }
-void GamePlayView::MotorCyclePanelInitialize() { InitializeVehiclePanel(motorCycleScrollView); }
-void GamePlayView::AutonomousPanelInitialize() { InitializeVehiclePanel(autonomousCarScrollView); }
-void GamePlayView::HelicopterPanelInitialize() { InitializeVehiclePanel(helicopterScrollView); }
-void GamePlayView::YachtPanelInitialize() { InitializeVehiclePanel(yachtScrollView); }
+void GamePlayView::SedanCarPanelInitialize() {
+    InitializeVehiclePanel(organsScrollView);
+}
+void GamePlayView::SportsCarPanelInitialize() {
+    InitializeVehiclePanel(supportScrollView);
+}
+void GamePlayView::MotorCyclePanelInitialize() {
+    InitializeVehiclePanel(motorCycleScrollView);
+}
+void GamePlayView::AutonomousPanelInitialize() {
+    InitializeVehiclePanel(autonomousCarScrollView);
+}
+void GamePlayView::HelicopterPanelInitialize() {
+    InitializeVehiclePanel(helicopterScrollView);
+}
+void GamePlayView::YachtPanelInitialize() {
+    InitializeVehiclePanel(yachtScrollView);
+}
 
 void GamePlayView::InitializeVehiclePanel(VehiclePartsScrollView* list) {
     if (!list) return;
@@ -89,9 +97,11 @@ void GamePlayView::InitializeVehiclePanel(VehiclePartsScrollView* list) {
                        [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
         if (row->titleTextView) row->titleTextView->text = texts.GetLocalizeElementName(title);
         if (row->descriptionTextView) row->descriptionTextView->text = part.data->descriptionText;
-        if (row->largeImageView && part.data->largeIconSprite) row->largeImageView->sprite = part.data->largeIconSprite;
+        if (row->largeImageView && part.data->largeIconSprite)
+            row->largeImageView->sprite = part.data->largeIconSprite;
 
-        if (part.data->elementStatus() == core::ElementStatus::Locked && gameManager->CheckElementUnlocked(part))
+        if (part.data->elementStatus() == core::ElementStatus::Locked &&
+            gameManager->CheckElementUnlocked(part))
             part.data->elementStatus(core::ElementStatus::Unlocked);
         RefreshOrgansScrollItemView(row, true);
     }
@@ -106,7 +116,8 @@ void GamePlayView::RefreshOrgansScrollItemView(ScrollViewElementItemView* row, b
     core::ITextLookup& texts = core::TextLookup::Current();
 
     if (row->buttionSmallTextView) row->buttionSmallTextView->text = TapCost(part).ToStringInCurrancy();
-    if (row->buttonLargeTextView) row->buttonLargeTextView->text = "+" + std::to_string(part.cellAddMultiplier);
+    if (row->buttonLargeTextView)
+        row->buttonLargeTextView->text = "+" + std::to_string(part.cellAddMultiplier);
     if (row->subtitleTextView) {
         MyCurrancy::Coin gain(d.cellsBoostPerUpgrade);
         gain.Multiplay(static_cast<int32_t>(part.cellAddMultiplier));
@@ -130,7 +141,8 @@ void GamePlayView::RefreshOrgansScrollItemView(ScrollViewElementItemView* row, b
     switch (status) {
         case core::ElementStatus::Locked:
             if (row->buttionSmallTextView) row->buttionSmallTextView->text.clear();
-            if (row->unlockDescriptionText) row->unlockDescriptionText->text = gameManager->GenerateRequiredText(part);
+            if (row->unlockDescriptionText)
+                row->unlockDescriptionText->text = gameManager->GenerateRequiredText(part);
             setButton(false, nullptr);
             break;
         case core::ElementStatus::Completed:
@@ -161,7 +173,8 @@ void GamePlayView::OnCellAddButtonClicked(ScrollViewElementItemView* row, core::
     float before = gameManager->CheckAverage(part);
     CameraAngleSetup(row);
     if (sparkParticles && row->buttonView) {
-        engine::GameObject* anchor = FindChildPath(row->buttonView->gameObject(), {"Image-CostBar", "Image-Cell"});
+        engine::GameObject* anchor =
+            FindChildPath(row->buttonView->gameObject(), {"Image-CostBar", "Image-Cell"});
         engine::GameObject* burst =
             engine::GameObject::Instantiate(*sparkParticles, anchor ? anchor : row->buttonView->gameObject());
         burst->SetActive(true);
@@ -192,16 +205,20 @@ void GamePlayView::OnCellAddButtonClicked(ScrollViewElementItemView* row, core::
     if (row->buttonView) EffectsUtil::ButtonClickEffect(row->buttonView->gameObject());
     if (uiEffects) {
         if (row->largeImageView)
-            uiEffects->DoImageEffectForButtonClick(d.largeIconSprite ? d.largeIconSprite : row->largeImageView->sprite,
-                                                   row->largeImageView->transform()->position());
+            uiEffects->DoImageEffectForButtonClick(
+                d.largeIconSprite ? d.largeIconSprite : row->largeImageView->sprite,
+                row->largeImageView->transform()->position());
         if (row->buttonView)
-            uiEffects->DoCostTextEffectForButtonClick("+" + std::to_string(n), row->buttonView->transform()->position());
+            uiEffects->DoCostTextEffectForButtonClick("+" + std::to_string(n),
+                                                      row->buttonView->transform()->position());
     }
-    if (d.currentTotalActiveCells >= GameTutorials::kCarTutorialCells && tutorials) tutorials->CompleteCarTutorial();
+    if (d.currentTotalActiveCells >= GameTutorials::kCarTutorialCells && tutorials)
+        tutorials->CompleteCarTutorial();
     d.SaveData();
 
     float after = gameManager->CheckAverage(part);
-    if (gameData->timerFor2xValue > 0 || (before < 0.5f && after >= 0.5f)) HapticTouchManager::LightHapticTouch();
+    if (gameData->timerFor2xValue > 0 || (before < 0.5f && after >= 0.5f))
+        HapticTouchManager::LightHapticTouch();
     if (before < 0.003f && after >= 0.003f && part.elementType == core::ElementType::TIRES_MOTORCYCLE) {
         // The first real progress on the motorcycle is when we ask for a review.
         ShareAndContact::AskGameReview();

@@ -8,6 +8,7 @@
 #include "gameplay/ArrowScrollEffect.h"
 #include "gameplay/GamePlayView.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Shown.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -16,11 +17,9 @@
 
 namespace keys = core::StorageKeys;
 
-namespace {
+using engine::SetShown;
 
-void SetShown(engine::Image* image, bool shown) {
-    if (image) image->gameObject()->SetActive(shown);
-}
+namespace {
 
 // The vehicle can be paid for with cells or diamonds.
 bool CanUnlock(const core::GameDatabase& database, int64_t cells, int diamonds) {
@@ -29,7 +28,9 @@ bool CanUnlock(const core::GameDatabase& database, int64_t cells, int diamonds) 
 
 }  // namespace
 
-bool GameTutorials::IsDone(const char* key) { return platform::PlayerPrefs::GetInt(key, 0) == 1; }
+bool GameTutorials::IsDone(const char* key) {
+    return platform::PlayerPrefs::GetInt(key, 0) == 1;
+}
 
 void GameTutorials::StartTutorials(GamePlayView* view) {
     view_ = view;
@@ -58,7 +59,8 @@ void GameTutorials::ShowCurrentHint() {
     const bool upgradeDone = carDone && IsDone(keys::TUTORIAL_SPARK_PLUG) && IsDone(keys::TUTORIAL_UPGRADE);
     SetShown(upgradeHand, carDone && IsDone(keys::TUTORIAL_SPARK_PLUG) && !IsDone(keys::TUTORIAL_UPGRADE));
     SetShown(speed2xHand, upgradeDone && !IsDone(keys::TUTORIAL_2X_SPEED));
-    SetShown(timeTravelHand, upgradeDone && IsDone(keys::TUTORIAL_2X_SPEED) && !IsDone(keys::TUTORIAL_TIME_TRAVEL));
+    SetShown(timeTravelHand,
+             upgradeDone && IsDone(keys::TUTORIAL_2X_SPEED) && !IsDone(keys::TUTORIAL_TIME_TRAVEL));
     if (carDone && view_ && view_->tuthandCarImage) SetShown(view_->tuthandCarImage, false);
 }
 
@@ -68,11 +70,21 @@ void GameTutorials::Complete(const char* key) {
     ShowCurrentHint();
 }
 
-void GameTutorials::CompleteCarTutorial() { Complete(keys::TUTORIAL_CAR); }
-void GameTutorials::CompleteSparkPlugTutorial() { Complete(keys::TUTORIAL_SPARK_PLUG); }
-void GameTutorials::CompleteUpgradeTutorial() { Complete(keys::TUTORIAL_UPGRADE); }
-void GameTutorials::CompleteDoubleSpeedTutorial() { Complete(keys::TUTORIAL_2X_SPEED); }
-void GameTutorials::CompleteTimeTravelTutorial() { Complete(keys::TUTORIAL_TIME_TRAVEL); }
+void GameTutorials::CompleteCarTutorial() {
+    Complete(keys::TUTORIAL_CAR);
+}
+void GameTutorials::CompleteSparkPlugTutorial() {
+    Complete(keys::TUTORIAL_SPARK_PLUG);
+}
+void GameTutorials::CompleteUpgradeTutorial() {
+    Complete(keys::TUTORIAL_UPGRADE);
+}
+void GameTutorials::CompleteDoubleSpeedTutorial() {
+    Complete(keys::TUTORIAL_2X_SPEED);
+}
+void GameTutorials::CompleteTimeTravelTutorial() {
+    Complete(keys::TUTORIAL_TIME_TRAVEL);
+}
 
 void GameTutorials::CompleteVehicleArrow(bool helicopter) {
     const char* key = helicopter ? keys::TUTORIAL_HELICOPTER : keys::TUTORIAL_YACHT;
@@ -99,8 +111,8 @@ void GameTutorials::NewVehicleAddTutorial() {
         {keys::TUTORIAL_HELICOPTER, data.unlockedHelicopter, Constants::HELICOPTER_UNLOCK_COST,
          Constants::HELICOPTER_UNLOCK_DIAMONDS, view_->tutoiralHelicopterImageView,
          Constants::HELICOPTER_TUTORIAL_POS_X},
-        {keys::TUTORIAL_YACHT, data.unlockedYacht, Constants::YACHT_UNLOCK_COST, Constants::YACHT_UNLOCK_DIAMONDS,
-         view_->tutoiralYachtImageView, Constants::YACHT_TUTORIAL_POS_X},
+        {keys::TUTORIAL_YACHT, data.unlockedYacht, Constants::YACHT_UNLOCK_COST,
+         Constants::YACHT_UNLOCK_DIAMONDS, view_->tutoiralYachtImageView, Constants::YACHT_TUTORIAL_POS_X},
     };
     for (const Step& step : steps) {
         if (!step.arrow || IsDone(step.key) || step.unlocked != 0) continue;
@@ -108,7 +120,8 @@ void GameTutorials::NewVehicleAddTutorial() {
         if (!CanUnlock(*view_->gameDatabase, step.cells, step.diamonds)) continue;
         step.arrow->gameObject()->SetActive(true);
         if (auto* effect = step.arrow->GetComponent<ArrowScrollEffect>()) effect->Play();
-        if (view_->vehicleScrollRect) view_->vehicleScrollRect->SetHorizontalNormalizedPosition(step.stripPosition);
+        if (view_->vehicleScrollRect)
+            view_->vehicleScrollRect->SetHorizontalNormalizedPosition(step.stripPosition);
     }
 }
 

@@ -8,8 +8,14 @@ namespace engine {
 inline void SetShown(GameObject* object, bool shown) {
     if (object) object->SetActive(shown);
 }
+// The object a component sits on.
+inline void SetShown(Component* component, bool shown) {
+    if (component) component->gameObject()->SetActive(shown);
+}
 
 // Its own active flag is on (whatever its parents say).
-inline bool IsShown(const GameObject* object) { return object && object->activeSelf(); }
+inline bool IsShown(const GameObject* object) {
+    return object && object->activeSelf();
+}
 
 }  // namespace engine
