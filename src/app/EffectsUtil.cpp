@@ -15,7 +15,17 @@ void EffectsUtil::ButtonClickEffect(engine::GameObject* target, std::function<vo
     if (!target) return;
     Vector3 scale = target->transform().localScale();
     target->transform().SetLocalScale(scale * 1.1f);
-    Tween::Scale(target, scale, duretion).setEase(Ease::easeInOutBack).setOnComplete(std::move(onAnimationDone));
+    Tween::Scale(target, scale, duretion)
+        .setEase(Ease::easeInOutBack)
+        .setOnComplete(std::move(onAnimationDone));
+}
+
+void EffectsUtil::PressThen(engine::GameObject* target, std::function<void()> action, float duretion) {
+    if (!target) {
+        if (action) action();
+        return;
+    }
+    ButtonClickEffect(target, std::move(action), duretion);
 }
 
 void EffectsUtil::ButtonClickShakeEffect(engine::GameObject* target, std::function<void()> onAnimationDone,
@@ -26,8 +36,9 @@ void EffectsUtil::ButtonClickShakeEffect(engine::GameObject* target, std::functi
     Tween::Shake(target, duretion).setEase(Ease::easeInOutBack).setOnComplete(std::move(onAnimationDone));
 }
 
-engine::TweenId EffectsUtil::ButtonShineEffect(float startPosX, float endPosX, engine::GameObject* imageEffect,
-                                               float effectTime, std::function<void()> onAnimationDone) {
+engine::TweenId EffectsUtil::ButtonShineEffect(float startPosX, float endPosX,
+                                               engine::GameObject* imageEffect, float effectTime,
+                                               std::function<void()> onAnimationDone) {
     if (!imageEffect) return 0;
     Vector3 p = imageEffect->transform().localPosition();
     imageEffect->transform().SetLocalPosition({startPosX, p.y, p.z});

@@ -38,6 +38,13 @@ public:
         return it == m_screenMapping.end() ? nullptr : static_cast<T*>(it->second);
     }
 
+    // The screen of type T exists and its panel is shown.
+    template <class T>
+    static bool IsShown() {
+        T* screen = TryGetScreen<T>();
+        return screen && screen->IsScreenActive();
+    }
+
     static void RewardVideoAnalyticsEvents(const std::string& type);
 
     // Part hooks of the gameplay refresh; they send nothing.

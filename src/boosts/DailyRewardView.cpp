@@ -51,11 +51,8 @@ core::GameDatabase* Database() {
 // The click, the press effect on the button, then the action.
 void Press(engine::Button* button, std::function<void()> action) {
     SoundController::PlaySound(SoundController::ButtonClick);
-    if (!button) {
-        action();
-        return;
-    }
-    EffectsUtil::ButtonClickEffect(button->gameObject(), std::move(action), DailyRewardView::kPressSeconds);
+    EffectsUtil::PressThen(button ? button->gameObject() : nullptr, std::move(action),
+                           DailyRewardView::kPressSeconds);
 }
 
 // The last collection, or nothing when the stored text cannot be read.

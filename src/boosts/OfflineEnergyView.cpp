@@ -35,18 +35,8 @@ using engine::SetText;
 
 namespace {
 
-constexpr float kPressSeconds = 0.2f;
 constexpr float kCollectSoundDelay = 0.7f;
 constexpr const char* kSpanPattern = "hh\\:mm\\:ss";
-
-// The press effect on `target`, then `action`.
-void PressThen(engine::GameObject* target, std::function<void()> action) {
-    if (!target) {
-        action();
-        return;
-    }
-    EffectsUtil::ButtonClickEffect(target, std::move(action), kPressSeconds);
-}
 
 core::GameDatabase& Database() {
     return *core::GameManager::Instance->gameDatabase;
@@ -139,7 +129,7 @@ void OfflineEnergyView::OnAccepetClicked() {
     SoundController::PlaySound(SoundController::PopupCloseButton);
     engine::GameObject* target =
         closePopupButtonView ? closePopupButtonView->gameObject()->parent() : nullptr;
-    PressThen(target, [this] { Collect(finalCells); });
+    EffectsUtil::PressThen(target, [this] { Collect(finalCells); });
 }
 
 void OfflineEnergyView::OnAdButtonClicked() {
@@ -153,19 +143,21 @@ void OfflineEnergyView::OnAdButtonClicked() {
 }
 
 void OfflineEnergyView::OnVideoSuccessOffline() {
-    PressThen(watchAdAndGetMoreCellsView ? watchAdAndGetMoreCellsView->gameObject() : nullptr, [this] {
-        if (collected_ || !IsScreenActive()) return;
-        engine::Debug::Log("Offline earnings: the video multiplier pays " +
-                           finalCellsAfterAd.ToStringInCurrancy());
-        if (Collect(finalCellsAfterAd)) UIManager::RewardVideoAnalyticsEvents("Offline_Units_VideoAds");
-    });
+    EffectsUtil::PressThen(watchAdAndGetMoreCellsView ? watchAdAndGetMoreCellsView->gameObject() : nullptr,
+                           [this] {
+                               if (collected_ || !IsScreenActive()) return;
+                               engine::Debug::Log("Offline earnings: the video multiplier pays " +
+                                                  finalCellsAfterAd.ToStringInCurrancy());
+                               if (Collect(finalCellsAfterAd))
+                                   UIManager::RewardVideoAnalyticsEvents("Offline_Units_VideoAds");
+                           });
 }
 
 void OfflineEnergyView::OnDiamondSpendButtonClicked() {
     SoundController::PlaySound(SoundController::ButtonClick);
     engine::GameObject* target =
         spendDiamondAdAndGetMoreCellsView ? spendDiamondAdAndGetMoreCellsView->gameObject() : nullptr;
-    PressThen(target, [this] {
+    EffectsUtil::PressThen(target, [this] {
         if (collected_ || !IsScreenActive()) return;
         core::GameData& data = Database().gameData;
         const int price = core::Constants::SPEND_DIAMOND_FOR_OFFLINE_SCREEN;

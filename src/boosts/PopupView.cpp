@@ -40,11 +40,7 @@ engine::GameObject* ParentOf(engine::Button* button) {
 // The click sound and the press effect on `target`; `action` runs when the effect ends.
 void Press(engine::GameObject* target, std::function<void()> action) {
     SoundController::PlaySound(SoundController::ButtonClick);
-    if (!target) {
-        action();
-        return;
-    }
-    EffectsUtil::ButtonClickEffect(target, std::move(action), kPressSeconds);
+    EffectsUtil::PressThen(target, std::move(action), kPressSeconds);
 }
 
 void Bind(engine::Button* button, PopupView* popup, void (PopupView::*handler)()) {

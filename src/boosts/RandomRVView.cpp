@@ -54,11 +54,7 @@ engine::GameObject* ParentOf(engine::Component* component) {
 
 void Press(engine::GameObject* target, std::function<void()> action, float seconds) {
     SoundController::PlaySound(SoundController::ButtonClick);
-    if (!target) {
-        action();
-        return;
-    }
-    EffectsUtil::ButtonClickEffect(target, std::move(action), seconds);
+    EffectsUtil::PressThen(target, std::move(action), seconds);
 }
 
 MyCurrancy::Coin PayoutFor(int seconds) {

@@ -43,11 +43,7 @@ engine::GameObject* ObjectOf(const engine::Component* component) {
 // The click, then the press effect on `target`, then the action.
 void Press(engine::GameObject* target, std::function<void()> action) {
     SoundController::PlaySound(SoundController::ButtonClick);
-    if (!target) {
-        action();
-        return;
-    }
-    EffectsUtil::ButtonClickEffect(target, std::move(action), kPressSeconds);
+    EffectsUtil::PressThen(target, std::move(action), kPressSeconds);
 }
 
 void Bind(engine::Button* button, Speed2xView* view, void (Speed2xView::*handler)()) {
@@ -57,20 +53,6 @@ void Bind(engine::Button* button, Speed2xView* view, void (Speed2xView::*handler
 }
 void Unbind(engine::Button* button, Speed2xView* view, void (Speed2xView::*handler)()) {
     if (button) button->onClick.RemoveListener(view, handler);
-}
-
-// The text of `key` with its "<value>" marker replaced.
-std::string LocalizedWithValue(const char* key, const std::string& value) {
-    std::string text = core::TextLookup::Current().GetText(key);
-    const std::string marker = "<value>";
-    if (auto at = text.find(marker); at != std::string::npos) text.replace(at, marker.size(), value);
-    return text;
-}
-
-template <class Screen>
-bool Shown() {
-    Screen* screen = UIManager::TryGetScreen<Screen>();
-    return screen && screen->IsScreenActive();
 }
 
 }  // namespace
@@ -105,8 +87,8 @@ void Speed2xView::InitScreen() {
     if (speedDiamondCostText)
         speedDiamondCostText->text = std::to_string(core::Constants::DIAMONDS_REQUIRED_TO_BUY_2X_SPEED);
     if (speedTextDetailText)
-        speedTextDetailText->text =
-            LocalizedWithValue("Nitros_t1", core::FloatToString(core::Constants::TIMER_VALUE_2X_NITRO));
+        speedTextDetailText->text = core::TextLookup::GetText(
+            "Nitros_t1", core::FloatToString(core::Constants::TIMER_VALUE_2X_NITRO));
 }
 
 void Speed2xView::BindButtons() {
@@ -247,8 +229,8 @@ void Speed2xView::HighlighterImageEffect_Disable() {
 
 void Speed2xView::Update() {
     // The popup, the store or a result above this screen take the back key for themselves.
-    if (IsScreenActive() && engine::Input::GetKeyDown(engine::KeyCode::Escape) && !Shown<PopupView>() &&
-        !Shown<StoreView>())
+    if (IsScreenActive() && engine::Input::GetKeyDown(engine::KeyCode::Escape) &&
+        !UIManager::IsShown<PopupView>() && !UIManager::IsShown<StoreView>())
         ClosePopup();
 
     // Nothing to drive before the start has loaded the game record.

@@ -59,11 +59,7 @@ void ShowButton(engine::Button* button, bool shown) {
 // The click, then the press effect on `target`, then the action.
 void Press(engine::GameObject* target, engine::AudioSource* sound, std::function<void()> action) {
     SoundController::PlaySound(sound);
-    if (!target) {
-        action();
-        return;
-    }
-    EffectsUtil::ButtonClickEffect(target, std::move(action), kPressSeconds);
+    EffectsUtil::PressThen(target, std::move(action), kPressSeconds);
 }
 engine::GameObject* ObjectOf(engine::Button* button) {
     return button ? button->gameObject() : nullptr;

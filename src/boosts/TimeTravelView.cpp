@@ -47,11 +47,7 @@ engine::GameObject* ObjectOf(const engine::Component* component) {
 // The click, then the press effect on `target`, then the action.
 void Press(engine::GameObject* target, std::function<void()> action) {
     SoundController::PlaySound(SoundController::ButtonClick);
-    if (!target) {
-        action();
-        return;
-    }
-    EffectsUtil::ButtonClickEffect(target, std::move(action), kPressSeconds);
+    EffectsUtil::PressThen(target, std::move(action), kPressSeconds);
 }
 
 Coin UnitsFor(float seconds) {
@@ -63,12 +59,6 @@ std::string FreeOfferText() {
     return Localized("Store_t12") + " " +
            UnitsFor(core::Constants::TIME_TRAVEL_VALUE_FOR_FREE).ToStringInCurrancy() + " " +
            Localized("Store_t11");
-}
-
-template <class Screen>
-bool Shown() {
-    Screen* screen = UIManager::TryGetScreen<Screen>();
-    return screen && screen->IsScreenActive();
 }
 
 }  // namespace
@@ -233,8 +223,8 @@ void TimeTravelView::SetScreen() {
 
 void TimeTravelView::Update() {
     // The popup and the store above this screen take the back key for themselves.
-    if (IsScreenActive() && engine::Input::GetKeyDown(engine::KeyCode::Escape) && !Shown<PopupView>() &&
-        !Shown<StoreView>())
+    if (IsScreenActive() && engine::Input::GetKeyDown(engine::KeyCode::Escape) &&
+        !UIManager::IsShown<PopupView>() && !UIManager::IsShown<StoreView>())
         ClosedPopup();
 
     if (!core::GameManager::Instance || !core::GameManager::Instance->isGameInitialized) return;

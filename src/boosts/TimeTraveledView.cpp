@@ -6,8 +6,8 @@
 #include "core/GameManager.h"
 #include "core/TextLookup.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Shown.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/Shown.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ParticleSystem.h"
@@ -19,14 +19,6 @@ using engine::SetShown;
 namespace {
 
 constexpr float kCollectSoundDelay = 0.7f;
-
-// The text of `key` with its "<value>" marker replaced.
-std::string LocalizedWithValue(const char* key, const std::string& value) {
-    std::string text = core::TextLookup::Current().GetText(key);
-    const std::string marker = "<value>";
-    if (auto at = text.find(marker); at != std::string::npos) text.replace(at, marker.size(), value);
-    return text;
-}
 
 }  // namespace
 
@@ -55,7 +47,8 @@ void TimeTraveledView::HoldPayout(MyCurrancy::Coin cells) {
 void TimeTraveledView::ShowTimeTravel(MyCurrancy::Coin payout, int seconds) {
     ShowTravelling();
     if (cellText) cellText->text = payout.ToStringInCurrancy();
-    if (timeTravelTimeText) timeTravelTimeText->text = LocalizedWithValue("Turbo Boost_t3", std::to_string(seconds));
+    if (timeTravelTimeText)
+        timeTravelTimeText->text = core::TextLookup::GetText("Turbo Boost_t3", std::to_string(seconds));
     HoldPayout(payout);
     UIScreenManager::UIManagerExtension::Display(this);
 }
@@ -66,7 +59,8 @@ void TimeTraveledView::OkButtonClicked() {
         timeTravelParticles->SetActive(true);
         if (auto* particles = timeTravelParticles->GetComponent<engine::ParticleSystem>()) particles->Play();
     }
-    Invoke("PlaySound", [this] { PlaySound(); }, kCollectSoundDelay);
+    Invoke(
+        "PlaySound", [this] { PlaySound(); }, kCollectSoundDelay);
     // The payout empties the slot before it pays, so a second OK finds nothing to pay.
     if (onPopupClosed) {
         auto payout = onPopupClosed;
@@ -74,7 +68,9 @@ void TimeTraveledView::OkButtonClicked() {
     }
 }
 
-void TimeTraveledView::PlaySound() { SoundController::PlaySound(SoundController::OfflineCollection); }
+void TimeTraveledView::PlaySound() {
+    SoundController::PlaySound(SoundController::OfflineCollection);
+}
 
 void TimeTraveledView::PrepareForInAnimation(const UIScreenManager::DataBundle* bundle) {
     BaseScreen::PrepareForInAnimation(bundle);

@@ -28,12 +28,6 @@ namespace {
 
 constexpr int kMaxCountedViews = 11;
 
-template <class Screen>
-bool Shown() {
-    Screen* screen = UIManager::TryGetScreen<Screen>();
-    return screen && screen->IsScreenActive();
-}
-
 void ClearStoreVideoFlags(StoreScript&) {
     if (auto* store = UIManager::TryGetScreen<StoreView>()) store->SetDisableAdsBoolean();
 }
@@ -118,13 +112,13 @@ const StoreScript::VideoRequest kUpgrade{nullptr, "watchvideo.boost_upgrade", &D
 
 const std::vector<StoreScript::RewardRoute>& StoreScript::RewardRoutes() {
     static const std::vector<RewardRoute> routes = {
-        {"store", &Shown<StoreView>, &GrantStoreReward},
-        {"offline", &Shown<OfflineEnergyView>, &GrantOfflineReward},
-        {"double speed", &Shown<Speed2xView>, &GrantDoubleSpeedReward},
-        {"time travel", &Shown<TimeTravelView>, &GrantTimeTravelReward},
+        {"store", &UIManager::IsShown<StoreView>, &GrantStoreReward},
+        {"offline", &UIManager::IsShown<OfflineEnergyView>, &GrantOfflineReward},
+        {"double speed", &UIManager::IsShown<Speed2xView>, &GrantDoubleSpeedReward},
+        {"time travel", &UIManager::IsShown<TimeTravelView>, &GrantTimeTravelReward},
         {"spin", &SpinShownWithoutReward, &GrantSpin},
         {"spin double reward", &SpinShownWithReward, &GrantSpinDoubleReward},
-        {"random offer", &Shown<RandomRVView>,
+        {"random offer", &UIManager::IsShown<RandomRVView>,
          [] { UIManager::GetScreen<RandomRVView>()->OnVideoSuccessRandomRV(); }},
         {"daily reward", &DailyRewardPanelShown, &GrantDailyRewardDouble},
     };

@@ -60,11 +60,7 @@ core::GameDatabase& Database() {
 // The click, then the press effect on the button, then the action.
 void Press(engine::Button* button, std::function<void()> action) {
     SoundController::PlaySound(SoundController::ButtonClick);
-    if (!button) {
-        action();
-        return;
-    }
-    EffectsUtil::ButtonClickEffect(button->gameObject(), std::move(action), kPressSeconds);
+    EffectsUtil::PressThen(button ? button->gameObject() : nullptr, std::move(action), kPressSeconds);
 }
 
 Coin PackCells(size_t i) {
