@@ -46,14 +46,6 @@ private:
     std::string entry_;
 };
 
-std::string ReadWholeFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw ContentError(fmt::format("{}: cannot be read", file.string()));
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 Json ParseDocument(std::string_view text, const Where& where) {
     Json document;
     try {
@@ -387,22 +379,29 @@ std::string RepeatableEntryName(std::size_t index, const Json& entry) {
 engine::SpritePtr ContentLoader::IconSprite(std::string_view name) {
     // The authored part pictures are drawn from the icon font.
     static const std::unordered_map<std::string_view, std::string_view> kGlyphs = {
-        {"icon_tire", "life-ring"},        {"icon_power", "plug"},          {"icon_brake", "stop-circle"},
-        {"icon_paint", "tint"},            {"icon_glass", "window"},        {"icon_door", "sign-in"},
-        {"icon_cabin", "bed"},             {"icon_seat", "user"},           {"icon_light", "lightbulb"},
-        {"icon_suspension", "arrows-v"},   {"icon_hood", "square-o"},       {"icon_chassis", "cube"},
-        {"icon_body", "car"},              {"icon_trunk", "archive"},       {"icon_steering", "compass"},
-        {"icon_dashboard", "tachometer"},  {"icon_bumper", "shield"},       {"icon_saloon", "cutlery"},
-        {"icon_rotor", "refresh"},         {"icon_helm", "compass"},        {"icon_fuel", "fire"},
-        {"icon_exhaust", "industry"},      {"icon_engine", "cog"},          {"icon_deck", "ship"},
-        {"icon_battery", "battery"},       {"icon_turbine", "spinner"},     {"icon_transmission", "cogs"},
-        {"icon_tail", "plane"},            {"icon_stairs", "level-up"},     {"icon_rail", "bars"},
-        {"icon_radiator", "snowflake"},    {"icon_propeller", "sun"},       {"icon_mudguard", "umbrella"},
-        {"icon_landing_gear", "arrow-down"}, {"icon_hull", "anchor"},       {"icon_gps", "map-marker"},
-        {"icon_galley", "cutlery"},        {"icon_fuselage", "fighter-jet"}, {"icon_floor", "square"},
-        {"icon_engine_bay", "wrench"},
-        {"icon_console", "tachometer"},    {"icon_cooler", "snowflake"},
-        {"icon_offline_share", "moon"},    {"icon_offline_time", "hourglass"}, {"icon_spark_plug", "bolt"},
+        {"icon_tire", "life-ring"},     {"icon_power", "plug"},
+        {"icon_brake", "stop-circle"},  {"icon_paint", "tint"},
+        {"icon_glass", "window"},       {"icon_door", "sign-in"},
+        {"icon_cabin", "bed"},          {"icon_seat", "user"},
+        {"icon_light", "lightbulb"},    {"icon_suspension", "arrows-v"},
+        {"icon_hood", "square-o"},      {"icon_chassis", "cube"},
+        {"icon_body", "car"},           {"icon_trunk", "archive"},
+        {"icon_steering", "compass"},   {"icon_dashboard", "tachometer"},
+        {"icon_bumper", "shield"},      {"icon_saloon", "cutlery"},
+        {"icon_rotor", "refresh"},      {"icon_helm", "compass"},
+        {"icon_fuel", "fire"},          {"icon_exhaust", "industry"},
+        {"icon_engine", "cog"},         {"icon_deck", "ship"},
+        {"icon_battery", "battery"},    {"icon_turbine", "spinner"},
+        {"icon_transmission", "cogs"},  {"icon_tail", "plane"},
+        {"icon_stairs", "level-up"},    {"icon_rail", "bars"},
+        {"icon_radiator", "snowflake"}, {"icon_propeller", "sun"},
+        {"icon_mudguard", "umbrella"},  {"icon_landing_gear", "arrow-down"},
+        {"icon_hull", "anchor"},        {"icon_gps", "map-marker"},
+        {"icon_galley", "cutlery"},     {"icon_fuselage", "fighter-jet"},
+        {"icon_floor", "square"},       {"icon_engine_bay", "wrench"},
+        {"icon_console", "tachometer"}, {"icon_cooler", "snowflake"},
+        {"icon_offline_share", "moon"}, {"icon_offline_time", "hourglass"},
+        {"icon_spark_plug", "bolt"},
     };
     auto it = kGlyphs.find(name);
     std::string glyph = it == kGlyphs.end() ? std::string("gear") : std::string(it->second);
@@ -431,9 +430,20 @@ std::vector<std::shared_ptr<BaseValidation>> ContentLoader::ParseParts(std::stri
     return parts;
 }
 
+std::string ContentLoader::ReadShippedFile(const std::filesystem::path& file, std::string_view what) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        throw ContentError(what.empty() ? fmt::format("{}: cannot be read", file.string())
+                                        : fmt::format("{}: {} cannot be read", file.string(), what));
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
 std::vector<std::shared_ptr<BaseValidation>> ContentLoader::LoadParts(const std::filesystem::path& file) {
     const std::string name = file.string();
-    auto parts = ParseParts(ReadWholeFile(file), name);
+    auto parts = ParseParts(ReadShippedFile(file), name);
     std::set<ElementType> present;
     for (const auto& part : parts) present.insert(part->elementType);
     for (int vehicle = 0; vehicle < kVehicleCount; ++vehicle) {
@@ -477,7 +487,7 @@ UpgradeContent ContentLoader::ParseUpgrades(std::string_view text, std::string_v
 
 UpgradeContent ContentLoader::LoadUpgrades(const std::filesystem::path& file,
                                            const std::vector<std::shared_ptr<BaseValidation>>& parts) {
-    return ParseUpgrades(ReadWholeFile(file), file.string(), parts);
+    return ParseUpgrades(ReadShippedFile(file), file.string(), parts);
 }
 
 }  // namespace core

@@ -60,6 +60,10 @@ public:
     static UpgradeContent ParseUpgrades(std::string_view text, std::string_view fileName,
                                         const std::vector<std::shared_ptr<BaseValidation>>& parts);
 
+    // The whole text of a shipped file; a file that cannot be read stops start-up with one message
+    // naming it and, when given, what it holds ("the facts text").
+    static std::string ReadShippedFile(const std::filesystem::path& file, std::string_view what = {});
+
     // The sprite an authored icon name stands for (content draws it by name).
     static engine::SpritePtr IconSprite(std::string_view name);
 };

@@ -3,11 +3,9 @@
 #include <fmt/format.h>
 
 #include <exception>
-#include <fstream>
-#include <sstream>
 
 #include "core/Constants.h"
-#include "core/ContentError.h"
+#include "core/ContentLoader.h"
 #include "core/DataManager.h"
 #include "core/StorageKeys.h"
 #include "platform/clock/Clock.h"
@@ -57,11 +55,7 @@ void KeepRecordAside(const char* key) {
 }  // namespace
 
 std::string GameDatabase::LoadFactsText(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw ContentError(fmt::format("{}: the facts text cannot be read", file.string()));
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return ContentLoader::ReadShippedFile(file, "the facts text");
 }
 
 void GameDatabase::SetAuthoredData(std::string factsData, std::vector<std::shared_ptr<BaseValidation>> parts,
