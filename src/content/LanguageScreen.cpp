@@ -41,7 +41,7 @@ LanguageView* BuildLanguageScreen(GameObject* overlays) {
     GameObject* content = view->contextObject;
     MakeScrim(content);
     GameObject* card = MakePanel("card", content, {{0, 0}, {600, 1000}})->gameObject();
-    MakeLabel("titleText", card, {{0, 440}, {520, 60}}, "Language", type::title);
+    MakeLabel("titleText", card, {{0, 440}, {520, 60}}, TextKey{"Language_title"}, type::title);
     view->selectedButtonImage = RoundedGradient(palette::primary, palette::primaryDark);
     view->nonSelectedButtonImage = RoundedGradient(palette::surfaceRaised, palette::surfaceRaised);
     for (int id = 0; id < LocalizationManager::kLanguageCount; ++id) {

@@ -1,5 +1,6 @@
 #include "content/Widgets.h"
 
+#include "localization/LocalizationUIText.h"
 #include "platform/ui/Canvas.h"
 
 namespace content {
@@ -49,6 +50,28 @@ engine::Text* MakeLabel(const std::string& name, GameObject* parent, Box box, co
     label->resizeTextMaxSize = size;
     label->resizeTextMinSize = std::max(12, size / 2);
     return label;
+}
+
+LocalizationUIText* Localize(engine::Text* label, const TextKey& key) {
+    auto* localized = label->gameObject()->AddComponent<LocalizationUIText>();
+    localized->key = key.key;
+    localized->IsUpper = key.upper;
+    localized->RefreshText();
+    return localized;
+}
+
+engine::Text* MakeLabel(const std::string& name, GameObject* parent, Box box, const TextKey& key, int size,
+                        engine::Color color, engine::TextAnchor alignment) {
+    engine::Text* label = MakeLabel(name, parent, box, std::string(), size, color, alignment);
+    Localize(label, key);
+    return label;
+}
+
+engine::Button* MakeButton(const std::string& name, GameObject* parent, Box box, const TextKey& key,
+                           ButtonStyle style) {
+    engine::Button* button = MakeButton(name, parent, box, std::string(), style);
+    Localize(button->gameObject()->FindChild("label")->GetComponent<engine::Text>(), key);
+    return button;
 }
 
 engine::Button* MakeButton(const std::string& name, GameObject* parent, Box box, const std::string& text,

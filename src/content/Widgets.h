@@ -11,6 +11,8 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Theme.h"
 
+class LocalizationUIText;
+
 namespace engine {
 class Canvas;
 }
@@ -37,9 +39,23 @@ engine::Text* MakeLabel(const std::string& name, engine::GameObject* parent, Box
                         int size = theme::type::body, engine::Color color = theme::palette::text,
                         engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
 
+// A static text from the language table: the label shows the key's text in the player's language
+// and follows a language change. `upper` shows it in capitals.
+struct TextKey {
+    std::string key;
+    bool upper = false;
+};
+// Puts a language-table label beside `label` and fills it at once.
+LocalizationUIText* Localize(engine::Text* label, const TextKey& key);
+engine::Text* MakeLabel(const std::string& name, engine::GameObject* parent, Box box, const TextKey& key,
+                        int size = theme::type::body, engine::Color color = theme::palette::text,
+                        engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
+
 enum class ButtonStyle { Primary, Secondary, Quiet };
 // A rounded button with a centred label child called "label".
 engine::Button* MakeButton(const std::string& name, engine::GameObject* parent, Box box, const std::string& text,
+                           ButtonStyle style = ButtonStyle::Primary);
+engine::Button* MakeButton(const std::string& name, engine::GameObject* parent, Box box, const TextKey& key,
                            ButtonStyle style = ButtonStyle::Primary);
 // A horizontal bar: a track with a filled image called "fill" (Filled, Horizontal) on top.
 engine::Image* MakeProgressBar(const std::string& name, engine::GameObject* parent, Box box,

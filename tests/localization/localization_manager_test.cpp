@@ -8,11 +8,13 @@
 
 #include "core/ContentError.h"
 #include "localization/LocalizationManager.h"
+#include "localization/LocalizationUIText.h"
 #include "platform/desktop/DesktopWindow.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/storage/KeyValueStore.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "platform/ui/Text.h"
 #include "support/EngineFixture.h"
 #include "support/EnvGuard.h"
 
@@ -271,6 +273,65 @@ TEST_F(LocalizationTest, AManagerBuiltAgainLeavesTheFirstInCharge) {
     EXPECT_EQ(LocalizationManager::Instance, first);
     EXPECT_EQ(&core::TextLookup::Current(), first);
     EXPECT_EQ(core::TextLookup::Current().GetText("k"), "b");
+}
+
+// ---------------------------------------------------------------- static labels
+
+TEST_F(LocalizationTest, LabelsFillThemselvesByTheirFlagsAndFollowARefreshWhileEnabled) {
+    LocalizationManager* manager = ManagerIn(0, "h\nvalue\tgot <value> cells\tbekam <value>\nword\tgarage\tгараж\n");
+    engine::GameObject* root = engine::GameObject::CreateUI("root", nullptr);
+    struct Case {
+        const char* authored;
+        const char* key;
+        bool replacement, valueReplace, upper;
+        const char* marker;
+        const char* english;
+        const char* afterRefresh;  // in language 1
+    };
+    const Case cases[] = {
+        {"", "value", false, true, false, "3", "got 3 cells", "bekam 3"},
+        {"", "value", false, true, true, "3", "GOT 3 CELLS", "BEKAM 3"},
+        {"Your #G# is full", "word", true, false, false, "#G#", "Your garage is full", "Your garage is full"},
+        {"", "word", false, false, true, "", "GARAGE", "ГАРАЖ"},
+        {"", "missing", false, false, false, "", "", ""},
+        {"kept", "word", true, false, false, "", "kept", "kept"},  // no marker: nothing to replace
+    };
+    std::vector<engine::Text*> texts;
+    for (const Case& c : cases) {
+        engine::GameObject* object = engine::GameObject::CreateUI(c.key, root);
+        auto* text = object->AddComponent<engine::Text>();
+        text->text = c.authored;
+        auto* label = object->AddComponent<LocalizationUIText>();
+        label->key = c.key;
+        label->IsReplacementText = c.replacement;
+        label->IsValueReplace = c.valueReplace;
+        label->IsUpper = c.upper;
+        label->TextToReplace = c.marker;
+        label->RefreshText();
+        EXPECT_EQ(text->text, c.english) << c.key << " " << c.authored;
+        texts.push_back(text);
+    }
+    engine::GameObject* asleep = engine::GameObject::CreateUI("asleep", root);
+    auto* asleepText = asleep->AddComponent<engine::Text>();
+    auto* asleepLabel = asleep->AddComponent<LocalizationUIText>();
+    asleepLabel->key = "word";
+    asleepLabel->RefreshText();
+    asleep->SetActive(false);
+
+    manager->ChangeLanguage(1);
+    for (size_t i = 0; i < texts.size(); ++i) EXPECT_EQ(texts[i]->text, cases[i].afterRefresh) << i;
+    EXPECT_EQ(asleepText->text, "garage") << "a disabled label misses the refresh";
+    engine::GameObject::DestroyImmediate(root);
+    manager->ChangeLanguage(0);  // no listener of a destroyed label is left behind
+}
+
+TEST(LocalizedLabelText, LineBreaksAfterEveryFourthSpaceAndCapitalsBeyondAscii) {
+    EXPECT_EQ(LocalizationUIText::InsertNewLines("a b c d e f g h i j"), "a b c d \ne f g h \ni j");
+    EXPECT_EQ(LocalizationUIText::InsertNewLines("a b c"), "a b c");
+    EXPECT_EQ(LocalizationUIText::ToUpper("größe ñandú"), "GRÖßE ÑANDÚ");
+    EXPECT_EQ(LocalizationUIText::ToUpper("ёлка и щука"), "ЁЛКА И ЩУКА");
+    EXPECT_EQ(LocalizationUIText::ToUpper("日本語 x"), "日本語 X");
+    EXPECT_EQ(LocalizationUIText::ToUpper(std::string("a\xC3")), std::string("A\xC3")) << "a cut character stays";
 }
 
 // ---------------------------------------------------------------- the shipped table's shape
