@@ -29,7 +29,6 @@
 #include "platform/storage/PlayerPrefs.h"
 #include "services/RadialButton.h"
 #include "services/SettingView.h"
-#include "services/SoundController.h"
 #include "store/DailyBonusScript.h"
 #include "store/StoreView.h"
 
@@ -106,8 +105,6 @@ void GameStartFromHere::WriteFirstRunDefaults() {
     DefaultString(keys::FREE_2X_SPEED_TIME, PlayerPrefs::GetString(keys::FREE_TIME_TRAVEL_TIME, yesterday));
     DefaultString(keys::DAILY_REWARD_TIME, platform::Clock::UtcNow().ToString("U"));
 }
-
-float GameStartFromHere::VolumeForAngle(int angle) { return static_cast<float>(220 - angle) / 250.0f; }
 
 void GameStartFromHere::Awake() { CheckLocalVersion(); }
 
@@ -203,20 +200,8 @@ void GameStartFromHere::FinishStart() {
     float sound = PlayerPrefs::GetFloat(keys::SOUND);
     engine::Debug::Log("Angle Start MUSIC: " + core::FloatToString(music));
     engine::Debug::Log("Angle Start SFX: " + core::FloatToString(sound));
-    int musicAngle = DialAngle(keys::MUSIC, music, kDefaultMusicAngle);
-    int soundAngle = DialAngle(keys::SOUND, sound, kDefaultSoundAngle);
-    float musicVolume = VolumeForAngle(musicAngle);
-    float soundVolume = VolumeForAngle(soundAngle);
-    if (musicRadial) {
-        musicRadial->SetSoundDefaults(musicAngle);
-        musicVolume = musicRadial->_volumeValue;
-    }
-    if (sfxRadial) {
-        sfxRadial->SetSoundDefaults(soundAngle);
-        soundVolume = sfxRadial->_volumeValue;
-    }
-    SoundController::SetBGVolume(musicVolume);
-    SoundController::SetSFXVolume(soundVolume);
+    SetVolumesFromDials(DialAngle(keys::MUSIC, music, kDefaultMusicAngle),
+                        DialAngle(keys::SOUND, sound, kDefaultSoundAngle));
 
     CarRotationSpeed();
     if (prestigeUsed_) {
@@ -229,6 +214,24 @@ void GameStartFromHere::FinishStart() {
     // Wall time, not the engine's real time: a headless run makes game time far faster than it passes.
     engine::Debug::Log(fmt::format("The game is ready, {:.2f} s of wall time after the start of the process",
                                    engine::Application::wallSecondsSinceStart()));
+}
+
+void GameStartFromHere::SetVolumesFromDials(int musicAngle, int soundAngle) {
+    if (!musicRadial || !sfxRadial) {
+        engine::Debug::LogError("The settings screen's volume dials are missing; the volumes stay as they are");
+        return;
+    }
+    // The dials stand at the stored angles whether or not the settings were ever opened.
+    musicRadial->SetSoundDefaults(musicAngle);
+    sfxRadial->SetSoundDefaults(soundAngle);
+    SettingView* settings = musicRadial->_settingView;
+    if (!settings) settings = UIScreenManager::UIManager::TryGetScreen<SettingView>();
+    if (!settings) {
+        engine::Debug::LogError("There is no settings screen to set the volumes; they stay as they are");
+        return;
+    }
+    settings->SetMusicVolume(musicRadial->_volumeValue);
+    settings->SetSFXVolume(sfxRadial->_volumeValue);
 }
 
 void GameStartFromHere::WaitMethods() {

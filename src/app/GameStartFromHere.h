@@ -15,7 +15,7 @@ class RetaintionManager;
 class GameStartFromHere : public engine::Component {
 public:
     // Scene references.
-    RadialButton* musicRadial = nullptr;  // the settings screen's dials, once that screen exists
+    RadialButton* musicRadial = nullptr;  // the settings screen's dials
     RadialButton* sfxRadial = nullptr;
     FSCamera* fSCamera = nullptr;
     RetaintionManager* _rManager = nullptr;
@@ -32,8 +32,6 @@ public:
     static void WriteFirstRunDefaults();
     // "local_version" against the current data version (sets BootFlags::localVersionUpdate).
     static void CheckLocalVersion();
-    // The volume a dial angle stands for: (220 - angle) / 250.
-    static float VolumeForAngle(int angle);
 
     void WaitMethods();
     void RewardDiamondTimerReset();
@@ -53,6 +51,8 @@ private:
     void ApplyPendingReset();
     void ApplyPrestigeHandOver();
     void FinishStart();
+    // Puts both dials at their stored angles and gives their volumes to the settings screen.
+    void SetVolumesFromDials(int musicAngle, int soundAngle);
 
     bool prestigeUsed_ = false;
     std::string selectedVehicle_ = "sedan";

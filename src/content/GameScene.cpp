@@ -26,6 +26,7 @@
 #include "content/OfflinePrestigeScreens.h"
 #include "content/PopupScreens.h"
 #include "content/RewardScreens.h"
+#include "content/SettingsScreen.h"
 #include "content/SpinScreens.h"
 #include "content/StoreScreens.h"
 #include "content/UpgradePanel.h"
@@ -59,6 +60,7 @@
 #include "platform/ui/Text.h"
 #include "services/LocalNotificationScript.h"
 #include "services/MobileNotificationManager.h"
+#include "services/SettingView.h"
 #include "services/SoundSetup.h"
 #include "store/StoreScript.h"
 #include "store/StoreView.h"
@@ -327,6 +329,9 @@ void BuildCommandBar(GamePlayView* view, GameObject* screen, GameTutorials* tuto
     tutorials->sparkPlugHand = Icon("sparkPlugHand", bar, {{-205, 24}, {40, 40}}, "hand", palette::warning);
     tutorials->sparkPlugHand->gameObject()->AddComponent<ArrowScrollEffect>()->distance = 10;
     tutorials->sparkPlugHand->gameObject()->SetActive(false);
+
+    // The way to the settings: a gear at the right end of the vehicle's row, above the completion chip.
+    view->settingButtonView = IconButton("settingButtonView", screen, {{300, 500}, {64, 64}}, "gear");
 }
 
 // ---------------------------------------------------------------- part cards
@@ -626,12 +631,6 @@ void BuildDebugScreen(GamePlayView* view, GameObject* overlays) {
     screen->playTestVideoButton =
         MakeButton("playTestVideoButton", card, {{0, -170}, {540, 96}}, "Play a test video", ButtonStyle::Secondary);
     screen->closeButton = MakeButton("closeButton", card, {{0, -330}, {300, 88}}, "Close", ButtonStyle::Quiet);
-    // The language screen opens from here until the settings screen does.
-    MakeButton("languageButton", card, {{0, -252}, {540, 60}}, "Language", ButtonStyle::Quiet)
-        ->onClick.AddListener([] {
-            if (auto* language = UIScreenManager::UIManager::TryGetScreen<LanguageView>())
-                UIScreenManager::UIManagerExtension::Display(language);
-        });
     content->SetActive(false);
 }
 
@@ -753,6 +752,9 @@ GameSceneObjects BuildGameScene(engine::Scene&) {
     StoreScreens storeScreens = BuildStoreScreens(overlays);
     OfflinePrestigeScreens offlinePrestige = BuildOfflinePrestigeScreens(overlays);
     RewardScreens rewards = BuildRewardScreens(overlays);
+    // Below the popups and the language screen, which open above it.
+    SettingView* settings = BuildSettingsScreen(overlays);
+    input->uiObjects.push_back(settings->contextObject);
     PopupScreens popups = BuildPopupScreens(overlays);
     BuildDebugScreen(view, overlays);
     input->uiObjects.push_back(BuildLanguageScreen(overlays)->contextObject);
@@ -785,6 +787,9 @@ GameSceneObjects BuildGameScene(engine::Scene&) {
     start->_rManager = retention;
     VehicleStage stage = BuildVehicleStage(view, manager, unlockArea);
     start->fSCamera = stage.fSCamera;
+    settings->fSCamera = stage.fSCamera;
+    start->musicRadial = settings->musicRadial;
+    start->sfxRadial = settings->sfxRadial;
     built.view = view;
     built.start = start;
     built.manager = manager;

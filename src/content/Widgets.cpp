@@ -90,6 +90,9 @@ engine::Button* MakeButton(const std::string& name, GameObject* parent, Box box,
         case ButtonStyle::Quiet:
             background = MakeImage(name, parent, box, theme::Rounded(), surfaceRaised);
             break;
+        case ButtonStyle::Danger:
+            background = MakeImage(name, parent, box, theme::RoundedGradient(danger, dangerDark));
+            break;
     }
     auto* button = background->gameObject()->AddComponent<engine::Button>();
     engine::Vector2 inner{box.size.x - 2 * theme::kSpacing, box.size.y - theme::kSpacing};

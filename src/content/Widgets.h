@@ -51,7 +51,8 @@ engine::Text* MakeLabel(const std::string& name, engine::GameObject* parent, Box
                         int size = theme::type::body, engine::Color color = theme::palette::text,
                         engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
 
-enum class ButtonStyle { Primary, Secondary, Quiet };
+// Danger: an action that cannot be undone (a reset), in red.
+enum class ButtonStyle { Primary, Secondary, Quiet, Danger };
 // A rounded button with a centred label child called "label".
 engine::Button* MakeButton(const std::string& name, engine::GameObject* parent, Box box, const std::string& text,
                            ButtonStyle style = ButtonStyle::Primary);

@@ -31,6 +31,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "services/SettingView.h"
 #include "services/SoundController.h"
 #include "store/StoreView.h"
 
@@ -152,7 +153,11 @@ void GamePlayView::OnTimeTravelButtonClicked() {
 
 void GamePlayView::OnSettingButtonClicked() {
     Pressed(settingButtonView, [this] {
-        if (timeDebug < 10) NotInThisBuild("settings screen");
+        if (timeDebug >= 10) return;
+        if (auto* settings = UIScreenManager::UIManager::TryGetScreen<SettingView>())
+            UIScreenManager::UIManagerExtension::Display(settings);
+        else
+            NotInThisBuild("settings screen");
     });
 }
 

@@ -60,4 +60,6 @@ public:
     void OnPointerDown(engine::PointerEventData&) override { OnPointerDown(); }
     void OnPointerUp(engine::PointerEventData&) override { OnPointerUp(); }
     void Update() override;
+    // A dial hidden while held (its screen closed under the finger) is let go.
+    void OnDisable() override { mouseDown = false; }
 };

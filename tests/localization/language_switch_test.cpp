@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "boosts/LoadingView.h"
-#include "debug/DebugScreenVIew.h"
 #include "localization/LanguageView.h"
 #include "localization/LocalizationManager.h"
 #include "platform/ui/Image.h"
@@ -40,11 +39,11 @@ TEST_F(LanguageSwitchTest, ASwitchRestartsFromTheLoadingSceneInTheNewLanguage) {
     EXPECT_EQ(TextOf("TIRES/titleTextView"), "タイヤ");
 }
 
-// The language screen, opened from the tester's screen as a tester does.
+// The language screen, opened from the settings as a player does.
 class LanguageScreenTest : public LanguageSwitchTest {
 protected:
     LanguageView* Open() {
-        UIScreenManager::UIManagerExtension::Display(UIScreenManager::UIManager::GetScreen<DebugScreenVIew>());
+        TapAndSettle("settingButtonView");
         TapAndSettle("languageButton");
         return UIScreenManager::UIManager::GetScreen<LanguageView>();
     }

@@ -1,5 +1,6 @@
 #include "platform/harness/Driver.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/clock/Clock.h"
@@ -78,6 +79,38 @@ TapResult Driver::Tap(std::string_view nameOrPath) {
     if (!events) return {false, "tap " + name + ": there is no interface input system"};
     std::string whyNot;
     if (!events->Click(object, &whyNot)) return {false, "tap " + name + ": " + whyNot};
+    runtime_.Frame();
+    return {true, {}};
+}
+
+TapResult Driver::Drag(std::string_view nameOrPath, engine::Vector2 from, engine::Vector2 to, int steps) {
+    const std::string name(nameOrPath);
+    engine::GameObject* object = Find(nameOrPath, false);
+    if (!object) {
+        return {false, Find(nameOrPath, true) ? "drag " + name + ": the object is hidden (inactive)"
+                                              : "drag " + name + ": no object with that name"};
+    }
+    engine::EventSystem* events = engine::EventSystem::current();
+    if (!events || !events->isActiveAndEnabled()) return {false, "drag " + name + ": interface input is switched off"};
+    if (!object->rectTransform()) return {false, "drag " + name + ": is not an interface object"};
+    const engine::Vector2 centre = object->rectTransform()->worldRect().center();
+    const engine::Vector2 start{centre.x + from.x, centre.y + from.y};
+    const engine::Vector2 end{centre.x + to.x, centre.y + to.y};
+    engine::GameObject* top = events->RaycastTop(start);
+    engine::GameObject* reached = top;
+    while (reached && reached != object) reached = reached->parent();
+    if (!reached)
+        return {false, "drag " + name + ": a touch there reaches " + (top ? top->Path() : std::string("nothing"))};
+    engine::Input::FeedTouch(0, engine::TouchPhase::Began, start);
+    runtime_.Frame();
+    steps = std::max(steps, 1);
+    for (int i = 1; i <= steps; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(steps);
+        engine::Input::FeedTouch(0, engine::TouchPhase::Moved,
+                                 {start.x + (end.x - start.x) * t, start.y + (end.y - start.y) * t});
+        runtime_.Frame();
+    }
+    engine::Input::FeedTouch(0, engine::TouchPhase::Ended, end);
     runtime_.Frame();
     return {true, {}};
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/engine/Math.h"
 #include "platform/harness/Runtime.h"
 
 namespace engine {
@@ -34,6 +35,11 @@ public:
     // Clicks the button on the active object called `nameOrPath` ("A/B": B somewhere below A),
     // as a touch at its centre would, then runs one frame.
     TapResult Tap(std::string_view nameOrPath);
+    // A finger put down on the active object `nameOrPath` at `from`, moved in a straight line to
+    // `to` over `steps` frames and lifted there (both in canvas units from the object's centre, y
+    // up), one frame for each step. Fails like a tap when the object is missing or hidden, or when
+    // what a touch at `from` reaches is neither the object nor inside it.
+    TapResult Drag(std::string_view nameOrPath, engine::Vector2 from, engine::Vector2 to, int steps = 10);
     // The device back key, pressed for one frame.
     void PressEscape();
     void Pause();

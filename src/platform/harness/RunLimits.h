@@ -9,5 +9,8 @@ namespace harness {
 inline constexpr double kLongestRunSeconds = 365.0 * 24 * 3600;
 // The most frames one script line may run: a comfortable way below the top of an int.
 inline constexpr int kMostFrames = 100'000'000;
+// The farthest a script's drag may reach from its object's centre (canvas units): twice the
+// canvas height, past any edge of the screen.
+inline constexpr double kFarthestDrag = 2560;
 
 }  // namespace harness

@@ -143,6 +143,18 @@ std::string ScriptRunner::RunCommand(const std::vector<std::string>& w, ScriptRe
         if (!needs(1)) return "tap needs an object name";
         TapResult tap = driver_.Tap(w[1]);
         if (!tap) return tap.why;
+    } else if (cmd == "drag") {
+        double x1, y1, x2, y2;
+        if (!needs(5) || !ParseDouble(w[2], x1) || !ParseDouble(w[3], y1) || !ParseDouble(w[4], x2) ||
+            !ParseDouble(w[5], y2))
+            return "drag needs an object name and two points: NAME X1 Y1 X2 Y2";
+        if (std::fabs(x1) > kFarthestDrag || std::fabs(y1) > kFarthestDrag || std::fabs(x2) > kFarthestDrag ||
+            std::fabs(y2) > kFarthestDrag)
+            return "drag " + w[1] + ": the points lie within " + std::to_string(static_cast<int>(kFarthestDrag)) +
+                   " units of the object's centre";
+        TapResult drag = driver_.Drag(w[1], {static_cast<float>(x1), static_cast<float>(y1)},
+                                      {static_cast<float>(x2), static_cast<float>(y2)});
+        if (!drag) return drag.why;
     } else if (cmd == "key") {
         if (!needs(1) || w[1] != "escape") return "key takes: escape";
         driver_.PressEscape();

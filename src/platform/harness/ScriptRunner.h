@@ -1,6 +1,7 @@
 #pragma once
 // Automation scripts: one command a line, '#' starts a comment.
-//   wait SECONDS | frames N | tap NAME | key escape | pause | resume | clock +SECONDS
+//   wait SECONDS | frames N | tap NAME | drag NAME X1 Y1 X2 Y2 | key escape | pause | resume
+//   clock +SECONDS
 //   print NAME | expect NAME text "T" | expect NAME active true|false
 //   expect NAME interactable true|false | shot FILE | quit
 // A wait runs at most a year of game time and frames at most 100 million; no command may take the

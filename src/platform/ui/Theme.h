@@ -51,6 +51,7 @@ constexpr Color secondary = Color::Rgb(0x2EC4B6);      // secondary actions: tea
 constexpr Color secondaryDark = Color::Rgb(0x1E8F85);
 constexpr Color success = Color::Rgb(0x5CCB5F);
 constexpr Color danger = Color::Rgb(0xE5484D);
+constexpr Color dangerDark = Color::Rgb(0xA8282D);  // bottom of danger gradients
 constexpr Color warning = Color::Rgb(0xFFCC33);
 constexpr Color diamond = Color::Rgb(0x5EC8F2);  // the premium currency
 constexpr Color cell = Color::Rgb(0xFFD54A);     // the game's currency
@@ -105,7 +106,7 @@ struct Icon {
     char32_t codePoint;
 };
 inline constexpr char32_t kHelicopter = 0x1F681;
-inline constexpr std::array<Icon, 81> kIcons = {{
+inline constexpr std::array<Icon, 87> kIcons = {{
     {"gear", 0xF013},     {"cogs", 0xF085},
     {"cart", 0xF07A},     {"diamond", 0xF219},
     {"clock", 0xF017},    {"gift", 0xF06B},
@@ -128,6 +129,10 @@ inline constexpr std::array<Icon, 81> kIcons = {{
     {"video", 0xF03D},    {"hourglass", 0xF254},
     {"heart", 0xF004},    {"fast-forward", 0xF050},
     {"history", 0xF1DA},  {"envelope", 0xF0E0},
+    {"trash", 0xF1F8},    {"file-text", 0xF15C},
+    // the social pages
+    {"facebook", 0xF09A}, {"instagram", 0xF16D},
+    {"youtube", 0xF16A},  {"twitter", 0xF099},
     // part pictures
     {"life-ring", 0xF1CD},   {"tachometer", 0xF0E4}, {"tint", 0xF043},       {"lightbulb", 0xF0EB},
     {"battery", 0xF240},     {"road", 0xF018},       {"shield", 0xF132},     {"window", 0xF2D0},
