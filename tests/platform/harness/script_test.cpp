@@ -15,6 +15,7 @@
 #include "platform/clock/Clock.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
 
 using namespace harness;
 
@@ -122,6 +123,37 @@ TEST_F(ScriptTest, ATapFailsOnAHiddenOrCoveredButton) {
 
     popup->SetActive(false);
     EXPECT_TRUE(driver->Tap("tapButton").ok);
+}
+
+TEST_F(ScriptTest, ADragMovesAFingerFromOnePointOfAnObjectToAnother) {
+    // A 400-unit slider below the button; the finger starts at its left end.
+    engine::GameObject* area = engine::GameObject::CreateUI("speedSlider", Driver::Find("Canvas"));
+    area->rectTransform()->anchoredPosition = {0, -400};
+    area->rectTransform()->sizeDelta = {400, 60};
+    area->AddComponent<engine::Image>();
+    auto* slider = area->AddComponent<engine::Slider>();
+    ScriptResult moved = Run("drag speedSlider -200 0 100 0\n");
+    ASSERT_TRUE(moved.ok) << moved.failure;
+    EXPECT_NEAR(slider->value(), 0.75f, 0.001f) << "the finger was lifted three quarters along";
+
+    struct Case {
+        const char* script;
+        const char* failure;
+    };
+    const Case cases[] = {
+        {"drag speedSlider 0 0 10\n", "test.txt:1: drag needs an object name and two points: NAME X1 Y1 X2 Y2"},
+        {"drag speedSlider 0 0 10 far\n", "test.txt:1: drag needs an object name and two points: NAME X1 Y1 X2 Y2"},
+        {"drag missingSlider 0 0 10 0\n", "test.txt:1: drag missingSlider: no object with that name"},
+        {"drag speedSlider 0 0 1e9 0\n",
+         "test.txt:1: drag speedSlider: the points lie within 2560 units of the object's centre"},
+        // Above the slider lies the button: the finger would go down on that, not on the slider.
+        {"drag speedSlider 0 200 10 200\n", "test.txt:1: drag speedSlider: a touch there reaches Canvas/tapButton"},
+    };
+    for (const auto& c : cases) {
+        ScriptResult r = Run(c.script);
+        EXPECT_FALSE(r.ok) << c.script;
+        EXPECT_EQ(r.failure, c.failure);
+    }
 }
 
 TEST_F(ScriptTest, AdvanceUntilStopsWhenTheConditionHoldsOrTimeRunsOut) {
