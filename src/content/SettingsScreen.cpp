@@ -45,9 +45,13 @@ constexpr float kRingWidth = 14;
 constexpr Color kMusicColour = palette::primary;
 constexpr Color kEffectsColour = palette::secondary;
 
+// A section's heading, small and muted above its rows.
+Box HeaderBox(float y) {
+    return {{0, y}, {kRowWidth, 34}};
+}
 engine::Text* SectionHeader(const std::string& name, GameObject* card, float y, const char* key) {
-    return MakeLabel(name, card, {{0, y}, {kRowWidth, 34}}, TextKey{key, true}, type::caption,
-                     palette::textMuted, TextAnchor::MiddleLeft);
+    return MakeLabel(name, card, HeaderBox(y), TextKey{key}, type::caption, palette::textMuted,
+                     TextAnchor::MiddleLeft);
 }
 
 // A ring shown as a pie from the dial's silent end, clockwise.
@@ -182,7 +186,9 @@ void BuildLinks(SettingView* view, GameObject* card) {
 
 // The four social pages, each a round button in its network's colour.
 void BuildSocialRow(SettingView* view, GameObject* card) {
-    view->titleSocialMediaText = SectionHeader("titleSocialMediaText", card, kSocialHeaderY, "Settings_t11");
+    // The screen writes this heading itself each time it opens.
+    view->titleSocialMediaText = MakeLabel("titleSocialMediaText", card, HeaderBox(kSocialHeaderY), "",
+                                           type::caption, palette::textMuted, TextAnchor::MiddleLeft);
     struct Page {
         const char* name;
         engine::Button* SettingView::*field;
