@@ -26,6 +26,7 @@
 #include "content/OfflinePrestigeScreens.h"
 #include "content/PopupScreens.h"
 #include "content/RewardScreens.h"
+#include "content/ShowroomScreen.h"
 #include "content/SpinScreens.h"
 #include "content/StoreScreens.h"
 #include "content/UpgradePanel.h"
@@ -746,6 +747,9 @@ GameSceneObjects BuildGameScene(engine::Scene&) {
     auto* overlayCanvas = overlays->AddComponent<engine::Canvas>();
     overlayCanvas->overrideSorting = true;
     overlayCanvas->sortingOrder = 10;
+    // The showroom first, so every other screen draws above its overlay; its tint (the veil that
+    // fades as the screen comes up) covers everything.
+    BuildShowroomScreen(view, screen, overlays);
     BoostScreens boosts = BuildBoostScreens(overlays);
     BuildBoostButtons(view, screen, tutorials, boosts);
     // The wheel first: the store it leads to (too few diamonds) draws above it.
@@ -775,16 +779,11 @@ GameSceneObjects BuildGameScene(engine::Scene&) {
     if (engine::GameObject* debug = overlays->FindChild("DebugScreenVIew"))
         input->uiObjects.push_back(debug->GetComponent<DebugScreenVIew>()->contextObject);
 
-    // A black veil that fades as the screen comes up.
-    engine::Image* tint = MakeImage("orientationTintImage", overlays, {}, nullptr, palette::background);
-    Stretch(tint->gameObject());
-    tint->raycastTarget = false;
-    view->orientationTintImage = tint;
-
     auto* start = game->AddComponent<GameStartFromHere>();
     start->_rManager = retention;
     VehicleStage stage = BuildVehicleStage(view, manager, unlockArea);
     start->fSCamera = stage.fSCamera;
+    WireShowroomCameras(view, stage);
     built.view = view;
     built.start = start;
     built.manager = manager;

@@ -291,8 +291,9 @@ void GamePlayView::ShakeSpeedImage() {
     if (speed2xImage) engine::Tween::Shake(speed2xImage->gameObject(), 0.5f);
 }
 
+// The eye button stays: it is the way into the showroom.
 void GamePlayView::ZoomAnimationEnable() {
-    if (landscapeButtonView) landscapeButtonView->gameObject()->SetActive(false);
+    if (landscapeButtonView) landscapeButtonView->gameObject()->SetActive(true);
 }
 
 // ---------------------------------------------------------------- whole-screen refresh
