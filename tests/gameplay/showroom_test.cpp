@@ -120,7 +120,8 @@ protected:
     }
     float TurntableBearing() const {
         FSCamera* turntable = View()->ShowroomTurntable();
-        return Bearing(turntable->transform()->position(), turntable->target->transform().position());
+        return Bearing(turntable->transform()->position(),
+                       turntable->target->transform().position() + turntable->targetOffset);
     }
 
     fs::path dataDir;
@@ -266,11 +267,12 @@ TEST_F(ShowroomTest, TheShowroomCameraTurnsAroundTheVehicleAtTheStoredSpeed) {
         float start = TurntableBearing();
         driver->Seconds(2);
         EXPECT_NEAR(Turned(start, TurntableBearing()), 2 * c.perSecond, 1.5f);
-        // It keeps looking at the vehicle.
+        // It keeps looking at the vehicle's axis, just below the vehicle (which sits above the controls).
         FSCamera* turntable = View()->ShowroomTurntable();
-        engine::Vector3 toTarget =
-            (turntable->target->transform().position() - turntable->transform()->position()).normalized();
-        EXPECT_NEAR(engine::Vector3::Dot(turntable->transform()->forward(), toTarget), 1.0f, 0.01f);
+        engine::Vector3 centre = turntable->target->transform().position() + turntable->targetOffset;
+        EXPECT_LT(turntable->targetOffset.y, 0);
+        engine::Vector3 toCentre = (centre - turntable->transform()->position()).normalized();
+        EXPECT_NEAR(engine::Vector3::Dot(turntable->transform()->forward(), toCentre), 1.0f, 1e-4f);
         Leave();
     }
 }
