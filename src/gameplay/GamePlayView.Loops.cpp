@@ -77,6 +77,7 @@ void GamePlayView::Update() {
     time += engine::Time::deltaTime();
     timerFTUE = std::isfinite(time) || time < 0 ? static_cast<int>(std::trunc(time)) : INT_MIN;
     if (!isInitialized) return;
+    ShowEyeButtonWithVehicle();
 
     float P = prestigeData->previousPrestigeValue;
     if (gameData->timerFor2xValue > 0) {

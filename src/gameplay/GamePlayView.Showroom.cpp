@@ -53,6 +53,13 @@ void GamePlayView::SetShowroomFieldsOfView() {
     if (showroom) showroom->fieldOfView = Pinchzoom::kZoomCameraWidest;
 }
 
+void GamePlayView::ShowEyeButtonWithVehicle() {
+    if (!landscapeButtonView) return;
+    // A locked vehicle's model shows none of its pieces yet.
+    const bool shown = UnlockFlagOf(vehicleTypeForBoosts) != 0 && engine::GameObject::IsAlive(ModelFieldOf(vehicleTypeForBoosts));
+    if (landscapeButtonView->gameObject()->activeSelf() != shown) landscapeButtonView->gameObject()->SetActive(shown);
+}
+
 void GamePlayView::OnEyeButtonClicked() {
     if (showroomSwitching_) return;  // a second tap during the press
     showroomSwitching_ = true;

@@ -394,6 +394,9 @@ public:
     engine::Routine Potrait(float seconds, engine::Image* image);
     // The turntable component of the showroom camera (null when the scene has none).
     FSCamera* ShowroomTurntable() const;
+    // The eye button shows while the vehicle on show is unlocked (a locked one stands on the
+    // turntable with none of its pieces); called every frame.
+    void ShowEyeButtonWithVehicle();
     // A switch to or from the showroom is under way (from the press until the last fade ends).
     bool IsShowroomSwitching() const { return showroomSwitching_; }
 

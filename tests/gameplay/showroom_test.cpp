@@ -210,6 +210,22 @@ TEST_F(ShowroomTest, EnteringHidesTheGameplayScreenAndLeavingRestoresIt) {
     EXPECT_LE(view->landscapeBackButtonView->transform()->localScale().x, 1.1f + 1e-4f);
 }
 
+TEST_F(ShowroomTest, TheEyeButtonShowsOnlyWhileAVehicleStandsOnTheTurntable) {
+    Boot();
+    ASSERT_TRUE(driver->AdvanceUntil(Playable, 5));
+    driver->Seconds(2);  // the first model is in place and the tabs take taps
+    EXPECT_TRUE(ActiveObject("landscapeButtonView"));
+    // A locked vehicle shows its unlock panel over an empty turntable: nothing to look at.
+    TapAndSettle("sportsCarScrollButton");
+    driver->Seconds(1);  // the tab's press, then the swap of models
+    ASSERT_EQ(View()->vehicleTypeForBoosts, VehicleType::SportsCar);
+    EXPECT_FALSE(ActiveObject("landscapeButtonView"));
+    driver->PressEscape();  // back to the sedan
+    driver->Seconds(1);
+    ASSERT_EQ(View()->vehicleTypeForBoosts, VehicleType::SedanCar);
+    EXPECT_TRUE(ActiveObject("landscapeButtonView"));
+}
+
 TEST_F(ShowroomTest, TheBackKeyLeavesTheShowroomAndOnTheGameplayScreenAsksToQuitInstead) {
     Boot();
     Enter();
