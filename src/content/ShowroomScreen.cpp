@@ -55,8 +55,8 @@ engine::Button* BuildEyeButton(GameObject* gameplayScreen) {
 }
 
 void BuildTitle(GameObject* content) {
-    engine::Image* pill =
-        Decoration(MakePanel("showroomTitle", content, {{0, kTitleY}, {330, 72}}, palette::surface.WithAlpha(0.85f)));
+    engine::Image* pill = Decoration(
+        MakePanel("showroomTitle", content, {{0, kTitleY}, {330, 72}}, palette::surface.WithAlpha(0.85f)));
     MakeIcon("icon", pill->gameObject(), {{-124, 0}, {36, 36}}, "eye", palette::primary);
     MakeLabel("titleText", pill->gameObject(), {{22, 0}, {236, 52}}, TextKey{"Showroom_t1"}, type::body);
 }
@@ -64,8 +64,8 @@ void BuildTitle(GameObject* content) {
 // The rotation speed: caption and degrees per second above a track with its fill and knob.
 void BuildSpeedSlider(LandscapeView* view, GameObject* card) {
     MakeIcon("speedIcon", card, {{-296, 108}, {30, 30}}, "refresh", palette::textMuted);
-    MakeLabel("speedCaption", card, {{-92, 108}, {360, 40}}, TextKey{"Showroom_t2"}, type::body, palette::text,
-              TextAnchor::MiddleLeft);
+    MakeLabel("speedCaption", card, {{-92, 108}, {360, 40}}, TextKey{"Showroom_t2"}, type::body,
+              palette::text, TextAnchor::MiddleLeft);
     view->speedText = MakeLabel("speedText", card, {{236, 108}, {140, 40}}, "", type::body, palette::primary,
                                 TextAnchor::MiddleRight);
 
@@ -96,8 +96,8 @@ void BuildSpeedSlider(LandscapeView* view, GameObject* card) {
 
 // "The picture's place is on your clipboard", shown for a moment after a desktop share.
 void BuildShareConfirmation(LandscapeView* view, GameObject* content) {
-    engine::Image* note = Decoration(
-        MakePanel("shareConfirmation", content, {{0, kConfirmationY}, {640, 92}}, palette::surface.WithAlpha(0.94f)));
+    engine::Image* note = Decoration(MakePanel("shareConfirmation", content, {{0, kConfirmationY}, {640, 92}},
+                                               palette::surface.WithAlpha(0.94f)));
     MakeIcon("icon", note->gameObject(), {{-278, 0}, {36, 36}}, "check", palette::success);
     MakeLabel("shareConfirmationText", note->gameObject(), {{26, 0}, {540, 80}}, TextKey{"Showroom_t5"},
               type::caption, palette::text, TextAnchor::MiddleLeft);
@@ -111,12 +111,13 @@ LandscapeView* BuildOverlay(GamePlayView* gamePlayView, GameObject* overlays) {
     view->gamePlayView = gamePlayView;
     BuildTitle(content);
 
-    GameObject* card =
-        MakePanel("showroomControls", content, {{0, kControlsY}, kControlsSize}, palette::surface.WithAlpha(0.9f))
-            ->gameObject();
+    GameObject* card = MakePanel("showroomControls", content, {{0, kControlsY}, kControlsSize},
+                                 palette::surface.WithAlpha(0.9f))
+                           ->gameObject();
     BuildSpeedSlider(view, card);
-    gamePlayView->landscapeBackButtonView = IconTextButton("landscapeBackButtonView", card, {{-166, -74}, {312, 100}},
-                                                           "back", TextKey{"Showroom_t4"}, ButtonStyle::Secondary);
+    gamePlayView->landscapeBackButtonView =
+        IconTextButton("landscapeBackButtonView", card, {{-166, -74}, {312, 100}}, "back",
+                       TextKey{"Showroom_t4"}, ButtonStyle::Secondary);
     view->shareButtonView = IconTextButton("shareButtonView", card, {{166, -74}, {312, 100}}, "share",
                                            TextKey{"Showroom_t3"}, ButtonStyle::Primary);
     BuildShareConfirmation(view, content);

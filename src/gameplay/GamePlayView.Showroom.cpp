@@ -1,11 +1,11 @@
 // The showroom: the eye button hides the game's interface and shows the vehicle through the
 // showroom camera, which turns around it by itself; the back button (or the back key) returns.
 // Each way fades to the tint first, so the cameras change while the screen is fully covered.
+#include "gameplay/GamePlayView.h"
 #include "app/EffectsUtil.h"
 #include "app/UIManager.h"
 #include "camera/FSCamera.h"
 #include "camera/Pinchzoom.h"
-#include "gameplay/GamePlayView.h"
 #include "gameplay/GameTutorials.h"
 #include "gameplay/LandscapeView.h"
 #include "platform/engine/GameObject.h"
@@ -56,8 +56,10 @@ void GamePlayView::SetShowroomFieldsOfView() {
 void GamePlayView::ShowEyeButtonWithVehicle() {
     if (!landscapeButtonView) return;
     // A locked vehicle's model shows none of its pieces yet.
-    const bool shown = UnlockFlagOf(vehicleTypeForBoosts) != 0 && engine::GameObject::IsAlive(ModelFieldOf(vehicleTypeForBoosts));
-    if (landscapeButtonView->gameObject()->activeSelf() != shown) landscapeButtonView->gameObject()->SetActive(shown);
+    const bool shown = UnlockFlagOf(vehicleTypeForBoosts) != 0 &&
+                       engine::GameObject::IsAlive(ModelFieldOf(vehicleTypeForBoosts));
+    if (landscapeButtonView->gameObject()->activeSelf() != shown)
+        landscapeButtonView->gameObject()->SetActive(shown);
 }
 
 void GamePlayView::OnEyeButtonClicked() {
@@ -95,8 +97,8 @@ void GamePlayView::OnEyeBackButtonClicked() {
 
 void GamePlayView::PulseBackButton() {
     if (!landscapeBackButtonView) return;
-    backButtonPulse_ = engine::Tween::Scale(landscapeBackButtonView->gameObject(), backButtonScale_ * kBackPulseScale,
-                                            kBackPulseSeconds)
+    backButtonPulse_ = engine::Tween::Scale(landscapeBackButtonView->gameObject(),
+                                            backButtonScale_ * kBackPulseScale, kBackPulseSeconds)
                            .setLoopPingPong()
                            .id();
 }

@@ -50,7 +50,8 @@ void LandscapeView::PrepareForInAnimation(const UIScreenManager::DataBundle* bun
         if (sliderFill) sliderFill->SetFillAmount(slider->value() * kFillPerSliderStep);
     }
     // The turntable follows the stored speed, whichever screen stored it last.
-    if (FSCamera* turntable = gamePlayView ? gamePlayView->ShowroomTurntable() : nullptr) turntable->speed = stored;
+    if (FSCamera* turntable = gamePlayView ? gamePlayView->ShowroomTurntable() : nullptr)
+        turntable->speed = stored;
     ShowSpeed(stored);
     engine::SetShown(shareConfirmation, false);
 }
@@ -77,7 +78,8 @@ void LandscapeView::OnValueChangeSlider(float value) {
     if (sliderFill) sliderFill->SetFillAmount(value * kFillPerSliderStep);
     const float speed = value * kSpeedPerSliderStep;
     if (!gamePlayView) gamePlayView = UIScreenManager::UIManager::TryGetScreen<GamePlayView>();
-    if (FSCamera* turntable = gamePlayView ? gamePlayView->ShowroomTurntable() : nullptr) turntable->speed = speed;
+    if (FSCamera* turntable = gamePlayView ? gamePlayView->ShowroomTurntable() : nullptr)
+        turntable->speed = speed;
     platform::PlayerPrefs::SetFloat(core::StorageKeys::CAR_ROTATION_SPEED, speed);
     ShowSpeed(speed);
 }
@@ -124,5 +126,6 @@ void LandscapeView::ShowShareConfirmation() {
     if (!shareConfirmation || !IsScreenActive()) return;
     shareConfirmation->SetActive(true);
     CancelInvoke(kHideConfirmation);
-    Invoke(kHideConfirmation, [this] { engine::SetShown(shareConfirmation, false); }, kConfirmationSeconds);
+    Invoke(
+        kHideConfirmation, [this] { engine::SetShown(shareConfirmation, false); }, kConfirmationSeconds);
 }

@@ -61,7 +61,8 @@ public:
     void LateUpdate() override {
         for (TintProbe* probe : probes)
             for (TintProbe::Moment& m : probe->moments)
-                if (m.alphaDrawn < 0 && m.frame == engine::Time::frameCount()) m.alphaDrawn = probe->tint->GetAlpha();
+                if (m.alphaDrawn < 0 && m.frame == engine::Time::frameCount())
+                    m.alphaDrawn = probe->tint->GetAlpha();
     }
 };
 
@@ -81,7 +82,8 @@ std::pair<std::uint32_t, std::uint32_t> PngSize(const fs::path& path) {
     if (!in.read(reinterpret_cast<char*>(header), sizeof header)) return {0, 0};
     if (header[1] != 'P' || header[2] != 'N' || header[3] != 'G') return {0, 0};
     auto word = [&](int at) {
-        return static_cast<std::uint32_t>(header[at]) << 24 | static_cast<std::uint32_t>(header[at + 1]) << 16 |
+        return static_cast<std::uint32_t>(header[at]) << 24 |
+               static_cast<std::uint32_t>(header[at + 1]) << 16 |
                static_cast<std::uint32_t>(header[at + 2]) << 8 | header[at + 3];
     };
     return {word(16), word(20)};
@@ -116,7 +118,8 @@ protected:
     }
     void Leave() {
         ASSERT_TRUE(driver->Tap("landscapeBackButtonView")) << CapturedLog();
-        ASSERT_TRUE(driver->AdvanceUntil(InGameplay, 3)) << "the gameplay screen never came back\n" << CapturedLog();
+        ASSERT_TRUE(driver->AdvanceUntil(InGameplay, 3)) << "the gameplay screen never came back\n"
+                                                         << CapturedLog();
     }
     float TurntableBearing() const {
         FSCamera* turntable = View()->ShowroomTurntable();
@@ -191,7 +194,9 @@ TEST_F(ShowroomTest, EnteringHidesTheGameplayScreenAndLeavingRestoresIt) {
     EXPECT_EQ(overlay->shareButtonView->onClick.listenerCount(), 1);
     // The turntable circles the vehicle on show.
     ASSERT_NE(view->ShowroomTurntable()->target, nullptr);
-    EXPECT_EQ(std::count(engine::Debug::Captured().begin(), engine::Debug::Captured().end(), "Eye button clicked"), 1);
+    EXPECT_EQ(
+        std::count(engine::Debug::Captured().begin(), engine::Debug::Captured().end(), "Eye button clicked"),
+        1);
 
     Leave();
     EXPECT_TRUE(view->gamePlayObject->activeSelf());

@@ -15,12 +15,13 @@ namespace fs = std::filesystem;
 namespace {
 
 TEST(ShowroomScriptTest, InAndOutOfTheShowroomWithAScreenshotShared) {
-    const fs::path dir = fs::temp_directory_path() / ("gearloft-showroom-script-" + std::to_string(::getpid()));
+    const fs::path dir =
+        fs::temp_directory_path() / ("gearloft-showroom-script-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     const fs::path script = fs::path(GEARLOFT_TEST_DATA_DIR) / "showroom.txt";
-    testsupport::ProgramRun run = testsupport::RunGame("--headless --consent yes --data-dir " +
-                                                       testsupport::ShellQuoted(dir.string()) + " --script " +
-                                                       testsupport::ShellQuoted(script.string()));
+    testsupport::ProgramRun run =
+        testsupport::RunGame("--headless --consent yes --data-dir " + testsupport::ShellQuoted(dir.string()) +
+                             " --script " + testsupport::ShellQuoted(script.string()));
     ASSERT_EQ(run.status, 0) << run.output;  // every expectation of the script held
     EXPECT_NE(run.output.find("Eye button clicked"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("On Share Button clicked"), std::string::npos) << run.output;
