@@ -291,7 +291,8 @@ public:
         // in the middle of the free view above them.
         turntable->targetOffset = {};
         if (turntable->target) {
-            float distance = (vehicles::AnglePosition(angle) - turntable->target->transform().position()).magnitude();
+            float distance =
+                (vehicles::AnglePosition(angle) - turntable->target->transform().position()).magnitude();
             float halfHeight = distance * std::tan(angle.fieldofView * 0.5f * engine::kDeg2Rad);
             turntable->targetOffset = {0, -halfHeight * kLift, 0};
         }

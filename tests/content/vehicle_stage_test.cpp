@@ -358,7 +358,8 @@ TEST_F(VehicleStageTest, InTheShowroomEveryVehicleStaysBetweenTheTitleAndTheCont
         stage.fSCamera->speed = 30;
         stage.fSCamera->gameObject()->SetActive(true);
         std::vector<engine::MeshRenderer*> renderers;
-        for (engine::MeshRenderer* r : model->GetComponentsInChildren<engine::MeshRenderer>()) renderers.push_back(r);
+        for (engine::MeshRenderer* r : model->GetComponentsInChildren<engine::MeshRenderer>())
+            renderers.push_back(r);
         ASSERT_FALSE(renderers.empty());
         float top = 0, bottom = 1, left = 1, right = 0;
         for (int step = 0; step < 12; ++step) {
