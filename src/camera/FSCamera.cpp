@@ -20,7 +20,7 @@ void FSCamera::CancelResetRotation() {
 void FSCamera::Update() {
     if (pinchzoom && pinchzoom->isPinchZoom) return;
     if (isClicked || !target || !engine::GameObject::IsAlive(target)) return;
-    engine::Vector3 centre = target->transform().position();
+    engine::Vector3 centre = target->transform().position() + targetOffset;
     transform()->LookAt(centre);
     // A zero axis has no direction to turn about.
     if (movementSide == 0) return;

@@ -27,6 +27,7 @@
 #include "content/PopupScreens.h"
 #include "content/RewardScreens.h"
 #include "content/SettingsScreen.h"
+#include "content/ShowroomScreen.h"
 #include "content/SpinScreens.h"
 #include "content/StoreScreens.h"
 #include "content/UpgradePanel.h"
@@ -745,6 +746,9 @@ GameSceneObjects BuildGameScene(engine::Scene&) {
     auto* overlayCanvas = overlays->AddComponent<engine::Canvas>();
     overlayCanvas->overrideSorting = true;
     overlayCanvas->sortingOrder = 10;
+    // The showroom first, so every other screen draws above its overlay; its tint (the veil that
+    // fades as the screen comes up) covers everything.
+    BuildShowroomScreen(view, screen, overlays);
     BoostScreens boosts = BuildBoostScreens(overlays);
     BuildBoostButtons(view, screen, tutorials, boosts);
     // The wheel first: the store it leads to (too few diamonds) draws above it.
@@ -777,12 +781,6 @@ GameSceneObjects BuildGameScene(engine::Scene&) {
     if (engine::GameObject* debug = overlays->FindChild("DebugScreenVIew"))
         input->uiObjects.push_back(debug->GetComponent<DebugScreenVIew>()->contextObject);
 
-    // A black veil that fades as the screen comes up.
-    engine::Image* tint = MakeImage("orientationTintImage", overlays, {}, nullptr, palette::background);
-    Stretch(tint->gameObject());
-    tint->raycastTarget = false;
-    view->orientationTintImage = tint;
-
     auto* start = game->AddComponent<GameStartFromHere>();
     start->_rManager = retention;
     VehicleStage stage = BuildVehicleStage(view, manager, unlockArea);
@@ -790,6 +788,7 @@ GameSceneObjects BuildGameScene(engine::Scene&) {
     settings->fSCamera = stage.fSCamera;
     start->musicRadial = settings->musicRadial;
     start->sfxRadial = settings->sfxRadial;
+    WireShowroomCameras(view, stage);
     built.view = view;
     built.start = start;
     built.manager = manager;

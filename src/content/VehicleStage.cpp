@@ -271,6 +271,9 @@ private:
 // shown vehicle whole as it turns, and turns around that vehicle.
 class ShowroomFraming : public engine::Component {
 public:
+    // How far up the vehicle moves, as a share of half the screen's height.
+    static constexpr float kLift = 0.18f;
+
     GamePlayView* view = nullptr;
     FSCamera* turntable = nullptr;
 
@@ -282,7 +285,17 @@ public:
         transform()->SetLocalEulerAngles(
             {angle.cameraRotation_x, angle.cameraRotation_y, angle.cameraRotation_z});
         if (auto* camera = GetComponent<engine::Camera>()) camera->fieldOfView = angle.fieldofView;
-        if (turntable) turntable->target = TargetOf(view->ModelFieldOf(view->vehicleTypeForBoosts));
+        if (!turntable) return;
+        turntable->target = TargetOf(view->ModelFieldOf(view->vehicleTypeForBoosts));
+        // The showroom's controls cover the foot of the screen: the vehicle sits a little higher,
+        // in the middle of the free view above them.
+        turntable->targetOffset = {};
+        if (turntable->target) {
+            float distance =
+                (vehicles::AnglePosition(angle) - turntable->target->transform().position()).magnitude();
+            float halfHeight = distance * std::tan(angle.fieldofView * 0.5f * engine::kDeg2Rad);
+            turntable->targetOffset = {0, -halfHeight * kLift, 0};
+        }
     }
     bool wantsUpdate() const override { return false; }
 

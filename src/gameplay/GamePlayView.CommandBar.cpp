@@ -227,14 +227,6 @@ void GamePlayView::InitGiftImage() {
     if (giftBoxButtonView) giftBoxButtonView->gameObject()->SetActive(false);
 }
 
-void GamePlayView::OnEyeButtonClicked() {
-    Pressed(landscapeButtonView, [] { NotInThisBuild("showroom"); });
-}
-
-void GamePlayView::OnEyeBackButtonClicked() {
-    Pressed(landscapeBackButtonView, [] { NotInThisBuild("showroom"); });
-}
-
 void GamePlayView::BottomPanelButtons() {
     for (int v = 0; v < kVehicleTypeCount; ++v)
         if (engine::Button* tab = TabOf(static_cast<VehicleType>(v)))

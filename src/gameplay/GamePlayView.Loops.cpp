@@ -77,6 +77,7 @@ void GamePlayView::Update() {
     time += engine::Time::deltaTime();
     timerFTUE = std::isfinite(time) || time < 0 ? static_cast<int>(std::trunc(time)) : INT_MIN;
     if (!isInitialized) return;
+    ShowEyeButtonWithVehicle();
 
     float P = prestigeData->previousPrestigeValue;
     if (gameData->timerFor2xValue > 0) {
@@ -291,8 +292,9 @@ void GamePlayView::ShakeSpeedImage() {
     if (speed2xImage) engine::Tween::Shake(speed2xImage->gameObject(), 0.5f);
 }
 
+// The eye button stays: it is the way into the showroom.
 void GamePlayView::ZoomAnimationEnable() {
-    if (landscapeButtonView) landscapeButtonView->gameObject()->SetActive(false);
+    if (landscapeButtonView) landscapeButtonView->gameObject()->SetActive(true);
 }
 
 // ---------------------------------------------------------------- whole-screen refresh

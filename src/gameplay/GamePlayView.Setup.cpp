@@ -73,6 +73,7 @@ void GamePlayView::Init() {
     InvokeRepeating("SparkPlugAnimationEnable", [this] { SparkPlugAnimationEnable(); }, 3, 3);
     ZoomAnimationEnable();
     if (tutorials) tutorials->StartTutorials(this);
+    InitLandscapeMode();
     InitGiftImage();
     // The spark-plug report: its counters start again every minute.
     InvokeRepeating(

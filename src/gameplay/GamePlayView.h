@@ -8,7 +8,7 @@
 // GamePlayView.Panels.cpp (part cards and the add-cells action), GamePlayView.Vehicles.cpp
 // (models, unlocking, selection, doors, drag to turn), GamePlayView.Upgrades.cpp (the upgrade
 // list), GamePlayView.CommandBar.cpp (spark plug, multiplier, command buttons, back key,
-// prestige).
+// prestige), GamePlayView.Showroom.cpp (the eye button, the fades and the camera switch).
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,6 +28,7 @@
 
 namespace engine {
 class Button;
+class Camera;
 class Image;
 class Text;
 class ScrollRect;
@@ -56,6 +57,7 @@ struct VehicleInfo;
 class VehicleSelectionPanel;
 class DragAndDrop3D;
 class GameTutorials;
+class FSCamera;
 
 class GamePlayView : public UIScreenManager::BaseScreen {
 public:
@@ -247,6 +249,11 @@ public:
     engine::Transform* helicopter_tailRotor = nullptr;
     // the tutorials (hands and hints; light and skippable)
     GameTutorials* tutorials = nullptr;
+    // the showroom: the two cameras, the gameplay interface it hides and its own overlay
+    engine::Camera* mainCamera = nullptr;       // the gameplay camera
+    engine::Camera* landScapeCamera = nullptr;  // the showroom camera, which turns around the vehicle
+    engine::GameObject* gamePlayObject = nullptr;
+    engine::GameObject* landscapeUI = nullptr;
 
     // ---------------------------------------------------------------- set-up (Setup.cpp)
     void Init();
@@ -367,8 +374,6 @@ public:
     void OnShowRoomButtonClicked();
     void OnGiftBoxButtonClicked();
     void InitGiftImage();
-    void OnEyeButtonClicked();
-    void OnEyeBackButtonClicked();
     void OnDummyAmountButtonClicked();
     void OnDebugViewButtonClicked();
     void SettingForDebug();
@@ -377,6 +382,23 @@ public:
     void LoadScene();
     void BackButtonAndroid();
     void ShowExitPopup();
+
+    // ---------------------------------------------------------------- showroom (Showroom.cpp)
+    static constexpr float kShowroomFadeSeconds = 0.5f;
+    static constexpr float kShowroomFadeSlack = 0.04f;  // waited after each fade
+    void InitLandscapeMode();
+    void OnEyeButtonClicked();
+    void OnEyeBackButtonClicked();
+    // Fade to the tint, showroom camera and overlay in, fade back; and the way back.
+    engine::Routine LandScape(float seconds, engine::Image* image);
+    engine::Routine Potrait(float seconds, engine::Image* image);
+    // The turntable component of the showroom camera (null when the scene has none).
+    FSCamera* ShowroomTurntable() const;
+    // The eye button shows while the vehicle on show is unlocked (a locked one stands on the
+    // turntable with none of its pieces); called every frame.
+    void ShowEyeButtonWithVehicle();
+    // A switch to or from the showroom is under way (from the press until the last fade ends).
+    bool IsShowroomSwitching() const { return showroomSwitching_; }
 
     // ---------------------------------------------------------------- helpers shared by the sources
     // The six vehicle lists in the order sedan .. yacht.
@@ -413,7 +435,15 @@ private:
     void OpenUpgradesPanel();
     void InitializeVehiclePanel(VehiclePartsScrollView* list);
     void RefreshSinglePanel(VehicleType vehicle, bool isforceUpdate);
+    // Behind the full tint: one camera off, the other on, one interface hidden, the other shown.
+    void SwitchCameras(bool toShowroom);
+    void SetShowroomFieldsOfView();
+    void BlockTouchesDuringSwitch(bool blocked);
+    void PulseBackButton();
     int bannerTween_ = 0;
+    bool showroomSwitching_ = false;
+    engine::TweenId backButtonPulse_ = 0;
+    engine::Vector3 backButtonScale_{1, 1, 1};  // the back button's authored scale
     bool balanceOverflowLogged_ = false;  // the balance reached the top of its range (logged once)
     bool sparkOverflowLogged_ = false;    // a spark-plug payout did not fit the balance (logged once)
     // The balances the labels were last written with by RefreshBalanceLabels.

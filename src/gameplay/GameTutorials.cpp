@@ -85,6 +85,9 @@ void GameTutorials::CompleteDoubleSpeedTutorial() {
 void GameTutorials::CompleteTimeTravelTutorial() {
     Complete(keys::TUTORIAL_TIME_TRAVEL);
 }
+void GameTutorials::CompleteShowroomTutorial() {
+    Complete(keys::TUTORIAL_LANDSCAPE);
+}
 
 void GameTutorials::CompleteVehicleArrow(bool helicopter) {
     const char* key = helicopter ? keys::TUTORIAL_HELICOPTER : keys::TUTORIAL_YACHT;

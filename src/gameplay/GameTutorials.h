@@ -37,6 +37,8 @@ public:
     void CompleteUpgradeTutorial();
     void CompleteDoubleSpeedTutorial();
     void CompleteTimeTravelTutorial();
+    // The showroom was opened ("Tutorial_Landscape").
+    void CompleteShowroomTutorial();
     // The helicopter or yacht tab was opened: its arrow goes away for good.
     void CompleteVehicleArrow(bool helicopter);
     // Every second: the arrows on the helicopter and yacht tabs appear once the vehicle can be

@@ -77,6 +77,24 @@ TEST_F(TurntableTest, TurnsAtTheStoredSpeedAndStandsStillAtZero) {
     }
 }
 
+TEST_F(TurntableTest, AnOffsetTargetPointIsLookedAtAndTurnedAroundOnTheSameAxis) {
+    turntable->speed = 30;
+    turntable->targetOffset = {0, -0.5f, 0};
+    const Vector3 centre = vehicle->transform().position() + turntable->targetOffset;
+    const float height = turntable->transform()->position().y;
+    Frames(1, kFrame);
+    float start = Bearing(turntable->transform()->position(), centre);
+    Frames(30, kFrame);
+    EXPECT_NEAR(AngleBetween(start, Bearing(turntable->transform()->position(), centre)), 30, 0.05f);
+    // The vertical axis is the vehicle's own: the camera keeps its height and its distance to it.
+    EXPECT_NEAR(turntable->transform()->position().y, height, 1e-4f);
+    Vector3 flat = turntable->transform()->position() - vehicle->transform().position();
+    flat.y = 0;
+    EXPECT_NEAR(flat.magnitude(), 12, 1e-3f);
+    Vector3 toCentre = (centre - turntable->transform()->position()).normalized();
+    EXPECT_NEAR(Vector3::Dot(turntable->transform()->forward(), toCentre), 1.0f, 1e-4f);
+}
+
 TEST_F(TurntableTest, AGrabAPinchOrAMissingTargetStopsTheTurn) {
     turntable->speed = 40;
     GameObject* pinchObject = GameObject::Create("pinch");

@@ -344,4 +344,43 @@ TEST_F(VehicleStageTest, TheShowroomFramesTheShownVehicleWhenItOpens) {
     EXPECT_TRUE(stage.fSCamera->target->IsDescendantOf(model));
 }
 
+// The showroom's title pill ends 116 canvas units below the top of the screen and its controls
+// begin 320 above the bottom: every vehicle stays in the view between them as the camera turns.
+TEST_F(VehicleStageTest, InTheShowroomEveryVehicleStaysBetweenTheTitleAndTheControlsAllTheWayRound) {
+    constexpr float kFreeTop = 1 - 116.0f / 1280, kFreeBottom = 320.0f / 1280;
+    engine::Camera* camera = stage.fSCamera->mainCamera;
+    for (int v = 0; v < kVehicleTypeCount; ++v) {
+        SCOPED_TRACE("vehicle " + std::to_string(v));
+        auto vehicle = static_cast<VehicleType>(v);
+        view->vehicleTypeForBoosts = vehicle;
+        GameObject* model = ModelAtRest(vehicle);
+        view->ModelFieldOf(vehicle) = model;
+        stage.fSCamera->speed = 30;
+        stage.fSCamera->gameObject()->SetActive(true);
+        std::vector<engine::MeshRenderer*> renderers;
+        for (engine::MeshRenderer* r : model->GetComponentsInChildren<engine::MeshRenderer>())
+            renderers.push_back(r);
+        ASSERT_FALSE(renderers.empty());
+        float top = 0, bottom = 1, left = 1, right = 0;
+        for (int step = 0; step < 12; ++step) {
+            Frames(30);  // a second at 30 degrees a second
+            for (engine::MeshRenderer* r : renderers) {
+                engine::Matrix4x4 m = r->gameObject()->transform().localToWorldMatrix();
+                for (const Vector3& vertex : r->mesh()->vertices) {
+                    Vector3 p = camera->WorldToViewportPoint(m.MultiplyPoint(vertex));
+                    top = std::max(top, p.y), bottom = std::min(bottom, p.y);
+                    left = std::min(left, p.x), right = std::max(right, p.x);
+                }
+            }
+        }
+        EXPECT_LT(top, kFreeTop);
+        EXPECT_GT(bottom, kFreeBottom);
+        EXPECT_GT(left, 0.0f);
+        EXPECT_LT(right, 1.0f);
+        EXPECT_GT(right - left, 0.5f) << "the vehicle fills the showroom, not a corner of it";
+        stage.fSCamera->gameObject()->SetActive(false);
+        view->ModelFieldOf(vehicle) = nullptr;
+    }
+}
+
 }  // namespace

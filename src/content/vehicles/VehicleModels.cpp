@@ -36,14 +36,6 @@ Vector3 DirectionOf(float azimuth, float elevation) {
     return {std::sin(a) * std::cos(e), std::sin(e), std::cos(a) * std::cos(e)};
 }
 
-std::vector<Vector3> Corners(const Bounds& box) {
-    std::vector<Vector3> corners;
-    Vector3 lo = box.min(), hi = box.max();
-    for (int i = 0; i < 8; ++i)
-        corners.push_back({(i & 1) ? hi.x : lo.x, (i & 2) ? hi.y : lo.y, (i & 4) ? hi.z : lo.z});
-    return corners;
-}
-
 core::CameraAngleUpdate AngleLookingAt(Vector3 eye, Vector3 target, float fov) {
     Vector3 f = (target - eye).normalized();
     core::CameraAngleUpdate angle;
@@ -281,16 +273,24 @@ core::CameraAngleUpdate ShowroomAngle(int vehicle) {
     const VehicleBlueprint& design = Blueprint(vehicle, Resolution::High);
     Bounds whole = design.Bounds();
     Vector3 c = whole.center;
-    // The box the model sweeps as it turns about the vertical line through its centre.
+    // How far the model reaches from the vertical line through its centre.
     float reach = 0;
     for (int i = 0; i < 4; ++i) {
         float x = ((i & 1) ? whole.max().x : whole.min().x) - c.x;
         float z = ((i & 2) ? whole.max().z : whole.min().z) - c.z;
         reach = std::max(reach, std::sqrt(x * x + z * z));
     }
-    Bounds swept(c, {reach * 2, whole.size().y, reach * 2});
+    // The model sweeps a round drum as it turns: its rims, not the corners of the box around it,
+    // must stay in view (a box would leave the vehicle small in the middle of the screen).
+    constexpr int kRimPoints = 48;
+    std::vector<Vector3> drum;
+    for (int i = 0; i < kRimPoints; ++i) {
+        float a = 2.0f * engine::kPi * static_cast<float>(i) / kRimPoints;
+        for (float y : {whole.min().y, whole.max().y})
+            drum.push_back({c.x + reach * std::cos(a), y, c.z + reach * std::sin(a)});
+    }
     Vector3 toward = DirectionOf(design.defaultView.azimuth, 14);
-    float distance = FitDistance(Corners(swept), c, toward, kShowroomFieldOfView, kPortraitAspect, 1.05f);
+    float distance = FitDistance(drum, c, toward, kShowroomFieldOfView, kPortraitAspect, 1.05f);
     return AngleLookingAt(c + toward * distance, c, kShowroomFieldOfView);
 }
 
