@@ -3,6 +3,7 @@
 // the screens above it.
 #include "content/GameScene.h"
 #include "content/LanguageScreen.h"
+#include "content/SaveScreens.h"
 #include "content/LocalizationSetup.h"
 
 #include <filesystem>
@@ -588,7 +589,7 @@ void BuildEffects(GamePlayView* view, GameObject* canvas) {
     view->sparkParticles = sparks;
 }
 
-void BuildDebugScreen(GamePlayView* view, GameObject* overlays) {
+GameObject* BuildDebugScreen(GamePlayView* view, GameObject* overlays) {
     GameObject* object = UIObject("DebugScreenVIew", overlays, {});
     Stretch(object);
     auto* screen = object->AddComponent<DebugScreenVIew>();
@@ -596,7 +597,7 @@ void BuildDebugScreen(GamePlayView* view, GameObject* overlays) {
     Stretch(content);
     screen->contextObject = content;
     Stretch(MakeImage("scrim", content, {}, nullptr, palette::scrim)->gameObject());
-    GameObject* card = MakePanel("card", content, {{0, 40}, {600, 880}})->gameObject();
+    GameObject* card = MakePanel("card", content, {{0, -20}, {600, 1000}})->gameObject();
     MakeLabel("title", card, {{0, 390}, {520, 56}}, "Tester tools", type::title);
     screen->stateText =
         MakeLabel("stateText", card, {{0, 310}, {540, 80}}, "", type::caption, palette::textMuted);
@@ -625,7 +626,7 @@ void BuildDebugScreen(GamePlayView* view, GameObject* overlays) {
     }
     screen->playTestVideoButton =
         MakeButton("playTestVideoButton", card, {{0, -170}, {540, 96}}, "Play a test video", ButtonStyle::Secondary);
-    screen->closeButton = MakeButton("closeButton", card, {{0, -330}, {300, 88}}, "Close", ButtonStyle::Quiet);
+    screen->closeButton = MakeButton("closeButton", card, {{0, -450}, {300, 88}}, "Close", ButtonStyle::Quiet);
     // The language screen opens from here until the settings screen does.
     MakeButton("languageButton", card, {{0, -252}, {540, 60}}, "Language", ButtonStyle::Quiet)
         ->onClick.AddListener([] {
@@ -633,6 +634,7 @@ void BuildDebugScreen(GamePlayView* view, GameObject* overlays) {
                 UIScreenManager::UIManagerExtension::Display(language);
         });
     content->SetActive(false);
+    return card;
 }
 
 // The ad manager, the store's references into the gameplay screen, the popups' way to the store,
@@ -754,8 +756,10 @@ GameSceneObjects BuildGameScene(engine::Scene&) {
     OfflinePrestigeScreens offlinePrestige = BuildOfflinePrestigeScreens(overlays);
     RewardScreens rewards = BuildRewardScreens(overlays);
     PopupScreens popups = BuildPopupScreens(overlays);
-    BuildDebugScreen(view, overlays);
+    GameObject* toolsCard = BuildDebugScreen(view, overlays);
     input->uiObjects.push_back(BuildLanguageScreen(overlays)->contextObject);
+    for (GameObject* saveScreen : BuildSaveScreens(game, overlays, toolsCard).contents)
+        input->uiObjects.push_back(saveScreen);
     for (UIScreenManager::BaseScreen* s : {static_cast<UIScreenManager::BaseScreen*>(popups.popup),
                                            static_cast<UIScreenManager::BaseScreen*>(popups.unlockVehicle),
                                            static_cast<UIScreenManager::BaseScreen*>(storeScreens.store),
