@@ -95,8 +95,9 @@ services::BackupsView* BuildBackups(GameObject* overlays) {
         row.timeText = MakeLeftLabel("timeText", row.root, {{-110, 16}, {340, 40}}, "", type::body);
         row.detailText = MakeLeftLabel("detailText", row.root, {{-110, -20}, {340, 32}}, "", type::caption,
                                        palette::textMuted);
-        row.balanceText = MakeLabel("balanceText", row.root, {{115, 0}, {130, 44}}, "", type::body, palette::cell,
+        row.balanceText = MakeLabel("balanceText", row.root, {{120, 0}, {120, 44}}, "", type::body, palette::cell,
                                     engine::TextAnchor::MiddleRight);
+        MakeIcon("cellIcon", row.root, {{43, 0}, {30, 30}}, "bolt", palette::cell);
         row.restoreButton = MakeButton("restoreButton", row.root, {{235, 0}, {100, 64}},
                                        Localized("Saves_backups_restore"), ButtonStyle::Secondary);
         view->rows.push_back(row);
@@ -218,7 +219,7 @@ services::OptionsView* BuildOptions(GameObject* overlays) {
     const Row rows[] = {
         {"Options_numbers", nullptr, "notationButton", &services::OptionsView::notationButton},
         {"Options_motion", "Options_motion_t1", "motionButton", &services::OptionsView::motionButton},
-        {"Options_haptics", nullptr, "hapticsButton", &services::OptionsView::hapticsButton},
+        {"Options_haptics", "Options_haptics_t1", "hapticsButton", &services::OptionsView::hapticsButton},
     };
     for (std::size_t i = 0; i < std::size(rows); ++i) {
         const float y = 240.0f - 190.0f * static_cast<float>(i);

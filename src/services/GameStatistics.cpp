@@ -10,6 +10,7 @@
 #include "core/ElementType.h"
 #include "core/GameDatabase.h"
 #include "core/GameManager.h"
+#include "gameplay/GamePlayView.h"
 #include "platform/clock/Clock.h"
 #include "platform/engine/Exceptions.h"
 #include "platform/engine/Input.h"
@@ -31,6 +32,18 @@ core::GameDatabase* Database() {
 Coin CoinOf(const std::string& text) {
     core::Decimal value;
     return core::Decimal::TryParse(text, value) ? Coin(value) : Coin();
+}
+
+// The production per second the player sees: with the factor of prestige and double speed.
+Coin ShownProduction(const core::GameDatabase& database) {
+    Coin produced = database.cellPerSecond;
+    if (GamePlayView* view = GamePlayView::Instance) {
+        try {
+            produced.Multiplay(view->TIME_SCALE_FOR_COIN);
+        } catch (const engine::OverflowException&) {
+        }
+    }
+    return produced;
 }
 
 // A press of the pointer or a new finger on the screen.
@@ -163,12 +176,13 @@ void GameStatistics::Tick() {
         }
     }
     data.lastRunLifetime = lifetime.ToString();
-    if (database->cellPerSecond.CompareTo(BestProduction()) > 0) data.bestProduction = database->cellPerSecond.ToString();
+    const Coin production = ShownProduction(*database);
+    if (production.CompareTo(BestProduction()) > 0) data.bestProduction = production.ToString();
     CountVehicles();
     CountDay();
     if (sinceSample_ >= kSampleEverySeconds) {
         sinceSample_ = 0;
-        AddSample(samples, {platform::Clock::UtcNow().UnixSeconds(), database->cellPerSecond.Value().ToDouble()});
+        AddSample(samples, {platform::Clock::UtcNow().UnixSeconds(), production.Value().ToDouble()});
         core::DataManager::SetObject(kSamplesKey, ProductionSamples{samples});
     }
     dirty_ = true;

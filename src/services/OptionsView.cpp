@@ -19,12 +19,13 @@
 namespace services {
 namespace {
 
-// A switch button: its text says the choice, its colour whether it is the non-default one.
+// A switch button: its text says the choice; amber while the option is on (or names a choice),
+// grey while it is off.
 void ShowChoice(engine::Button* button, const char* key, bool highlighted) {
     SetButtonLabel(button, core::Localized(key));
     if (!button) return;
     if (auto* image = button->gameObject()->GetComponent<engine::Image>())
-        image->color = highlighted ? theme::palette::primary : theme::palette::surfaceRaised;
+        image->color = highlighted ? theme::palette::primary : theme::palette::outline;
     if (engine::GameObject* label = button->gameObject()->FindChild("label"))
         if (auto* text = label->GetComponent<engine::Text>())
             text->color = highlighted ? theme::palette::textOnPrimary : theme::palette::text;
@@ -79,10 +80,10 @@ void OptionsView::ToggleHaptics() {
 
 void OptionsView::Refresh() {
     const bool scientific = PlayerOptions::ScientificNotation();
-    ShowChoice(notationButton, scientific ? "Options_scientific" : "Options_suffixes", scientific);
+    ShowChoice(notationButton, scientific ? "Options_scientific" : "Options_suffixes", true);
     ShowChoice(motionButton, PlayerOptions::ReducedMotion() ? "Options_on" : "Options_off",
                PlayerOptions::ReducedMotion());
-    ShowChoice(hapticsButton, PlayerOptions::Haptics() ? "Options_on" : "Options_off", !PlayerOptions::Haptics());
+    ShowChoice(hapticsButton, PlayerOptions::Haptics() ? "Options_on" : "Options_off", PlayerOptions::Haptics());
     if (exampleText) {
         // 1,234,567,890,123,456,789,012: in the sextillions, where the notations differ.
         const MyCurrancy::Coin example(core::Decimal::Parse("1234567890123456789012"));

@@ -62,7 +62,7 @@ std::filesystem::path SaveTransfer::FilePath() {
     return std::filesystem::path(engine::Application::persistentDataPath()) / kFileName;
 }
 
-bool SaveTransfer::ExportToFile() {
+std::optional<std::size_t> SaveTransfer::ExportToFile() {
     const std::string code = ExportCode();
     const std::filesystem::path file = FilePath();
     // Owner-only, as every file of the data folder: the code is the whole save.
@@ -75,10 +75,10 @@ bool SaveTransfer::ExportToFile() {
     }
     if (!written) {
         engine::Debug::LogError("The save code could not be written to " + file.string());
-        return false;
+        return std::nullopt;
     }
     engine::Debug::Log("Save code of " + std::to_string(code.size()) + " characters written to " + file.string());
-    return true;
+    return code.size();
 }
 
 SaveTransfer::ReadResult SaveTransfer::ReadFile() {

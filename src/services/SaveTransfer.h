@@ -26,8 +26,8 @@ public:
     static std::string ExportCode();
     // <data folder>/gearloft-save.txt
     static std::filesystem::path FilePath();
-    // Writes the code to FilePath(); false with a log line when it cannot.
-    static bool ExportToFile();
+    // Writes the code to FilePath() and gives its length; nothing, with a log line, when it cannot.
+    static std::optional<std::size_t> ExportToFile();
 
     using ReadResult = std::variant<platform::StoreEntries, platform::SaveCodeError>;
     // Reads the code in FilePath(): a missing file reads as an empty code, and no more than the

@@ -44,8 +44,9 @@ void SaveTransferView::Update() {
 void SaveTransferView::Export() {
     pending_.reset();
     engine::SetShown(confirmPanel, false);
-    if (SaveTransfer::ExportToFile())
-        ShowStatus(core::TextLookup::GetText("Saves_exported", SaveTransfer::kFileName), false);
+    if (const std::optional<std::size_t> length = SaveTransfer::ExportToFile())
+        ShowStatus(core::TextLookup::GetText("Saves_exported", SaveTransfer::kFileName, std::to_string(*length)),
+                   false);
     else
         ShowStatus(core::TextLookup::GetText("Saves_export_failed", SaveTransfer::kFileName), true);
 }
