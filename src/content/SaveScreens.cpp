@@ -95,9 +95,8 @@ services::BackupsView* BuildBackups(GameObject* overlays) {
         row.timeText = MakeLeftLabel("timeText", row.root, {{-110, 16}, {340, 40}}, "", type::body);
         row.detailText = MakeLeftLabel("detailText", row.root, {{-110, -20}, {340, 32}}, "", type::caption,
                                        palette::textMuted);
-        row.balanceText = MakeLabel("balanceText", row.root, {{120, 0}, {120, 44}}, "", type::body, palette::cell,
-                                    engine::TextAnchor::MiddleRight);
-        MakeIcon("cellIcon", row.root, {{43, 0}, {30, 30}}, "bolt", palette::cell);
+        MakeIcon("cellIcon", row.root, {{60, 0}, {30, 30}}, "bolt", palette::cell);
+        row.balanceText = MakeLeftLabel("balanceText", row.root, {{138, 0}, {116, 44}}, "", type::body, palette::cell);
         row.restoreButton = MakeButton("restoreButton", row.root, {{235, 0}, {100, 64}},
                                        Localized("Saves_backups_restore"), ButtonStyle::Secondary);
         view->rows.push_back(row);
@@ -190,8 +189,6 @@ services::StatisticsView* BuildStatistics(GameObject* overlays) {
     }
     view->chartTopText = MakeLeftLabel("chartTopText", chart, {{-chartWidth / 2 + 190, chartBoxHeight / 2 - 20},
                                                                 {360, 30}}, "", type::caption, palette::textMuted);
-    view->chartBottomText = MakeLeftLabel("chartBottomText", chart, {{-chartWidth / 2 + 190, barBottom + 40},
-                                                                      {360, 30}}, "", type::caption, palette::textMuted);
     view->chartEmptyText =
         MakeLabel("chartEmptyText", chart, {{0, 0}, {520, 60}}, Localized("Stats_chart_empty"), type::body,
                   palette::textMuted);

@@ -118,8 +118,6 @@ void StatisticsView::Refresh() {
     const bool empty = high <= 0;
     engine::SetShown(chartEmptyText, empty);
     SetText(chartTopText, empty ? "" : PerSecond(high));
-    // The axis starts a decade below the lowest bar.
-    SetText(chartBottomText, empty ? "" : PerSecond(low / 10));
 }
 
 void StatisticsView::Close() {

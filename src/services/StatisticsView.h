@@ -32,8 +32,7 @@ public:
     engine::Text* daysText = nullptr;
     std::vector<engine::Image*> chartBars;  // kBars, oldest at the left
     float chartHeight = 200;
-    engine::Text* chartTopText = nullptr;     // the highest production shown
-    engine::Text* chartBottomText = nullptr;  // the lowest
+    engine::Text* chartTopText = nullptr;  // the highest production shown
     engine::Text* chartEmptyText = nullptr;
     engine::Button* closeButton = nullptr;
 

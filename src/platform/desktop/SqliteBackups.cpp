@@ -218,7 +218,7 @@ std::vector<SqliteBackups::Found> SqliteBackups::Scan() const {
     return found;
 }
 
-std::optional<std::string> SqliteBackups::CopyStoreTo(const fs::path& target) const {
+std::optional<std::string> SqliteBackups::CopyStoreTo(const fs::path& target, std::string& balance) const {
     std::string error;
     Connection source(dataFolder_ / kStoreFileName, SQLITE_OPEN_READONLY, error);
     if (!source.ok()) return "the store cannot be opened: " + error;
@@ -226,6 +226,9 @@ std::optional<std::string> SqliteBackups::CopyStoreTo(const fs::path& target) co
     CreateOwnerOnlyFile(target);
     Connection copy(target, SQLITE_OPEN_READWRITE, error);
     if (!copy.ok()) return "the copy cannot be created: " + error;
+    // No waiting for the disk: a copy cut short by a crash fails its check at the next start and
+    // the one before it serves instead.
+    sqlite3_exec(copy.get(), "PRAGMA synchronous=OFF", nullptr, nullptr, nullptr);
     sqlite3_backup* backup = sqlite3_backup_init(copy.get(), "main", source.get(), "main");
     if (!backup) return std::string("the copy cannot start: ") + sqlite3_errmsg(copy.get());
     // One step copies everything under one read transaction: a consistent picture of the store.
@@ -236,6 +239,8 @@ std::optional<std::string> SqliteBackups::CopyStoreTo(const fs::path& target) co
     // A copy is one self-contained file: no WAL beside it.
     if (sqlite3_exec(copy.get(), "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr) != SQLITE_OK)
         return std::string("the copy cannot leave WAL mode: ") + sqlite3_errmsg(copy.get());
+    if (std::optional<std::string> problem = DatabaseProblem(copy.get())) return "the copy " + *problem;
+    balance = FirstColumnText(copy.get(), "SELECT value FROM prefs WHERE key = 'user_total_cell'", error);
     return std::nullopt;
 }
 
@@ -249,8 +254,7 @@ std::optional<StoreBackup> SqliteBackups::Take(const std::string& reason) {
     StoreBackup backup{existing.empty() ? 1 : existing.back().backup.generation + 1, Clock::UtcNow().UnixSeconds(),
                        CleanReason(reason), ""};
     const fs::path incoming = folder_ / kIncomingName;
-    std::optional<std::string> problem = CopyStoreTo(incoming);
-    if (!problem) problem = StoreFileProblem(incoming);
+    std::optional<std::string> problem = CopyStoreTo(incoming, backup.balance);
     if (!problem) {
         fs::rename(incoming, FileOf(backup), error);
         if (error) problem = "the copy cannot be named: " + error.message();
@@ -260,18 +264,12 @@ std::optional<StoreBackup> SqliteBackups::Take(const std::string& reason) {
         engine::Debug::LogError(fmt::format("No backup of the store before {}: {}", backup.reason, *problem));
         return std::nullopt;
     }
-    DropOldGenerations();
-    if (std::optional<StoreEntries> entries = ReadEntries(FileOf(backup))) backup.balance = StoredBalance(*entries);
+    for (std::size_t i = 0; i + kGenerations < existing.size() + 1; ++i) RemoveWithCompanions(existing[i].file);
     const auto micros =
         std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started).count();
     engine::Debug::Log(fmt::format("Backup {} of the store taken ({}, {} bytes, {:.1f} ms)", FileNameOf(backup),
                                    backup.reason, fs::file_size(FileOf(backup), error), micros / 1000.0));
     return backup;
-}
-
-void SqliteBackups::DropOldGenerations() {
-    std::vector<Found> all = Scan();
-    for (std::size_t i = 0; i + kGenerations < all.size(); ++i) RemoveWithCompanions(all[i].file);
 }
 
 std::vector<StoreBackup> SqliteBackups::List() {

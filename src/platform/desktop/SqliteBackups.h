@@ -58,8 +58,8 @@ private:
     };
     // Every file that carries a backup's name, oldest first; unchecked.
     std::vector<Found> Scan() const;
-    std::optional<std::string> CopyStoreTo(const std::filesystem::path& target) const;
-    void DropOldGenerations();
+    // A checked copy of the store at `target`; `balance` gets its "user_total_cell" text.
+    std::optional<std::string> CopyStoreTo(const std::filesystem::path& target, std::string& balance) const;
 
     std::filesystem::path dataFolder_;
     std::filesystem::path folder_;
