@@ -96,6 +96,8 @@ void GameStatistics::Awake() {
 }
 
 void GameStatistics::OnDestroy() {
+    // The scene goes (a prestige, an import, a quit): what was counted since the last save stays.
+    if (dirty_) Save();
     if (Instance == this) Instance = nullptr;
 }
 

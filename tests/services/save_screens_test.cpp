@@ -12,6 +12,8 @@
 #include "boosts/OfflineEnergyView.h"
 #include "boosts/PopupView.h"
 #include "core/CurrancyConvertor.h"
+#include "core/ElementStatus.h"
+#include "core/ElementType.h"
 #include "core/TextLookup.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Input.h"
@@ -173,6 +175,7 @@ TEST_F(SaveScreensTest, BackupsComeEveryFewMinutesOfPlayAndBeforeOfflineEarnings
     EXPECT_EQ(backups->List().front().reason, "reset");
     EXPECT_EQ(backups->List().front().balance, Db().totalUserCells.ToString());
     ASSERT_TRUE(Restarted()) << CapturedLog();
+    EXPECT_LT(services::GameStatistics::Instance->data.playSeconds, 60) << "a reset starts the statistics over";
 }
 
 TEST_F(SaveScreensTest, GoingBackToABackupFromTheListRestartsWithIt) {
@@ -218,6 +221,13 @@ TEST_F(SaveScreensTest, StatisticsAreCountedAndSurviveARestartAndAPrestige) {
     EXPECT_GT(stats->BestProduction().CompareTo(MyCurrancy::Coin()), 0);
     ASSERT_FALSE(stats->samples.empty());
     const std::size_t samplesBefore = stats->samples.size();
+    // A rewarded video played to its end, and the sedan built whole: counted once each.
+    ads->onRewardedVideoRewarded.Invoke("Offline");
+    for (const auto& part : Db().bodyParts)
+        if (core::VehicleIndexOf(part->elementType) == 0) part->data->elementStatus(core::ElementStatus::Completed);
+    driver->Seconds(2.5);
+    EXPECT_EQ(stats->data.videosWatched, 1);
+    EXPECT_EQ(stats->data.vehiclesBuilt, 1);
     const MyCurrancy::Coin lifetime = Db().lifetimeUserCells;
 
     GamePlayView::Instance->DoPrestige();
@@ -227,6 +237,8 @@ TEST_F(SaveScreensTest, StatisticsAreCountedAndSurviveARestartAndAPrestige) {
     EXPECT_EQ(stats->data.taps, 3);
     EXPECT_GE(stats->data.playSeconds, counted.playSeconds);
     EXPECT_EQ(stats->data.daysPlayed, 1);
+    EXPECT_EQ(stats->data.videosWatched, 1);
+    EXPECT_EQ(stats->data.vehiclesBuilt, 1) << "the new run has not built the sedan again";
     EXPECT_EQ(stats->Prestiges(), 1);
     EXPECT_GE(stats->LifetimeCells().CompareTo(lifetime), 0) << "the cells of the run before the prestige stay counted";
     EXPECT_GE(stats->samples.size(), samplesBefore);
