@@ -597,7 +597,7 @@ GameObject* BuildDebugScreen(GamePlayView* view, GameObject* overlays) {
     Stretch(content);
     screen->contextObject = content;
     Stretch(MakeImage("scrim", content, {}, nullptr, palette::scrim)->gameObject());
-    GameObject* card = MakePanel("card", content, {{0, -20}, {600, 1000}})->gameObject();
+    GameObject* card = MakePanel("card", content, {{0, -30}, {600, 1060}})->gameObject();
     MakeLabel("title", card, {{0, 390}, {520, 56}}, "Tester tools", type::title);
     screen->stateText =
         MakeLabel("stateText", card, {{0, 310}, {540, 80}}, "", type::caption, palette::textMuted);
@@ -626,7 +626,7 @@ GameObject* BuildDebugScreen(GamePlayView* view, GameObject* overlays) {
     }
     screen->playTestVideoButton =
         MakeButton("playTestVideoButton", card, {{0, -170}, {540, 96}}, "Play a test video", ButtonStyle::Secondary);
-    screen->closeButton = MakeButton("closeButton", card, {{0, -450}, {300, 88}}, "Close", ButtonStyle::Quiet);
+    screen->closeButton = MakeButton("closeButton", card, {{0, -480}, {300, 80}}, "Close", ButtonStyle::Quiet);
     // The language screen opens from here until the settings screen does.
     MakeButton("languageButton", card, {{0, -252}, {540, 60}}, "Language", ButtonStyle::Quiet)
         ->onClick.AddListener([] {

@@ -250,9 +250,9 @@ void AddToolsButtons(GameObject* toolsCard, const SaveScreens& screens) {
     };
     for (std::size_t i = 0; i < std::size(entries); ++i) {
         const float x = i % 2 == 0 ? -140.0f : 140.0f;
-        const float y = -320.0f - 70.0f * static_cast<float>(i / 2);
+        const float y = -318.0f - 68.0f * static_cast<float>(i / 2);
         UIScreenManager::BaseScreen* screen = entries[i].screen;
-        MakeButton(entries[i].name, toolsCard, {{x, y}, {260, 60}}, Localized(entries[i].key), ButtonStyle::Quiet)
+        MakeButton(entries[i].name, toolsCard, {{x, y}, {260, 56}}, Localized(entries[i].key), ButtonStyle::Quiet)
             ->onClick.AddListener([screen] { UIScreenManager::UIManagerExtension::Display(screen); });
     }
 }
