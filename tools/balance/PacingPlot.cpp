@@ -173,7 +173,8 @@ std::string PacingSvg(const std::vector<PlotPattern>& patterns) {
         kWidth, kHeight, scale.logTimeMin, scale.logTimeMax, kLeft);
     for (const Panel& panel : panels) {
         Axes(svg, panel, scale);
-        for (std::size_t i = 0; i < patterns.size(); ++i)
+        // The first pattern on top: later ones often share its start (the same sessions, then a prestige).
+        for (std::size_t i = patterns.size(); i-- > 0;)
             Line(svg, patterns[i], kColors[i % std::size(kColors)], panel, scale);
         svg += "</g>\n";
     }
