@@ -12,6 +12,11 @@ using engine::Tween;
 using engine::Vector3;
 
 void UIEffects::Fly(GameObject* effect, Vector3 position) {
+    // Reduced motion: no flying icons or texts at all.
+    if (Tween::reducedMotion()) {
+        engine::ObjectPool::Return(effect);
+        return;
+    }
     effect->SetParent(gameObject());
     effect->transform().SetLocalScale(Vector3::one());
     effect->transform().SetPosition(position);

@@ -20,6 +20,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "platform/storage/StoreBackups.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ParticleSystem.h"
 #include "platform/ui/Text.h"
@@ -174,6 +175,7 @@ void OfflineEnergyView::OnDiamondSpendButtonClicked() {
 bool OfflineEnergyView::Collect(const Coin& cells, int diamondPrice) {
     // Two taps within one press effect (or a tap and the back key) pay once.
     if (collected_ || !IsScreenActive()) return false;
+    platform::StoreBackups::TakeBefore("offline");
     core::GameDatabase& db = Database();
     // Both sums first: a payout beyond the decimal range changes neither balance.
     Coin total = db.totalUserCells;

@@ -15,6 +15,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/Shown.h"
 #include "platform/engine/Time.h"
+#include "platform/storage/StoreBackups.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "services/SettingView.h"
@@ -55,6 +56,7 @@ void Unbind(engine::Button* button, PopupView* popup, void (PopupView::*handler)
 // Wipes the stored progress; the player's consent answers survive, and the game starts over
 // from the loading scene.
 void ResetProgress() {
+    platform::StoreBackups::TakeBefore("reset");
     const int analyticsOn = DataManager::GetInt(keys::GDPR_ANALYTICS_ON);
     const int advertOn = DataManager::GetInt(keys::GDPR_ADVERT_ON);
     const int hasConsented = DataManager::GetInt(keys::GDPR_HAS_USER_CONSENTED);

@@ -3,6 +3,7 @@
 // the screens above it.
 #include "content/GameScene.h"
 #include "content/LanguageScreen.h"
+#include "content/SaveScreens.h"
 #include "content/LocalizationSetup.h"
 
 #include <filesystem>
@@ -762,6 +763,9 @@ GameSceneObjects BuildGameScene(engine::Scene&) {
     PopupScreens popups = BuildPopupScreens(overlays);
     BuildDebugScreen(view, overlays);
     input->uiObjects.push_back(BuildLanguageScreen(overlays)->contextObject);
+    SaveScreens saveScreens = BuildSaveScreens(game, overlays);
+    for (GameObject* saveScreen : saveScreens.contents) input->uiObjects.push_back(saveScreen);
+    AddSettingsSaveRow(settings, saveScreens);
     for (UIScreenManager::BaseScreen* s : {static_cast<UIScreenManager::BaseScreen*>(popups.popup),
                                            static_cast<UIScreenManager::BaseScreen*>(popups.unlockVehicle),
                                            static_cast<UIScreenManager::BaseScreen*>(storeScreens.store),

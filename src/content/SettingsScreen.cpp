@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/SaveScreens.h"
 #include "content/Widgets.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -35,7 +36,10 @@ constexpr float kLinkPitch = 84;
 constexpr engine::Vector2 kLinkSize{294, 72};
 constexpr float kSocialHeaderY = -238;
 constexpr float kSocialY = -296;
-// Between the social row and the reset there is room for one more row of buttons.
+// Between the social row and the reset: the screens around the save.
+constexpr float kSavesHeaderY = -364;
+constexpr float kSavesY = -418;
+constexpr float kSavesHeight = 64;
 constexpr float kResetY = -540;
 
 // The dial's arc: the silent end at 220 degrees (lower left), the loud end at -30 (lower right).
@@ -243,6 +247,12 @@ SettingView* BuildSettingsScreen(GameObject* overlays) {
     BuildReset(view, card);
     content->SetActive(false);
     return view;
+}
+
+void AddSettingsSaveRow(SettingView* view, const SaveScreens& screens) {
+    GameObject* card = view->contextObject->FindChild("card");
+    SectionHeader("savesHeader", card, kSavesHeaderY, "Settings_saves_header");
+    AddSaveScreenButtons(card, screens, {{0, kSavesY}, {kRowWidth, kSavesHeight}});
 }
 
 }  // namespace content

@@ -82,8 +82,31 @@ std::string CurrancyConvertor::ToCurrencyFormat(core::Decimal value) {
     return FormatNumberCurrency(value);
 }
 
+namespace {
+
+constexpr int kScientificFromDigits = 21;
+constexpr int kMostDigits = 28;  // the decimal ends below 10^29
+
+// n >= 10^21, non-negative: the mantissa with two decimals at most, "e", the power.
+std::string Scientific(const core::Decimal& n) {
+    int power = kScientificFromDigits;
+    while (power < kMostDigits && ReachesPowerOfTen(n, power + 1)) ++power;
+    std::string mantissa;
+    core::AppendFixed(mantissa, n, power, 2, false);
+    if (mantissa.rfind("10", 0) == 0) {  // 9.996e21 rounds to 1e22
+        ++power;
+        mantissa.clear();
+        core::AppendFixed(mantissa, n, power, 2, false);
+    }
+    return mantissa + "e" + std::to_string(power);
+}
+
+}  // namespace
+
 std::string CurrancyConvertor::FormatNumberCurrency(core::Decimal n) {
     std::string text;
+    if (s_notation == NumberNotation::Scientific && !n.IsNegative() && ReachesPowerOfTen(n, kScientificFromDigits))
+        return Scientific(n);
     if (!n.IsNegative()) {
         for (const SuffixRow& row : kSuffixRows) {
             if (!ReachesPowerOfTen(n, row.thresholdDigits)) continue;

@@ -10,9 +10,16 @@
 
 namespace MyCurrancy {
 
+// How the display rule writes numbers from the sextillions on: the game's suffixes ("4.5SX") or
+// scientific notation ("4.5e21"), as the player chose in the options.
+enum class NumberNotation { Suffixes, Scientific };
+
 class CurrancyConvertor {
 public:
     CurrancyConvertor() = delete;
+
+    static void SetNotation(NumberNotation notation) { s_notation = notation; }
+    static NumberNotation Notation() { return s_notation; }
 
     // A Coin from the factor (widened to double, 15 significant digits) times the named power of
     // ten. ONE and values outside TEN..VIGINTILLION leave the factor as it is. NONILLION and above lie
@@ -30,7 +37,12 @@ public:
     // (halves away from zero, trailing zeros dropped; above the sextillions the number grows:
     // "1000000SX"). Below 10^4, and for every negative number, the whole number grouped by thousands
     // ("9,876", "-123,456,789").
+    // With scientific notation, from 10^21 on: at most two decimals and the power of ten
+    // ("1.23e21", "1e24").
     static std::string FormatNumberCurrency(core::Decimal n);
+
+private:
+    static inline NumberNotation s_notation = NumberNotation::Suffixes;
 };
 
 }  // namespace MyCurrancy

@@ -6,6 +6,7 @@
 #include "app/EffectsUtil.h"
 #include "app/UIEffects.h"
 #include "app/UIManager.h"
+#include "platform/storage/StoreBackups.h"
 #include "boosts/DailyRewardView.h"
 #include "boosts/PopupView.h"
 #include "boosts/PrestigeView.h"
@@ -239,6 +240,7 @@ void GamePlayView::BottomPanelButtons() {
 // ---------------------------------------------------------------- prestige and restart
 
 void GamePlayView::DoPrestige() {
+    platform::StoreBackups::TakeBefore("prestige");
     gameManager->ClearGameDataForPrestige();
     prestigeData->numberOfTimesPrestigeUsed += 1;
     prestigeData->previousPrestigeValue += prestigeData->prestigeValue - 1.0f;

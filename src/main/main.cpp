@@ -19,6 +19,7 @@
 #include "platform/desktop/LogHaptics.h"
 #include "platform/desktop/SdlAudio.h"
 #include "platform/desktop/SdlClipboard.h"
+#include "platform/desktop/SqliteBackups.h"
 #include "platform/desktop/SqliteKeyValueStore.h"
 #include "platform/desktop/WindowFrontEnd.h"
 #include "platform/engine/Application.h"
@@ -112,6 +113,9 @@ int main(int argc, char** argv) {
         platform::Clock::Install(fakeClock.get());
     }
 
+    // A store that is missing or fails its check comes back from the newest good backup.
+    platform::SqliteBackups backups(dataFolder);
+    const std::optional<platform::SqliteBackups::StartupRepair> repair = backups.CheckAtStart();
     std::unique_ptr<platform::SqliteKeyValueStore> store;
     try {
         store = std::make_unique<platform::SqliteKeyValueStore>(dataFolder);
@@ -119,6 +123,9 @@ int main(int argc, char** argv) {
         std::cerr << "gearloft: cannot open the save in " << dataFolder << ": " << e.what() << '\n';
         return 1;
     }
+    backups.SetStore(store.get());
+    if (repair) backups.RepairAtStart(*repair, *store);
+    platform::StoreBackups::Install(&backups);
     auto& services = platform::Services::Get();
     // Analytics times follow the game's clock, so a run with --clock records its own moments.
     platform::UtcClock gameUtc = [] {
@@ -189,6 +196,7 @@ int main(int argc, char** argv) {
     services.screenCapture = nullptr;  // it lives in the window
     platform::Services::Reset();       // closes the mixer before the window leaves SDL
     window.reset();
+    platform::StoreBackups::Install(nullptr);
     platform::PlayerPrefs::Install(nullptr);
     platform::Clock::Install(nullptr);
     return status;

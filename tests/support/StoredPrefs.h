@@ -1,5 +1,6 @@
 #pragma once
-// Reads a game's store file the way other programs may while it runs: read-only, one key at a time.
+// Reads a game's store file the way other programs may while it runs: read-only, one key at a time;
+// and changes one as another program could.
 #include <sqlite3.h>
 
 #include <filesystem>
@@ -22,6 +23,15 @@ inline std::string StoredText(const std::filesystem::path& file, const std::stri
     }
     sqlite3_close(db);
     return text;
+}
+
+// Runs `sql` on a store file as another program would; false when it fails.
+inline bool RunSql(const std::filesystem::path& file, const std::string& sql) {
+    sqlite3* db = nullptr;
+    bool ok = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
+              sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(db);
+    return ok;
 }
 
 }  // namespace testsupport

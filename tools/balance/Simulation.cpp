@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <limits>
 #include <cmath>
 #include <set>
 
@@ -102,6 +103,17 @@ std::vector<double> SampleTimes(double end, bool sessions) {
     times.erase(std::unique(times.begin(), times.end()), times.end());
     std::erase_if(times, [end](double t) { return t > end; });
     if (times.empty() || times.back() < end) times.push_back(end);
+    return times;
+}
+
+// The timeline's moments and `perDecade` more a decade, evenly spaced on a log scale from a minute on.
+std::vector<double> CurveTimes(const std::vector<double>& timeline, double end, int perDecade) {
+    std::vector<double> times = timeline;
+    const double step = std::pow(10.0, 1.0 / perDecade);
+    for (double t = 60.0; t < end; t *= step) times.push_back(std::round(t));
+    times.push_back(end);
+    std::sort(times.begin(), times.end());
+    times.erase(std::unique(times.begin(), times.end()), times.end());
     return times;
 }
 
@@ -479,8 +491,8 @@ void Simulation::LeaveFor(double seconds) {
     engine_->SetApplicationPaused(true);  // the manager saves the balances and the time of leaving
     const double until = wallSeconds_ + seconds;
     // Samples that fall into the absence show the game as it was left.
-    while (nextSample_ < sampleTimes_.size() && sampleTimes_[nextSample_] <= until) {
-        wallSeconds_ = sampleTimes_[nextSample_];
+    for (double next = NextSampleTime(); next <= until; next = NextSampleTime()) {
+        wallSeconds_ = next;
         TakeSample();
     }
     wallSeconds_ = until;
@@ -604,9 +616,30 @@ void Simulation::RecordEvents() {
     }
 }
 
+// The earliest moment still to sample, of the timeline or the curve.
+double Simulation::NextSampleTime() const {
+    double next = std::numeric_limits<double>::infinity();
+    if (nextSample_ < sampleTimes_.size()) next = sampleTimes_[nextSample_];
+    if (nextCurve_ < curveTimes_.size()) next = std::min(next, curveTimes_[nextCurve_]);
+    return next;
+}
+
 void Simulation::TakeSample() {
-    if (nextSample_ >= sampleTimes_.size() || Wall() < sampleTimes_[nextSample_]) return;
-    while (nextSample_ < sampleTimes_.size() && sampleTimes_[nextSample_] <= Wall()) ++nextSample_;
+    const bool timelineDue = nextSample_ < sampleTimes_.size() && Wall() >= sampleTimes_[nextSample_];
+    const bool curveDue = nextCurve_ < curveTimes_.size() && Wall() >= curveTimes_[nextCurve_];
+    if (!timelineDue && !curveDue) return;
+    const Sample sample = MakeSample();
+    if (timelineDue) {
+        while (nextSample_ < sampleTimes_.size() && sampleTimes_[nextSample_] <= Wall()) ++nextSample_;
+        results_.samples.push_back(sample);
+    }
+    if (curveDue) {
+        while (nextCurve_ < curveTimes_.size() && curveTimes_[nextCurve_] <= Wall()) ++nextCurve_;
+        results_.curve.push_back(sample);
+    }
+}
+
+Sample Simulation::MakeSample() const {
     const float factor = core::ProductionRules::TimeScaleForCoin(
         database_->prestigeData.previousPrestigeValue, database_->gameData.timerFor2xValue,
         database_->gameData.permanentSpeedFactor);
@@ -622,7 +655,7 @@ void Simulation::TakeSample() {
     sample.prestiges = database_->prestigeData.numberOfTimesPrestigeUsed;
     sample.vehiclesComplete = VehiclesComplete();
     sample.previousPrestigeValue = database_->prestigeData.previousPrestigeValue;
-    results_.samples.push_back(sample);
+    return sample;
 }
 
 // --- the run ---
@@ -636,6 +669,7 @@ bool Simulation::Finished() const {
 Results Simulation::Run() {
     const double end = options_.hours * 3600.0;
     sampleTimes_ = SampleTimes(end, options_.sessionsPerDay > 0);
+    if (options_.curvePointsPerDecade > 0) curveTimes_ = CurveTimes(sampleTimes_, end, options_.curvePointsPerDecade);
     results_.runs.push_back(RunReport{});
     results_.runs.back().started = {0.0, 0.0};
     Boot();
@@ -674,8 +708,9 @@ Results Simulation::Run() {
     results_.finalOfflineShare = database_->gameData.maxOfflineEnergyUserCanGet();
     results_.finalOfflineCap = database_->gameData.maxOfflineAllowedTimeInSecond;
     results_.finalDiamonds = database_->gameData.userDiamonds;
-    if (nextSample_ < sampleTimes_.size()) {
-        nextSample_ = sampleTimes_.size() - 1;
+    if (nextSample_ < sampleTimes_.size() || nextCurve_ < curveTimes_.size()) {
+        if (nextSample_ < sampleTimes_.size()) nextSample_ = sampleTimes_.size() - 1;
+        if (nextCurve_ < curveTimes_.size()) nextCurve_ = curveTimes_.size() - 1;
         TakeSample();
     }
 

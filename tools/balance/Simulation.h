@@ -63,6 +63,9 @@ struct Options {
     double prestigeValue = 0.0;
     int maxPrestiges = 20;
     bool stopAtLastPrestige = false;  // end once the run after the last prestige has built everything
+    // Also sample the curve for a picture: this many points a decade of time, from the first minute
+    // on, besides the timeline's own moments (0: no curve).
+    int curvePointsPerDecade = 0;
 };
 
 // When something first happened: wall-clock seconds since the start and active seconds played.
@@ -104,7 +107,8 @@ struct Sample {
 
 struct Results {
     std::vector<RunReport> runs;
-    std::vector<Sample> samples;
+    std::vector<Sample> samples;  // the timeline's moments
+    std::vector<Sample> curve;    // with curvePointsPerDecade: the timeline's moments and the points between
     double maxBalance = 0.0;
     MyCurrancy::Coin firstTapCost;  // ten tyre cells at the first price, times the start multiplier
     MyCurrancy::Coin startingCells;
@@ -161,6 +165,8 @@ private:
     int VehiclesComplete() const;
     void RecordEvents();
     void TakeSample();
+    Sample MakeSample() const;
+    double NextSampleTime() const;
     double Wall() const { return wallSeconds_; }
 
     Options options_;
@@ -184,6 +190,8 @@ private:
     Results results_;
     std::vector<double> sampleTimes_;
     std::size_t nextSample_ = 0;
+    std::vector<double> curveTimes_;
+    std::size_t nextCurve_ = 0;
 };
 
 // "1d 02:03:04", "02:03:04"; "-" for a moment that did not happen.

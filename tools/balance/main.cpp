@@ -1,15 +1,19 @@
 // gearloft-balance: plays the game's economy with a bot at accelerated time and prints when each
 // part and vehicle is reached, and how the balance and production grow. `--pacing` runs the
-// designer's reference scenarios and checks them against the pacing targets.
+// designer's reference scenarios and checks them against the pacing targets. `--plot FILE.svg`
+// also draws what it prints: balance and production over time, one line per play pattern.
 #include <fmt/format.h>
 
 #include <cmath>
 #include <cstdio>
 #include <exception>
+#include <fstream>
+#include <stdexcept>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "PacingPlot.h"
 #include "Simulation.h"
 #include "core/CurrancyConvertor.h"
 #include "core/ElementType.h"
@@ -53,6 +57,9 @@ void PrintHelp() {
         "  --assets DIR              the assets folder\n"
         "  --part-table first|all|none  which runs list every part (default first)\n"
         "  --pacing                  run the reference scenarios and check the pacing targets\n"
+        "  --plot FILE.svg           draw balance and production over time (log scales) into FILE, one line\n"
+        "                            per play pattern (with --pacing: the three scenarios), part and vehicle\n"
+        "                            completions and prestiges marked\n"
         "Times are wall-clock time since the first start; \"played\" is the active time within it.");
 }
 
@@ -60,7 +67,20 @@ struct Cli {
     Options options;
     std::string partTable = "first";
     bool pacing = false;
+    std::string plotFile;
 };
+
+constexpr int kPlotPointsPerDecade = 24;
+
+// Writes the picture of `patterns` to the file named by --plot; throws when it cannot.
+void WritePlot(const Cli& cli, const std::vector<balance::PlotPattern>& patterns) {
+    if (cli.plotFile.empty()) return;
+    std::ofstream out(cli.plotFile, std::ios::binary | std::ios::trunc);
+    out << balance::PacingSvg(patterns);
+    out.close();
+    if (!out) throw std::runtime_error("cannot write the picture to " + cli.plotFile);
+    std::puts(("\nPacing picture written to " + cli.plotFile).c_str());
+}
 
 double ParseNumber(const std::string& text, const std::string& option) {
     std::size_t used = 0;
@@ -161,11 +181,28 @@ Cli ParseArguments(int argc, char** argv) {
                 throw std::invalid_argument("--part-table is first, all or none");
         } else if (arg == "--pacing") {
             cli.pacing = true;
+        } else if (arg == "--plot") {
+            cli.plotFile = value();
+            cli.options.curvePointsPerDecade = kPlotPointsPerDecade;
         } else {
             throw std::invalid_argument("unknown option " + arg + " (see --help)");
         }
     }
     return cli;
+}
+
+// The play pattern in a few words, for the picture's legend.
+std::string PatternName(const Options& o) {
+    std::string name = o.sessionsPerDay > 0
+                           ? fmt::format("{} sessions a day of {:g} minutes", o.sessionsPerDay, o.sessionMinutes)
+                           : std::string("continuous play");
+    switch (o.prestigePolicy) {
+        case PrestigePolicy::Never: break;
+        case PrestigePolicy::AfterActiveHours: name += fmt::format(", prestige after {:g} h of play", o.prestigeValue); break;
+        case PrestigePolicy::AtValue: name += fmt::format(", prestige at {:g}", o.prestigeValue); break;
+        case PrestigePolicy::AfterVehicles: name += fmt::format(", prestige after {:g} vehicles", o.prestigeValue); break;
+    }
+    return name;
 }
 
 std::string Describe(const Options& o) {
@@ -365,6 +402,8 @@ int RunPacing(const Cli& cli) {
     std::puts("\nPacing targets:");
     for (const Check& check : checks) PrintCheck(check);
 
+    WritePlot(cli, {{"A: continuous play", &a}, {"B: two 30-minute sessions a day", &b},
+                    {"C: two sessions a day, prestige after every full build", &c}});
     std::puts("\nScenario A (continuous play):");
     PrintVehicles(runA);
     PrintTimeline(a);
@@ -402,6 +441,7 @@ int main(int argc, char** argv) {
         std::puts("");
         const Results results = balance::Simulation(cli.options).Run();
         PrintResults(cli, results);
+        WritePlot(cli, {{PatternName(cli.options), &results}});
         return 0;
     } catch (const std::invalid_argument& error) {
         std::fprintf(stderr, "gearloft-balance: %s\n", error.what());

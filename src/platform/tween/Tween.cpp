@@ -19,6 +19,23 @@ TweenState* Lookup(TweenId id) {
 }
 
 // A new tween on `object` (required unless `optionalObject`), or null when it cannot run.
+bool g_reducedMotion = false;
+
+bool IsMotion(TweenKind kind) {
+    switch (kind) {
+        case TweenKind::Move:
+        case TweenKind::MoveLocal:
+        case TweenKind::MoveAnchored:
+        case TweenKind::Scale:
+        case TweenKind::RotateLocal:
+        case TweenKind::RotateAround:
+        case TweenKind::Shake:
+            return true;
+        default:
+            return false;
+    }
+}
+
 TweenState* NewTween(GameObject* object, TweenKind kind, float seconds, bool optionalObject = false) {
     TweenManager* m = TweenManager::Current();
     if (!m) {
@@ -32,6 +49,7 @@ TweenState* NewTween(GameObject* object, TweenKind kind, float seconds, bool opt
     auto t = std::make_unique<TweenState>();
     t->kind = kind;
     t->duration = std::isfinite(seconds) && seconds > 0 ? seconds : 0.0f;
+    if (g_reducedMotion && IsMotion(kind)) t->duration = 0.0f;
     t->targetId = object ? object->instanceId() : 0;
     t->createdFrame = Time::frameCount();
     return &m->Add(std::move(t));
@@ -134,6 +152,13 @@ TweenHandle& TweenHandle::setFrom(Vector3 from) {
 
 void Tween::Install(Engine& engine) {
     TweenManager::Install(engine);
+}
+
+void Tween::SetReducedMotion(bool reduced) {
+    g_reducedMotion = reduced;
+}
+bool Tween::reducedMotion() {
+    return g_reducedMotion;
 }
 
 TweenHandle Tween::Move(GameObject* o, Vector3 to, float s) {

@@ -72,6 +72,10 @@ public:
     // Plugs the tween step into the engine's tweens phase. Tweens started while an engine runs
     // install it themselves; calling it again is harmless.
     static void Install(Engine& engine);
+    // Reduced motion (the player's option): tweens that move, scale, turn or shake an object end at
+    // once, at their target; fades, colours and value tweens run as usual.
+    static void SetReducedMotion(bool reduced);
+    static bool reducedMotion();
 
     // World position, whole or one axis.
     static TweenHandle Move(GameObject* object, Vector3 to, float seconds);
