@@ -133,7 +133,7 @@ engine::Image* BuildButton(UpgradeScrollViewElementView* row, GameObject* c, Col
     Icon("check", maxed->gameObject(), {{-52, 0}, {40, 40}}, "check", palette::success);
     engine::Text* maxedLabel = Label("label", maxed->gameObject(), {{22, 0}, {110, 48}}, type::button,
                                      palette::success, TextAnchor::MiddleCenter);
-    maxedLabel->text = "MAX";
+    Localize(maxedLabel, TextKey{"Maxed_title", true});
     maxed->gameObject()->SetActive(false);
     return button;
 }

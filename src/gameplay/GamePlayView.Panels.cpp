@@ -154,7 +154,7 @@ void GamePlayView::RefreshOrgansScrollItemView(ScrollViewElementItemView* row, b
         case core::ElementStatus::LockedAndNeedToActivate: {
             std::string price = MyCurrancy::CurrancyConvertor::ToCurrencyFormat(d.activatePrice());
             if (row->activationPriceText) row->activationPriceText->text = price;
-            if (row->unlockDescriptionText) row->unlockDescriptionText->text = "Activation cost : " + price;
+            if (row->unlockDescriptionText) row->unlockDescriptionText->text = core::TextLookup::GetText("Hud_t8", price);
             setButton(true, [this, row, &part] { OnActivateButtonClicked(row, &part); });
             break;
         }

@@ -26,11 +26,13 @@ std::string ReadFile(const fs::path& file) {
 
 std::string ShippedTable() { return ReadFile(fs::path(GEARLOFT_ASSETS_DIR) / content::kLanguageTableFile); }
 
-// The keys the sources name: the first text argument of a lookup, and every literal written as a
-// key of the table ("Store_t11", "Prestige_t3_1", "Engine_title", "Sedan_title_1"), which catches
-// keys kept in tables of the code; then the title keys of the part and vehicle names.
+// The keys the sources name: the first text argument of a lookup, the key of a static label
+// (TextKey{"Hud_t1"}), and every literal written as a key of the table ("Store_t11",
+// "Prestige_t3_1", "Engine_title", "Sedan_title_1"), which catches keys kept in tables of the code;
+// then the title keys of the part and vehicle names.
 std::set<std::string> KeysTheCodeLooksUp() {
     const std::regex lookup(R"re((?:GetText|Localized|LocalizedWithValue|GetTextReplacement)\(\s*"([^"]+)")re");
+    const std::regex labelKey(R"re(TextKey\s*\{\s*"([^"]+)")re");
     const std::regex keyShaped(R"re("([A-Z][A-Za-z_ ]*_(?:t\d+(?:_\d+)?|title(?:_\d+)?))")re");
     std::set<std::string> keys;
     const fs::path sources = fs::path(GEARLOFT_ASSETS_DIR).parent_path() / "src";
@@ -40,7 +42,7 @@ std::set<std::string> KeysTheCodeLooksUp() {
         std::ifstream in(entry.path());
         for (std::string line; std::getline(in, line);) {
             if (line.find('"') == std::string::npos) continue;
-            for (const std::regex* pattern : {&lookup, &keyShaped})
+            for (const std::regex* pattern : {&lookup, &labelKey, &keyShaped})
                 for (std::sregex_iterator it(line.begin(), line.end(), *pattern), end; it != end; ++it)
                     keys.insert((*it)[1].str());
         }
@@ -61,7 +63,7 @@ TEST(ShippedLanguageTable, EveryKeyTheCodeLooksUpHasATextInEveryLanguage) {
     const std::vector<Language> languages = LocalizationManager::ParseLanguageTable(ShippedTable());
     ASSERT_EQ(languages.size(), static_cast<size_t>(LocalizationManager::kLanguageCount));
     const std::set<std::string> keys = KeysTheCodeLooksUp();
-    EXPECT_GT(keys.size(), 90u) << "the scan of the sources found too few keys to be working";
+    EXPECT_GT(keys.size(), 190u) << "the scan of the sources found too few keys to be working";
     for (const std::string& key : keys)
         for (size_t id = 0; id < languages.size(); ++id) {
             auto it = languages[id].KeyValues.find(key);
