@@ -65,10 +65,11 @@ engine::Button* FreeButton(const std::string& name, GameObject* parent, Box box,
     return button;
 }
 
-// The "FREE" tag a button wears while its free offer is due.
-engine::Image* FreeTag(const std::string& name, GameObject* button, engine::Vector2 position) {
-    engine::Image* tag = Decoration(MakeImage(name, button, {position, {64, 28}}, Rounded(14), palette::success));
-    MakeLabel("label", tag->gameObject(), {{0, 0}, {58, 24}}, TextKey{"Common_t5", true}, 16, palette::textOnPrimary);
+// The "FREE" tag a button wears while its free offer is due, centred on the button's top edge and
+// wide enough for the longer words of other languages.
+engine::Image* FreeTag(const std::string& name, GameObject* button) {
+    engine::Image* tag = Decoration(MakeImage(name, button, {{0, 36}, {100, 28}}, Rounded(14), palette::success));
+    MakeLabel("label", tag->gameObject(), {{0, 0}, {92, 24}}, TextKey{"Common_t5", true}, 16, palette::textOnPrimary);
     tag->gameObject()->SetActive(false);
     return tag;
 }
@@ -233,7 +234,7 @@ void BuildSpeedButton(GamePlayView* view, GameObject* screen, GameTutorials* tut
     rect->Stretch();
     rect->sizeDelta = {10, 10};  // a little outside the button's edge
     badge->gameObject()->SetActive(false);
-    engine::Image* tag = FreeTag("freeNotificationImage", face, {34, 36});
+    engine::Image* tag = FreeTag("freeNotificationImage", face);
 
     // The time left, in a box beside the button while the boost runs.
     engine::Image* box = MakePanel("speed2XButtonTimerBox", holder, {{130, 0}, {136, 44}}, palette::surface.WithAlpha(0.9f));
@@ -258,7 +259,7 @@ void BuildTravelButton(GamePlayView* view, GameObject* screen, GameTutorials* tu
     engine::Button* button = BarButton("timeTravelButtonView", screen, {kColumnX, kTravelButtonY}, "hourglass",
                                        TextKey{"Turbo_t4"}, palette::secondary, palette::secondaryDark);
     view->timeTravelButtonView = button;
-    travel->freeNotificationImage = FreeTag("freeNotificationImage", button->gameObject(), {34, 36});
+    travel->freeNotificationImage = FreeTag("freeNotificationImage", button->gameObject());
     engine::Image* hand =
         MakeIcon("timeTravelHand", screen, {{kColumnX + 84, kTravelButtonY + 22}, {40, 40}}, "hand", palette::warning);
     auto* bob = hand->gameObject()->AddComponent<ArrowScrollEffect>();

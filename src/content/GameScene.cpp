@@ -345,7 +345,7 @@ GameObject* BuildCardTemplate(GameObject* parent) {
     row->largeImageView->raycastTarget = false;
     row->titleTextView = MakeLabel("titleTextView", c, {{40, 112}, {240, 40}}, "", type::body, palette::text,
                                    TextAnchor::MiddleLeft);
-    row->descriptionTextView = MakeLabel("descriptionTextView", c, {{40, 66}, {240, 56}}, "", 18,
+    row->descriptionTextView = MakeLabel("descriptionTextView", c, {{40, 62}, {240, 64}}, "", 18,
                                          palette::textMuted, TextAnchor::UpperLeft);
     row->descriptionTextView->resizeTextForBestFit = true;
 
