@@ -1,5 +1,6 @@
 #include "content/BoostScreens.h"
 
+#include <algorithm>
 #include <string>
 
 #include "boosts/Speed2xView.h"
@@ -65,11 +66,17 @@ engine::Button* FreeButton(const std::string& name, GameObject* parent, Box box,
     return button;
 }
 
-// The "FREE" tag a button wears while its free offer is due, centred on the button's top edge and
-// wide enough for the longer words of other languages.
+// The "FREE" tag a button wears while its free offer is due, on the button's top-right corner; it
+// grows to the left for the longer words of other languages.
 engine::Image* FreeTag(const std::string& name, GameObject* button) {
-    engine::Image* tag = Decoration(MakeImage(name, button, {{0, 36}, {100, 28}}, Rounded(14), palette::success));
-    MakeLabel("label", tag->gameObject(), {{0, 0}, {92, 24}}, TextKey{"Common_t5", true}, 16, palette::textOnPrimary);
+    constexpr float kRightEdge = 66;
+    engine::Image* tag = Decoration(MakeImage(name, button, {{0, 36}, {64, 28}}, Rounded(14), palette::success));
+    engine::Text* label =
+        MakeLabel("label", tag->gameObject(), {{0, 0}, {58, 24}}, TextKey{"Common_t5", true}, 16, palette::textOnPrimary);
+    const float width = std::clamp(label->preferredWidth() + 14, 64.0f, 104.0f);
+    tag->rectTransform()->sizeDelta = {width, 28};
+    tag->rectTransform()->anchoredPosition = {kRightEdge - width / 2, 36};
+    label->rectTransform()->sizeDelta = {width - 6, 24};
     tag->gameObject()->SetActive(false);
     return tag;
 }

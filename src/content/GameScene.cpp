@@ -152,7 +152,7 @@ void BuildVehicleChooser(GamePlayView* view, GameObject* screen) {
     panel->vehicleSelectionSelectedImage = Icon("vehicleSelectionSelectedImage", chip->gameObject(),
                                                 {{-120, 0}, {40, 40}}, "car", palette::primary);
     panel->vehicleSelectionSelectedText = MakeLabel("vehicleSelectionSelectedText", chip->gameObject(),
-                                                    {{-22, 0}, {150, 40}}, core::Localized(kVehicles[0].nameKey), type::body);
+                                                    {{-26, 0}, {138, 40}}, core::Localized(kVehicles[0].nameKey), type::body);
     // The second completion label: the shown vehicle's share, beside its name.
     engine::Text* share = MakeLabel("completionText2", chip->gameObject(), {{88, 0}, {86, 34}}, "0.00%",
                                     type::caption, palette::primary);
@@ -295,7 +295,7 @@ void BuildCommandBar(GamePlayView* view, GameObject* screen, GameTutorials* tuto
     spark->transform()->SetLocalScale({1.3f, 1.3f, 1.3f});
     view->sparkPlugButtonView = spark->gameObject()->AddComponent<engine::Button>();
     Icon("sparkIcon", spark->gameObject(), {{-38, 0}, {36, 36}}, "bolt", palette::cell);
-    MakeLabel("label", spark->gameObject(), {{16, 0}, {76, 40}}, TextKey{"Hud_t4"}, type::caption, palette::text);
+    MakeLabel("label", spark->gameObject(), {{20, 0}, {84, 40}}, TextKey{"Hud_t4"}, type::caption, palette::text);
     view->sparkPlugAnimation = MakeImage("sparkPlugAnimation", spark->gameObject(), {{0, 0}, {150, 84}},
                                          Glow(), palette::cell.WithAlpha(0.35f));
     view->sparkPlugAnimation->raycastTarget = false;

@@ -95,8 +95,9 @@ void BuildRowBody(UpgradeScrollViewElementView* row, GameObject* c, engine::Imag
     row->yachtTexture = IconSprite("ship", 24);
     chip->gameObject()->SetActive(false);
 
+    // A little short of the percentage box beside it, so a long name never touches it.
     row->titleTextView =
-        Label("titleTextView", c, {{kTextLeft + 100, kTitleY}, {200, 42}}, 30, palette::text);
+        Label("titleTextView", c, {{kTextLeft + 96, kTitleY}, {192, 42}}, 30, palette::text);
     row->titleTextView->fontStyle = engine::FontStyle::Bold;
 
     engine::Image* box =
