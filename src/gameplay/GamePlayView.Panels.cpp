@@ -96,7 +96,7 @@ void GamePlayView::InitializeVehiclePanel(VehiclePartsScrollView* list) {
         std::transform(title.begin(), title.end(), title.begin(),
                        [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
         if (row->titleTextView) row->titleTextView->text = texts.GetLocalizeElementName(title);
-        if (row->descriptionTextView) row->descriptionTextView->text = part.data->descriptionText;
+        if (row->descriptionTextView) row->descriptionTextView->text = part.data->LocalizedDescription();
         if (row->largeImageView && part.data->largeIconSprite)
             row->largeImageView->sprite = part.data->largeIconSprite;
 

@@ -10,7 +10,10 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "content/LocalizationSetup.h"
+#include "core/BaseValidation.h"
 #include "localization/LocalizationManager.h"
 
 namespace {
@@ -70,6 +73,27 @@ TEST(ShippedLanguageTable, EveryKeyTheCodeLooksUpHasATextInEveryLanguage) {
             EXPECT_TRUE(it != languages[id].KeyValues.end() && !it->second.empty())
                 << "\"" << key << "\" has no text in language " << id;
         }
+}
+
+TEST(ShippedLanguageTable, EveryPartHasItsDescriptionInEveryLanguage) {
+    const std::vector<Language> languages = LocalizationManager::ParseLanguageTable(ShippedTable());
+    ASSERT_EQ(languages.size(), static_cast<size_t>(LocalizationManager::kLanguageCount));
+    const nlohmann::json parts =
+        nlohmann::json::parse(ReadFile(fs::path(GEARLOFT_ASSETS_DIR) / "data" / "parts.json"))["parts"];
+    ASSERT_GT(parts.size(), 100u);
+    for (const nlohmann::json& part : parts) {
+        const std::string key = core::PartDescriptionKey(part["elementType"].get<std::string>());
+        for (size_t id = 0; id < languages.size(); ++id) {
+            auto it = languages[id].KeyValues.find(key);
+            EXPECT_TRUE(it != languages[id].KeyValues.end() && !it->second.empty())
+                << "\"" << key << "\" has no text in language " << id;
+        }
+        auto english = languages[0].KeyValues.find(key);
+        if (english != languages[0].KeyValues.end()) {
+            EXPECT_EQ(english->second, part["descriptionText"].get<std::string>())
+                << "the English description of " << key << " differs from the part's file";
+        }
+    }
 }
 
 TEST(ShippedLanguageTable, NoTranslationDropsAPlaceholderOfTheEnglishText) {
