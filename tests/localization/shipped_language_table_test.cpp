@@ -14,6 +14,7 @@
 
 #include "content/LocalizationSetup.h"
 #include "core/BaseValidation.h"
+#include "core/GameDatabase.h"
 #include "localization/LocalizationManager.h"
 
 namespace {
@@ -94,6 +95,27 @@ TEST(ShippedLanguageTable, EveryPartHasItsDescriptionInEveryLanguage) {
                 << "the English description of " << key << " differs from the part's file";
         }
     }
+}
+
+TEST(ShippedLanguageTable, EveryFactHasItsTextInEveryLanguage) {
+    const std::vector<Language> languages = LocalizationManager::ParseLanguageTable(ShippedTable());
+    ASSERT_EQ(languages.size(), static_cast<size_t>(LocalizationManager::kLanguageCount));
+    std::istringstream facts(ReadFile(fs::path(GEARLOFT_ASSETS_DIR) / core::GameDatabase::kFactsFile));
+    size_t index = 0;
+    for (std::string line; std::getline(facts, line);) {
+        if (line.empty()) continue;
+        const std::string key = core::GameDatabase::FactKey(index++);
+        for (size_t id = 0; id < languages.size(); ++id) {
+            auto it = languages[id].KeyValues.find(key);
+            EXPECT_TRUE(it != languages[id].KeyValues.end() && !it->second.empty())
+                << "\"" << key << "\" has no text in language " << id;
+        }
+        auto english = languages[0].KeyValues.find(key);
+        if (english != languages[0].KeyValues.end()) {
+            EXPECT_EQ(english->second, line) << "the English text of " << key << " differs from the facts file";
+        }
+    }
+    EXPECT_GT(index, 80u);
 }
 
 TEST(ShippedLanguageTable, NoTranslationDropsAPlaceholderOfTheEnglishText) {

@@ -81,6 +81,20 @@ protected:
         ++checks;
     }
 
+    // A label that shows one text of a series at a time: each text of the series in turn.
+    void CheckEveryTextOf(const std::string& path, const std::vector<std::string>& texts) {
+        engine::GameObject* object = harness::Driver::Find(path, true);
+        engine::Text* label = object ? object->GetComponent<engine::Text>() : nullptr;
+        ASSERT_NE(label, nullptr) << path;
+        const std::string shown = label->text;
+        for (const std::string& text : texts) {
+            label->text = text;
+            const std::string why = Misfit(*label);
+            if (!why.empty()) misfits.emplace(path + " \"" + text + "\"", why);
+        }
+        label->text = shown;
+    }
+
     static std::unique_ptr<platform::desktop::FontSet> fonts;
     std::map<std::string, std::string> misfits;
     int checks = 0;
@@ -100,6 +114,11 @@ TEST_P(TextFitTest, EveryTextFitsItsBoxInEveryScreen) {
     ASSERT_TRUE(driver->AdvanceUntil([] { return Playable(); }, 30)) << CapturedLog();
     ASSERT_EQ(LocalizationManager::Instance->currentLanguageID(), GetParam());
     CheckEveryLabel("the gameplay screen");
+    // The facts line and the first-steps hint show their texts one after another.
+    CheckEveryTextOf("factsTextView", Db().factsAboutHumanBody.array);
+    std::vector<std::string> hints;
+    for (int i = 1; i <= 5; ++i) hints.push_back(core::Localized(("Tutorial_t" + std::to_string(i)).c_str()));
+    CheckEveryTextOf("hintBubble/hintText", hints);
     TapAndSettle("updatesScrollButton");
     CheckEveryLabel("the upgrade panel");
 
