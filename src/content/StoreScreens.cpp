@@ -123,10 +123,11 @@ void BuildCellPacks(StoreView* store, GameObject* content) {
         engine::Image* badge = Decoration(
             MakeImage("badge", card, {{0, 72}, {96, 96}}, CircleGradient(palette::cell, palette::primaryDark)));
         MakeIcon("icon", badge->gameObject(), {{0, 0}, {50, 50}}, "bolt", palette::textOnPrimary);
-        store->unitText.push_back(MakeLabel("unitText", card, {{0, -8}, {290, 56}}, "", type::title, palette::text));
-        MakeLabel("caption", card, {{0, -44}, {290, 30}}, TextKey{"Store_t11"}, type::caption, palette::textMuted);
+        store->unitText.push_back(MakeLabel("unitText", card, {{0, -4}, {290, 52}}, "", type::title, palette::text));
+        // The caption keeps clear of the price button under it, also with the taller Chinese and Japanese glyphs.
+        MakeLabel("caption", card, {{0, -46}, {290, 28}}, TextKey{"Store_t11"}, type::caption, palette::textMuted);
         engine::Text* price = nullptr;
-        store->unitButtons.push_back(IconLabelButton("unitButton", card, {{0, -96}, {250, 76}}, "diamond", "",
+        store->unitButtons.push_back(IconLabelButton("unitButton", card, {{0, -100}, {250, 68}}, "diamond", "",
                                                      ButtonStyle::Secondary, &price));
         store->unitButtonText.push_back(price);
     }
