@@ -303,7 +303,7 @@ SpinScreenView* BuildSpinScreen(GameObject* parent) {
         MakeLabel("spinDiamondBalanceText", chip->gameObject(), {{16, 0}, {90, 40}}, "0", type::body,
                   palette::text, TextAnchor::MiddleLeft);
     MakeIcon("titleIcon", header, {{-112, 0}, {44, 44}}, "tachometer", palette::warning);
-    MakeLabel("title", header, {{44, 0}, {270, 64}}, TextKey{"Spin_t5"}, type::title, palette::text);
+    MakeLabel("title", header, {{52, 0}, {254, 64}}, TextKey{"Spin_t5"}, type::title, palette::text);
     view->closeButton = MakeCloseButton("closeButton", header, {720, 120});
     view->closeButton->gameObject()->rectTransform()->anchoredPosition = {300, 0};
 
