@@ -19,11 +19,12 @@ void Show(engine::Component* component, bool shown) {
     if (component) engine::SetShown(component->gameObject(), shown);
 }
 
-std::string DayTitle(int day) {
-    return Localized("Daily_reward_t9") + " " + std::to_string(day);
-}
-
 }  // namespace
+
+std::string DailyRewardScript::DayTitle(int day) {
+    // A text with the number inside, so each language puts it where it belongs ("第3天", "3日目").
+    return core::TextLookup::GetText("Daily_t1", std::to_string(day));
+}
 
 std::string DailyRewardScript::CardText(const std::string& entry) {
     // The units in the order they are looked for, with the word that names them.

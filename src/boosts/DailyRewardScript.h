@@ -40,6 +40,8 @@ public:
     // "3 SPINS" -> "3 " + the localized word for spins (likewise SECS and DIAMONDS); other
     // entries stay as they are.
     static std::string CardText(const std::string& entry);
+    // The title of a day's card: "Day 3" in the player's language.
+    static std::string DayTitle(int day);
 
     bool wantsUpdate() const override { return false; }
 };

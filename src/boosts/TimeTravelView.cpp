@@ -56,9 +56,9 @@ Coin UnitsFor(float seconds) {
 
 // "Get 1.2k cells": what the 150-second offer pays.
 std::string FreeOfferText() {
-    return Localized("Store_t12") + " " +
-           UnitsFor(core::Constants::TIME_TRAVEL_VALUE_FOR_FREE).ToStringInCurrancy() + " " +
-           Localized("Store_t11");
+    // One text with the number inside, so each language orders the words its own way.
+    return core::TextLookup::GetText("Store_t38",
+                                     UnitsFor(core::Constants::TIME_TRAVEL_VALUE_FOR_FREE).ToStringInCurrancy());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "content/BoostScreens.h"
 
+#include <algorithm>
 #include <string>
 
 #include "boosts/Speed2xView.h"
@@ -43,6 +44,13 @@ engine::Button* IconLabelButton(const std::string& name, GameObject* parent, Box
     if (label) *label = caption;
     return button;
 }
+engine::Button* IconLabelButton(const std::string& name, GameObject* parent, Box box, const char* icon,
+                                const TextKey& key, ButtonStyle style) {
+    engine::Text* caption = nullptr;
+    engine::Button* button = IconLabelButton(name, parent, box, icon, std::string(), style, &caption);
+    Localize(caption, key);
+    return button;
+}
 
 // A green "free" button: the offer that costs nothing.
 engine::Button* FreeButton(const std::string& name, GameObject* parent, Box box, const std::string& text,
@@ -51,11 +59,24 @@ engine::Button* FreeButton(const std::string& name, GameObject* parent, Box box,
     button->gameObject()->GetComponent<engine::Image>()->sprite = RoundedGradient(palette::success, kSuccessDark);
     return button;
 }
+engine::Button* FreeButton(const std::string& name, GameObject* parent, Box box, const TextKey& key) {
+    engine::Text* caption = nullptr;
+    engine::Button* button = FreeButton(name, parent, box, std::string(), &caption);
+    Localize(caption, key);
+    return button;
+}
 
-// The "FREE" tag a button wears while its free offer is due.
-engine::Image* FreeTag(const std::string& name, GameObject* button, engine::Vector2 position) {
-    engine::Image* tag = Decoration(MakeImage(name, button, {position, {64, 28}}, Rounded(14), palette::success));
-    MakeLabel("label", tag->gameObject(), {{0, 0}, {58, 24}}, "FREE", 16, palette::textOnPrimary);
+// The "FREE" tag a button wears while its free offer is due, on the button's top-right corner; it
+// grows to the left for the longer words of other languages.
+engine::Image* FreeTag(const std::string& name, GameObject* button) {
+    constexpr float kRightEdge = 66;
+    engine::Image* tag = Decoration(MakeImage(name, button, {{0, 36}, {64, 28}}, Rounded(14), palette::success));
+    engine::Text* label =
+        MakeLabel("label", tag->gameObject(), {{0, 0}, {58, 24}}, TextKey{"Common_t5", true}, 16, palette::textOnPrimary);
+    const float width = std::clamp(label->preferredWidth() + 14, 64.0f, 104.0f);
+    tag->rectTransform()->sizeDelta = {width, 28};
+    tag->rectTransform()->anchoredPosition = {kRightEdge - width / 2, 36};
+    label->rectTransform()->sizeDelta = {width - 6, 24};
     tag->gameObject()->SetActive(false);
     return tag;
 }
@@ -89,7 +110,7 @@ void BuildGauge(Speed2xView* view, GameObject* card) {
     fill->SetFillAmount(0);
     view->timeSliderViewNew = fill;
     MakeIcon("gaugeIcon", gauge, {{0, 78}, {52, 52}}, "fast-forward", kNitro);
-    MakeLabel("timeLeftCaption", gauge, {{0, -58}, {240, 32}}, "boost time left", type::caption, palette::textMuted);
+    MakeLabel("timeLeftCaption", gauge, {{0, -58}, {240, 32}}, TextKey{"Nitro_t1"}, type::caption, palette::textMuted);
 }
 
 // The slider under the gauge: the same time on a straight bar, not to be dragged.
@@ -104,15 +125,15 @@ void BuildTimerSlider(Speed2xView* view, GameObject* card) {
     slider->transition = engine::Transition::None;
     slider->interactable = false;
     view->timerSliderView = slider;
-    MakeLabel("sliderCaption", card, {{0, -186}, {460, 30}}, "Up to five boosts stack", 20, palette::textMuted);
+    MakeLabel("sliderCaption", card, {{0, -186}, {460, 30}}, TextKey{"Nitro_t2"}, 20, palette::textMuted);
 }
 
 void BuildSpeedButtons(Speed2xView* view, GameObject* card) {
     const Box videoBox{{-144, -290}, {264, 100}};
     const Box rightBox{{144, -290}, {264, 100}};
-    view->watchAdButtonView = IconLabelButton("watchAdButtonView", card, videoBox, "video", "Watch video",
+    view->watchAdButtonView = IconLabelButton("watchAdButtonView", card, videoBox, "video", TextKey{"Common_t6"},
                                               ButtonStyle::Primary);
-    view->freeButtonButtonView = FreeButton("freeButtonButtonView", card, rightBox, "Free boost");
+    view->freeButtonButtonView = FreeButton("freeButtonButtonView", card, rightBox, TextKey{"Nitro_t3"});
     view->spendDiamondsButtonView = IconLabelButton("spendDiamondsButtonView", card, rightBox, "diamond", "",
                                                     ButtonStyle::Secondary, &view->speedDiamondCostText);
     view->spendDiamondsButtonView->gameObject()->SetActive(false);
@@ -127,13 +148,13 @@ Speed2xView* BuildSpeedScreen(GameObject* parent) {
     GameObject* card = MakePanel("speed2xCard", content, {{0, 0}, size})->gameObject();
     MakeBadge(card, size.y, "fast-forward", kNitro, kNitroDark, palette::text);
     view->closePopupButtonView = MakeCloseButton("closePopupButtonView", card, size);
-    MakeLabel("title", card, {{0, 300}, {480, 64}}, "Nitro boost", type::title);
+    MakeLabel("title", card, {{0, 300}, {480, 64}}, TextKey{"Nitro_t4"}, type::title);
     view->speedTextDetailText =
         MakeLabel("speedTextDetailText", card, {{0, 244}, {540, 40}}, "", type::body, palette::textMuted);
     BuildGauge(view, card);
     BuildTimerSlider(view, card);
     BuildSpeedButtons(view, card);
-    MakeLabel("footnote", card, {{0, -378}, {540, 30}}, "Double speed keeps running while you build", 20,
+    MakeLabel("footnote", card, {{0, -378}, {540, 30}}, TextKey{"Nitro_t5"}, 20,
               palette::textMuted);
     content->SetActive(false);
     return view;
@@ -146,7 +167,7 @@ void BuildFreeTravel(TimeTravelView* view, TimeTravelStoreUI* offers, GameObject
     engine::Image* badge = Decoration(
         MakeImage("badge", large, {{-232, 36}, {76, 76}}, CircleGradient(palette::secondary, palette::secondaryDark)));
     MakeIcon("icon", badge->gameObject(), {{0, 0}, {40, 40}}, "hourglass", palette::background);
-    offers->largeButton.Text = MakeLabel("Text", large, {{40, 36}, {440, 48}}, "+ 150 secs of production",
+    offers->largeButton.Text = MakeLabel("Text", large, {{40, 36}, {440, 48}}, "",
                                          type::body, palette::text, TextAnchor::MiddleLeft);
     const Box buttonBox{{0, -40}, {540, 84}};
     offers->largeButton.button = IconLabelButton("largeButton", large, buttonBox, "video", "", ButtonStyle::Primary,
@@ -156,7 +177,7 @@ void BuildFreeTravel(TimeTravelView* view, TimeTravelStoreUI* offers, GameObject
 }
 
 void BuildDiamondTravels(TimeTravelStoreUI* offers, GameObject* section) {
-    MakeLabel("diamondOffersTitle", section, {{0, 0}, {580, 40}}, "Longer travels", type::body, palette::text,
+    MakeLabel("diamondOffersTitle", section, {{0, 0}, {580, 40}}, TextKey{"Turbo_t1"}, type::body, palette::text,
               TextAnchor::MiddleLeft);
     for (size_t i = 0; i < core::Constants::TIME_TRAVEL_VALUE.size(); ++i) {
         const float y = -76.0f - 120.0f * static_cast<float>(i);
@@ -182,8 +203,8 @@ TimeTravelView* BuildTravelScreen(GameObject* parent) {
     GameObject* card = MakePanel("timeTravelCard", content, {{0, 0}, size})->gameObject();
     MakeBadge(card, size.y, "hourglass", palette::secondary, palette::secondaryDark, palette::background);
     view->closedButtonView = MakeCloseButton("closedButtonView", card, size);
-    MakeLabel("title", card, {{0, 320}, {480, 64}}, "Turbo boost", type::title);
-    MakeLabel("subtitle", card, {{0, 264}, {560, 40}}, "Collect the cells of the time ahead, now", type::body,
+    MakeLabel("title", card, {{0, 320}, {480, 64}}, TextKey{"Turbo_t2"}, type::title);
+    MakeLabel("subtitle", card, {{0, 264}, {560, 40}}, TextKey{"Turbo_t3"}, type::body,
               palette::textMuted);
     GameObject* section = UIObject("timeTravelStoreUI", card, {{0, 0}, size});
     auto* offers = section->AddComponent<TimeTravelStoreUI>();
@@ -198,7 +219,7 @@ TimeTravelView* BuildTravelScreen(GameObject* parent) {
 
 // A round-cornered button of the column: an icon over a short label.
 engine::Button* BarButton(const std::string& name, GameObject* parent, engine::Vector2 position, const char* icon,
-                          const char* label, Color top, Color bottom) {
+                          const TextKey& label, Color top, Color bottom) {
     engine::Image* background = MakeImage(name, parent, {position, kBarButtonSize}, RoundedGradient(top, bottom, 22));
     GameObject* button = background->gameObject();
     MakeIcon("icon", button, {{0, 12}, {32, 32}}, icon, palette::text);
@@ -212,7 +233,7 @@ void BuildSpeedButton(GamePlayView* view, GameObject* screen, GameTutorials* tut
     engine::Image* glow = Decoration(MakeImage("scoreHighlighterImageView", holder, {{0, 0}, {230, 180}}, Glow(),
                                                palette::warning.WithAlpha(0.8f)));
     glow->gameObject()->SetActive(false);
-    engine::Button* button = BarButton("speed2XButtonView", holder, {0, 0}, "fast-forward", "Nitro", kNitro, kNitroDark);
+    engine::Button* button = BarButton("speed2XButtonView", holder, {0, 0}, "fast-forward", TextKey{"Nitro_t6"}, kNitro, kNitroDark);
     view->speed2XButtonView = button;
     GameObject* face = button->gameObject();
     engine::Image* badge = Decoration(MakeImage("score2xImageView", face, {}, Outline(22, 4), palette::warning));
@@ -220,7 +241,7 @@ void BuildSpeedButton(GamePlayView* view, GameObject* screen, GameTutorials* tut
     rect->Stretch();
     rect->sizeDelta = {10, 10};  // a little outside the button's edge
     badge->gameObject()->SetActive(false);
-    engine::Image* tag = FreeTag("freeNotificationImage", face, {34, 36});
+    engine::Image* tag = FreeTag("freeNotificationImage", face);
 
     // The time left, in a box beside the button while the boost runs.
     engine::Image* box = MakePanel("speed2XButtonTimerBox", holder, {{130, 0}, {136, 44}}, palette::surface.WithAlpha(0.9f));
@@ -243,9 +264,9 @@ void BuildSpeedButton(GamePlayView* view, GameObject* screen, GameTutorials* tut
 
 void BuildTravelButton(GamePlayView* view, GameObject* screen, GameTutorials* tutorials, TimeTravelView* travel) {
     engine::Button* button = BarButton("timeTravelButtonView", screen, {kColumnX, kTravelButtonY}, "hourglass",
-                                       "Turbo", palette::secondary, palette::secondaryDark);
+                                       TextKey{"Turbo_t4"}, palette::secondary, palette::secondaryDark);
     view->timeTravelButtonView = button;
-    travel->freeNotificationImage = FreeTag("freeNotificationImage", button->gameObject(), {34, 36});
+    travel->freeNotificationImage = FreeTag("freeNotificationImage", button->gameObject());
     engine::Image* hand =
         MakeIcon("timeTravelHand", screen, {{kColumnX + 84, kTravelButtonY + 22}, {40, 40}}, "hand", palette::warning);
     auto* bob = hand->gameObject()->AddComponent<ArrowScrollEffect>();

@@ -83,17 +83,17 @@ constexpr float kTabBarY = -600;
 constexpr float kCardWidth = 360;
 
 struct VehicleFacts {
-    const char* name;
+    const char* nameKey;  // the vehicle's name in the language table
     const char* icon;
     Color accent;
 };
 constexpr VehicleFacts kVehicles[] = {
-    {"Sedan", "car", Color::Rgb(0xF5A623)},
-    {"Sports Car", "car", Color::Rgb(0xE5484D)},
-    {"Motorcycle", "motorcycle", Color::Rgb(0x2EC4B6)},
-    {"Robo Car", "bus", Color::Rgb(0x8E7CF0)},
-    {"Helicopter", "helicopter", Color::Rgb(0x5EC8F2)},
-    {"Yacht", "ship", Color::Rgb(0x5CCB5F)},
+    {"Sedan_title_1", "car", Color::Rgb(0xF5A623)},
+    {"Sports_Car_title_1", "car", Color::Rgb(0xE5484D)},
+    {"Motorcycle_title_1", "motorcycle", Color::Rgb(0x2EC4B6)},
+    {"Robo_car_title_1", "bus", Color::Rgb(0x8E7CF0)},
+    {"Helicopter_title_1", "helicopter", Color::Rgb(0x5EC8F2)},
+    {"Yacht_title_1", "ship", Color::Rgb(0x5CCB5F)},
 };
 
 // The tabs are named as the screen's fields, so scripts can tap them.
@@ -156,7 +156,7 @@ void BuildVehicleChooser(GamePlayView* view, GameObject* screen) {
     panel->vehicleSelectionSelectedImage = Icon("vehicleSelectionSelectedImage", chip->gameObject(),
                                                 {{-120, 0}, {40, 40}}, "car", palette::primary);
     panel->vehicleSelectionSelectedText = MakeLabel("vehicleSelectionSelectedText", chip->gameObject(),
-                                                    {{-22, 0}, {150, 40}}, "Sedan", type::body);
+                                                    {{-26, 0}, {138, 40}}, core::Localized(kVehicles[0].nameKey), type::body);
     // The second completion label: the shown vehicle's share, beside its name.
     engine::Text* share = MakeLabel("completionText2", chip->gameObject(), {{88, 0}, {86, 34}}, "0.00%",
                                     type::caption, palette::primary);
@@ -170,7 +170,7 @@ void BuildVehicleChooser(GamePlayView* view, GameObject* screen) {
     // The drop-down: one row per vehicle.
     engine::Image* list = MakePanel("vehicleSelectionPanel", screen, {{0, 250}, {460, 440}});
     panel->panel = list->gameObject();
-    MakeLabel("title", list->gameObject(), {{-40, 180}, {320, 48}}, "Choose a vehicle", type::body);
+    MakeLabel("title", list->gameObject(), {{-40, 180}, {320, 48}}, TextKey{"Hud_t1"}, type::body);
     engine::Button* close =
         IconButton("vehicleSelectionCloseButton", list->gameObject(), {{180, 180}, {56, 56}}, "close");
     view->vehicleSelectionCloseButton = close;
@@ -180,7 +180,7 @@ void BuildVehicleChooser(GamePlayView* view, GameObject* screen) {
         engine::Image* row = MakePanel(std::string("choose") + kTabNames[v], list->gameObject(),
                                        {{0, y}, {420, 52}}, palette::surfaceRaised);
         Icon("icon", row->gameObject(), {{-170, 0}, {36, 36}}, facts.icon, facts.accent);
-        MakeLabel("name", row->gameObject(), {{10, 0}, {280, 40}}, facts.name, type::body, palette::text,
+        MakeLabel("name", row->gameObject(), {{10, 0}, {280, 40}}, TextKey{facts.nameKey}, type::body, palette::text,
                   TextAnchor::MiddleLeft);
         engine::Image* lock =
             Icon("lock", row->gameObject(), {{176, 0}, {26, 26}}, "lock", palette::textMuted);
@@ -203,7 +203,7 @@ void BuildStoreButton(GamePlayView* view, GameObject* screen) {
     GameObject* button = background->gameObject();
     view->storeButtonView = button->AddComponent<engine::Button>();
     Icon("icon", button, {{0, 12}, {38, 38}}, "cart", palette::textOnPrimary);
-    MakeLabel("label", button, {{0, -24}, {104, 28}}, "Store", 20, palette::textOnPrimary);
+    MakeLabel("label", button, {{0, -24}, {104, 28}}, TextKey{"Store_t35"}, 20, palette::textOnPrimary);
     view->storeExclamationImage = Badge("storeExclamationImage", button, {50, 34});
 }
 
@@ -230,7 +230,7 @@ void BuildSpinButton(GamePlayView* view, GameObject* screen) {
     GameObject* button = background->gameObject();
     view->spinButtonView = button->AddComponent<engine::Button>();
     Icon("icon", button, {{0, 12}, {32, 32}}, "tachometer", palette::text);
-    MakeLabel("label", button, {{0, -20}, {104, 26}}, "Spin", 20, palette::text);
+    MakeLabel("label", button, {{0, -20}, {104, 26}}, TextKey{"Hud_t2"}, 20, palette::text);
     engine::Image* badge =
         MakeImage("freeSpinBadge", button, {{48, 32}, {36, 36}}, Circle(36), palette::danger);
     badge->raycastTarget = false;
@@ -245,7 +245,7 @@ void BuildViewOverlays(GamePlayView* view, GameObject* screen) {
         MakePanel("completionChip", screen, {{262, 430}, {170, 92}}, palette::surface.WithAlpha(0.85f));
     engine::Text* percent = MakeLabel("completionText1", chip->gameObject(), {{0, 12}, {150, 48}}, "0.00%",
                                       type::title, palette::primary);
-    MakeLabel("builtCaption", chip->gameObject(), {{0, -28}, {150, 30}}, "built", type::caption,
+    MakeLabel("builtCaption", chip->gameObject(), {{0, -28}, {150, 30}}, TextKey{"Hud_t3"}, type::caption,
               palette::textMuted);
     // Five quick taps on the chip show the tester's button.
     auto* gesture = chip->gameObject()->AddComponent<DebugGesture>();
@@ -299,7 +299,7 @@ void BuildCommandBar(GamePlayView* view, GameObject* screen, GameTutorials* tuto
     spark->transform()->SetLocalScale({1.3f, 1.3f, 1.3f});
     view->sparkPlugButtonView = spark->gameObject()->AddComponent<engine::Button>();
     Icon("sparkIcon", spark->gameObject(), {{-38, 0}, {36, 36}}, "bolt", palette::cell);
-    MakeLabel("label", spark->gameObject(), {{16, 0}, {76, 40}}, "Spark", type::caption, palette::text);
+    MakeLabel("label", spark->gameObject(), {{20, 0}, {84, 40}}, TextKey{"Hud_t4"}, type::caption, palette::text);
     view->sparkPlugAnimation = MakeImage("sparkPlugAnimation", spark->gameObject(), {{0, 0}, {150, 84}},
                                          Glow(), palette::cell.WithAlpha(0.35f));
     view->sparkPlugAnimation->raycastTarget = false;
@@ -314,7 +314,7 @@ void BuildCommandBar(GamePlayView* view, GameObject* screen, GameTutorials* tuto
     view->multiplierButtonShineImage->raycastTarget = false;
     view->cellAddMulTextView = MakeLabel("cellAddMulTextView", multiplier->gameObject(), {{0, 8}, {130, 40}},
                                          "x1", type::button, palette::textOnPrimary);
-    MakeLabel("caption", multiplier->gameObject(), {{0, -22}, {130, 26}}, "per tap", 18,
+    MakeLabel("caption", multiplier->gameObject(), {{0, -22}, {130, 26}}, TextKey{"Hud_t5"}, 18,
               palette::textOnPrimary);
 
     // The first-steps hint sits between the two buttons.
@@ -323,7 +323,7 @@ void BuildCommandBar(GamePlayView* view, GameObject* screen, GameTutorials* tuto
     tutorials->hintBubble = bubble->gameObject();
     tutorials->hintText =
         MakeLabel("hintText", bubble->gameObject(), {{0, 10}, {310, 60}}, "", type::caption);
-    engine::Text* skip = MakeLabel("skipLabel", bubble->gameObject(), {{110, -32}, {100, 26}}, "Skip tips",
+    engine::Text* skip = MakeLabel("skipLabel", bubble->gameObject(), {{110, -32}, {100, 26}}, TextKey{"Hud_t6"},
                                    18, palette::textMuted);
     skip->raycastTarget = true;
     tutorials->skipButton = skip->gameObject()->AddComponent<engine::Button>();
@@ -352,12 +352,12 @@ GameObject* BuildCardTemplate(GameObject* parent) {
     row->largeImageView->raycastTarget = false;
     row->titleTextView = MakeLabel("titleTextView", c, {{40, 112}, {240, 40}}, "", type::body, palette::text,
                                    TextAnchor::MiddleLeft);
-    row->descriptionTextView = MakeLabel("descriptionTextView", c, {{40, 66}, {240, 56}}, "", 18,
+    row->descriptionTextView = MakeLabel("descriptionTextView", c, {{40, 62}, {240, 64}}, "", 18,
                                          palette::textMuted, TextAnchor::UpperLeft);
     row->descriptionTextView->resizeTextForBestFit = true;
 
     row->rangePanel = UIObject("rangePanel", c, {{0, 8}, {312, 36}});
-    MakeLabel("cellsLabel", row->rangePanel, {{-110, 0}, {90, 30}}, "cells", 18, palette::textMuted,
+    MakeLabel("cellsLabel", row->rangePanel, {{-110, 0}, {90, 30}}, TextKey{"Store_t11"}, 18, palette::textMuted,
               TextAnchor::MiddleLeft);
     row->rangeTextView = MakeLabel("rangeTextView", row->rangePanel, {{-40, 0}, {80, 30}}, "0", type::body,
                                    palette::text, TextAnchor::MiddleLeft);
@@ -487,7 +487,7 @@ engine::Button* BuildTab(GamePlayView* view, GameObject* content, int v) {
     selection->carDisableSprite = IconSprite(facts.icon, 40);
     selection->carImage = Icon("carImage", tab, {{-46, 4}, {32, 32}}, facts.icon, palette::text);
     selection->carNameText =
-        MakeLabel("carNameText", tab, {{14, -2}, {90, 40}}, facts.name, 17, palette::text);
+        MakeLabel("carNameText", tab, {{14, -2}, {90, 40}}, TextKey{facts.nameKey}, 17, palette::text);
     selection->checkMarkImage = Icon("checkMarkImage", tab, {{60, 24}, {16, 16}}, "check", palette::success);
     selection->lockImage = Icon("lockImage", tab, {{60, 24}, {16, 16}}, "lock", palette::textMuted);
     selection->SetCarImageSprite(v == 0);
@@ -548,7 +548,7 @@ void BuildTabBar(GamePlayView* view, GameObject* screen, GameTutorials* tutorial
     view->updatesScrollButton = upgrades->gameObject()->AddComponent<engine::Button>();
     GameObject* image = UIObject("Image", upgrades->gameObject(), {{0, 0}, {kUpgradesTabWidth, 68}});
     Icon("icon", image, {{-44, 0}, {32, 32}}, "wrench", palette::text);
-    MakeLabel("label", image, {{18, 0}, {96, 40}}, "Upgrades", 20, palette::text);
+    MakeLabel("label", image, {{18, 0}, {96, 40}}, TextKey{"Hud_t7"}, 20, palette::text);
     view->upgradeExclamationImage = Badge("upgradeExclamationImage", upgrades->gameObject(), {64, 24});
     tutorials->upgradeHand =
         Icon("upgradeHand", upgrades->gameObject(), {{0, 46}, {34, 34}}, "hand", palette::warning);
@@ -562,7 +562,7 @@ void BuildUpgradeHeader(GamePlayView* view, GameObject* screen) {
     engine::Image* header = MakeImage("boostsPanel", screen, {{0, 505}, {720, 70}},
                                       VerticalGradient(palette::surface, palette::surface));
     view->boostsPanelRectTransform = header->gameObject()->rectTransform();
-    MakeLabel("title", header->gameObject(), {{-80, 0}, {480, 52}}, "Upgrades", type::title, palette::text,
+    MakeLabel("title", header->gameObject(), {{-80, 0}, {480, 52}}, TextKey{"Hud_t7"}, type::title, palette::text,
               TextAnchor::MiddleLeft);
     view->boostsCloseButtonView =
         IconButton("boostsCloseButtonView", header->gameObject(), {{310, 0}, {60, 60}}, "close");
@@ -604,26 +604,26 @@ void BuildDebugScreen(GamePlayView* view, GameObject* overlays) {
     screen->contextObject = content;
     Stretch(MakeImage("scrim", content, {}, nullptr, palette::scrim)->gameObject());
     GameObject* card = MakePanel("card", content, {{0, 40}, {600, 880}})->gameObject();
-    MakeLabel("title", card, {{0, 390}, {520, 56}}, "Tester tools", type::title);
+    MakeLabel("title", card, {{0, 390}, {520, 56}}, TextKey{"Tester_t1"}, type::title);
     screen->stateText =
         MakeLabel("stateText", card, {{0, 310}, {540, 80}}, "", type::caption, palette::textMuted);
     struct Entry {
         const char* name;
-        const char* label;
+        const char* labelKey;
         engine::Button* DebugScreenVIew::*field;
     };
     const Entry entries[] = {
-        {"addMillionButton", "+1M cells", &DebugScreenVIew::addMillionButton},
-        {"addBillionButton", "+1B cells", &DebugScreenVIew::addBillionButton},
-        {"dummyAmountButtonView", "+1T cells", nullptr},
-        {"addDiamondsButton", "+100 diamonds", &DebugScreenVIew::addDiamondsButton},
-        {"jumpHourButton", "Clocks +1 hour", &DebugScreenVIew::jumpHourButton},
-        {"jumpDayButton", "Clocks +1 day", &DebugScreenVIew::jumpDayButton},
+        {"addMillionButton", "Tester_t2", &DebugScreenVIew::addMillionButton},
+        {"addBillionButton", "Tester_t3", &DebugScreenVIew::addBillionButton},
+        {"dummyAmountButtonView", "Tester_t4", nullptr},
+        {"addDiamondsButton", "Tester_t5", &DebugScreenVIew::addDiamondsButton},
+        {"jumpHourButton", "Tester_t6", &DebugScreenVIew::jumpHourButton},
+        {"jumpDayButton", "Tester_t7", &DebugScreenVIew::jumpDayButton},
     };
     for (size_t i = 0; i < std::size(entries); ++i) {
         float x = i % 2 == 0 ? -140.0f : 140.0f;
         float y = 190.0f - 120.0f * static_cast<float>(i / 2);
-        engine::Button* button = MakeButton(entries[i].name, card, {{x, y}, {260, 96}}, entries[i].label,
+        engine::Button* button = MakeButton(entries[i].name, card, {{x, y}, {260, 96}}, TextKey{entries[i].labelKey},
                                             i < 4 ? ButtonStyle::Primary : ButtonStyle::Secondary);
         if (entries[i].field)
             screen->*entries[i].field = button;
@@ -631,8 +631,8 @@ void BuildDebugScreen(GamePlayView* view, GameObject* overlays) {
             view->dummyAmountButtonView = button;  // bound by the gameplay screen
     }
     screen->playTestVideoButton =
-        MakeButton("playTestVideoButton", card, {{0, -170}, {540, 96}}, "Play a test video", ButtonStyle::Secondary);
-    screen->closeButton = MakeButton("closeButton", card, {{0, -330}, {300, 88}}, "Close", ButtonStyle::Quiet);
+        MakeButton("playTestVideoButton", card, {{0, -170}, {540, 96}}, TextKey{"Tester_t8"}, ButtonStyle::Secondary);
+    screen->closeButton = MakeButton("closeButton", card, {{0, -330}, {300, 88}}, TextKey{"Common_t8"}, ButtonStyle::Quiet);
     content->SetActive(false);
 }
 

@@ -5,6 +5,8 @@
 #include "core/GameData.h"
 #include "core/GameDatabase.h"
 #include "core/GameManager.h"
+#include "core/TextLookup.h"
+#include "localization/LocalizationUIText.h"
 #include "platform/ui/Theme.h"
 
 namespace content {
@@ -12,19 +14,20 @@ namespace {
 
 using engine::Color;
 
+// The name and the tag line are language-table keys.
 struct VehicleAd {
-    const char* name;
+    const char* nameKey;
     const char* icon;
     Color accent;
-    const char* tagLine;
+    const char* tagLineKey;
 };
 constexpr VehicleAd kVehicleAds[] = {
-    {"Sedan", "car", Color::Rgb(0xF5A623), "Four wheels, one cell at a time."},
-    {"Sports Car", "car", Color::Rgb(0xE5484D), "Built for speed, part by part."},
-    {"Motorcycle", "motorcycle", Color::Rgb(0x2EC4B6), "Two wheels, all torque."},
-    {"Robo Car", "bus", Color::Rgb(0x8E7CF0), "It drives itself. You build it."},
-    {"Helicopter", "helicopter", Color::Rgb(0x5EC8F2), "Rotor by rotor, into the sky."},
-    {"Yacht", "ship", Color::Rgb(0x5CCB5F), "The flagship of your garage."},
+    {"Sedan_title_1", "car", Color::Rgb(0xF5A623), "HouseAd_t3"},
+    {"Sports_Car_title_1", "car", Color::Rgb(0xE5484D), "HouseAd_t4"},
+    {"Motorcycle_title_1", "motorcycle", Color::Rgb(0x2EC4B6), "HouseAd_t5"},
+    {"Robo_car_title_1", "bus", Color::Rgb(0x8E7CF0), "HouseAd_t6"},
+    {"Helicopter_title_1", "helicopter", Color::Rgb(0x5EC8F2), "HouseAd_t7"},
+    {"Yacht_title_1", "ship", Color::Rgb(0x5CCB5F), "HouseAd_t8"},
 };
 static_assert(std::size(kVehicleAds) == std::tuple_size_v<UnlockedVehicles>);
 
@@ -52,8 +55,17 @@ platform::HouseAdShowcase HouseAdShowcaseFor(const UnlockedVehicles& unlocked, i
     const bool nextUp = pick != std::size(kVehicleAds);
     if (!nextUp) pick = static_cast<size_t>(turn < 0 ? -turn : turn) % std::size(kVehicleAds);
     const VehicleAd& ad = kVehicleAds[pick];
-    return {nextUp ? "NEXT UP IN GEARLOFT" : "IN YOUR GEARLOFT GARAGE", ad.name, ad.tagLine,
-            theme::IconSprite(ad.icon, kPictureSize), ad.accent};
+    platform::HouseAdShowcase showcase;
+    showcase.kicker = LocalizationUIText::ToUpper(core::Localized(nextUp ? "HouseAd_t1" : "HouseAd_t2"));
+    showcase.title = core::Localized(ad.nameKey);
+    showcase.tagLine = core::Localized(ad.tagLineKey);
+    showcase.picture = theme::IconSprite(ad.icon, kPictureSize);
+    showcase.accent = ad.accent;
+    showcase.watchHint = core::Localized("HouseAd_t9");
+    showcase.rewardEarned = core::Localized("HouseAd_t10");
+    showcase.collectHint = core::TextLookup::GetText("HouseAd_t11", "\xE2\x9C\x95");
+    showcase.countdown = [](int seconds) { return core::TextLookup::GetText("HouseAd_t12", std::to_string(seconds)); };
+    return showcase;
 }
 
 void InstallHouseAdShowcase() {

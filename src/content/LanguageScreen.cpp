@@ -59,7 +59,7 @@ LanguageView* BuildLanguageScreen(GameObject* overlays) {
                                                     IconSprite("check", 40), palette::text));
         view->checkMarkedImageView.push_back(check);
     }
-    view->closedButtonView = MakeButton("closedButtonView", card, {{0, -430}, {300, 80}}, "Close", ButtonStyle::Secondary);
+    view->closedButtonView = MakeButton("closedButtonView", card, {{0, -430}, {300, 80}}, TextKey{"Common_t8"}, ButtonStyle::Secondary);
     content->SetActive(false);
     return view;
 }

@@ -14,8 +14,8 @@ using engine::GameObject;
 using namespace theme;
 
 // One yes/no line of the consent panel: a check box (the toggle) and its explanation.
-engine::Toggle* ConsentRow(const std::string& name, GameObject* parent, float y, const std::string& title,
-                           const std::string& detail) {
+engine::Toggle* ConsentRow(const std::string& name, GameObject* parent, float y, const TextKey& title,
+                           const TextKey& detail) {
     GameObject* row = UIObject(name, parent, {{0, y}, {540, 120}});
     MakeLabel("title", row, {{40, 26}, {440, 44}}, title, type::body, palette::text, engine::TextAnchor::MiddleLeft);
     MakeLabel("detail", row, {{40, -22}, {440, 60}}, detail, type::caption, palette::textMuted,
@@ -45,18 +45,15 @@ void BuildConsentPanel(GameObject* canvas, ConsentView* consent) {
                 ->gameObject());
     MakeBrandMark(panel, {0, 450}, 150, 310);
     GameObject* card = MakePanel("card", panel, {{0, -200}, {640, 720}})->gameObject();
-    MakeLabel("title", card, {{0, 290}, {560, 60}}, "Before we start", type::title);
+    MakeLabel("title", card, {{0, 290}, {560, 60}}, TextKey{"Consent_t1"}, type::title);
     MakeLabel("body", card, {{0, 200}, {560, 110}},
-              "Gearloft can send anonymous statistics about how the game is played, and show ads that fit "
-              "your interests. Tick what you allow.",
+              TextKey{"Consent_t2"},
               type::caption, palette::textMuted);
-    consent->analyticsToggle = ConsentRow("analyticsRow", card, 60, "Usage statistics",
-                                          "Which screens are used and which videos are watched.");
-    consent->adsToggle = ConsentRow("adsRow", card, -80, "Personalised ads",
-                                    "Video offers that match what you like, instead of random ones.");
-    consent->acceptAllButton = MakeButton("acceptAllButton", card, {{0, -210}, {540, 96}}, "Accept all");
+    consent->analyticsToggle = ConsentRow("analyticsRow", card, 60, TextKey{"Consent_t3"}, TextKey{"Consent_t4"});
+    consent->adsToggle = ConsentRow("adsRow", card, -80, TextKey{"Consent_t5"}, TextKey{"Consent_t6"});
+    consent->acceptAllButton = MakeButton("acceptAllButton", card, {{0, -210}, {540, 96}}, TextKey{"Consent_t7"});
     consent->continueButton =
-        MakeButton("continueButton", card, {{0, -310}, {540, 80}}, "Continue with my choice", ButtonStyle::Quiet);
+        MakeButton("continueButton", card, {{0, -310}, {540, 80}}, TextKey{"Consent_t8"}, ButtonStyle::Quiet);
     consent->panel = panel;
     panel->SetActive(false);
 }
@@ -70,9 +67,9 @@ void BuildLoadingScene(engine::Scene&) {
     Stretch(MakeImage("background", canvas, {}, VerticalGradient(palette::backgroundTop, palette::background))
                 ->gameObject());
     MakeBrandMark(canvas, {0, 260}, 220, 60);
-    MakeLabel("taglineText", canvas, {{0, -10}, {620, 50}}, "Build six vehicles, part by part", type::body,
+    MakeLabel("taglineText", canvas, {{0, -10}, {620, 50}}, TextKey{"Loading_t1"}, type::body,
               palette::textMuted);
-    MakeLabel("loadingText", canvas, {{0, -380}, {520, 44}}, "Loading your garage", type::caption, palette::textMuted);
+    MakeLabel("loadingText", canvas, {{0, -380}, {520, 44}}, TextKey{"Loading_t2"}, type::caption, palette::textMuted);
     engine::Image* progress = MakeProgressBar("progressBar", canvas, {{0, -430}, {520, 28}});
 
     auto* manager = canvas->AddComponent<RemoteConfigManager>();

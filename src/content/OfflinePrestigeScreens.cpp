@@ -22,7 +22,7 @@ constexpr float kOfferHeight = 112;
 
 // One line of the facts panel: what it is on the left, its value on the right.
 engine::Text* FactRow(const std::string& name, GameObject* panel, float y, const char* icon,
-                      const char* caption) {
+                      const TextKey& caption) {
     GameObject* row = UIObject(name + "Row", panel, {{0, y}, {kOfferWidth - 40, 52}});
     MakeIcon("icon", row, {{-250, 0}, {30, 30}}, icon, palette::textMuted);
     MakeLabel("caption", row, {{-60, 0}, {330, 44}}, caption, type::caption, palette::textMuted,
@@ -62,7 +62,7 @@ void BuildOffers(OfflineEnergyView* view, GameObject* card) {
                                ->gameObject();
     Decoration(videoTag->GetComponent<engine::Image>());
     MakeIcon("videoIcon", videoTag, {{-34, 0}, {36, 36}}, "video", palette::textOnPrimary);
-    MakeLabel("videoLabel", videoTag, {{20, 0}, {70, 40}}, "Free", type::caption, palette::textOnPrimary);
+    MakeLabel("videoLabel", videoTag, {{20, 0}, {70, 40}}, TextKey{"Common_t5"}, type::caption, palette::textOnPrimary);
 
     Offer diamonds = MultipliedOffer("spendDiamondAdAndGetMoreCellsView", "diamondButtonTextView1",
                                      "diamondButtonTextView2", card, -300, ButtonStyle::Secondary);
@@ -85,8 +85,8 @@ OfflineEnergyView* BuildOffline(GameObject* parent) {
     GameObject* card = MakePanel("offlineCard", content, {{0, -20}, kOfflineCard})->gameObject();
     MakeBadge(card, kOfflineCard.y, "history", palette::secondary, palette::secondaryDark,
               palette::background);
-    MakeLabel("titleText", card, {{0, 350}, {560, 56}}, "Welcome back!", type::title);
-    MakeLabel("awayCaption", card, {{0, 296}, {560, 34}}, "While you were away for", type::caption,
+    MakeLabel("titleText", card, {{0, 350}, {560, 56}}, TextKey{"Offline_t1"}, type::title);
+    MakeLabel("awayCaption", card, {{0, 296}, {560, 34}}, TextKey{"Offline_t2"}, type::caption,
               palette::textMuted);
     view->offlineTimeTextView = MakeLabel("offlineTimeTextView", card, {{0, 246}, {560, 72}}, "00:00:00",
                                           type::display, palette::text);
@@ -95,11 +95,11 @@ OfflineEnergyView* BuildOffline(GameObject* parent) {
         MakePanel("factsPanel", card, {{0, 140}, {kOfferWidth, 124}}, palette::surfaceRaised)->gameObject();
     Decoration(facts->GetComponent<engine::Image>());
     view->maxAllowedOfflineTimeTextView =
-        FactRow("maxAllowedOfflineTimeTextView", facts, 28, "hourglass", "Longest time away that pays");
+        FactRow("maxAllowedOfflineTimeTextView", facts, 28, "hourglass", TextKey{"Boosts_t17"});
     view->maxCellUserCanGetInPercentage =
-        FactRow("maxCellUserCanGetInPercentage", facts, -28, "tachometer", "Share of production earned");
+        FactRow("maxCellUserCanGetInPercentage", facts, -28, "tachometer", TextKey{"Boosts_t16"});
 
-    MakeLabel("earnedCaption", card, {{0, 50}, {560, 34}}, "your garage produced", type::caption,
+    MakeLabel("earnedCaption", card, {{0, 50}, {560, 34}}, TextKey{"Offline_t3"}, type::caption,
               palette::textMuted);
     MakeIcon("cellIcon", card, {{-170, -18}, {60, 60}}, "bolt", palette::cell);
     view->finalCellsUserCanGetTextView =
@@ -111,7 +111,7 @@ OfflineEnergyView* BuildOffline(GameObject* parent) {
     // The collect button sits in a holder: the press effect plays on the button's parent.
     GameObject* holder = UIObject("collectHolder", card, {{0, -410}, {360, 84}});
     view->closePopupButtonView =
-        MakeButton("closePopupButtonView", holder, {{0, 0}, {360, 84}}, "Collect", ButtonStyle::Quiet);
+        MakeButton("closePopupButtonView", holder, {{0, 0}, {360, 84}}, TextKey{"Common_t1"}, ButtonStyle::Quiet);
 
     // The burst lies beside the content, so it still flies once the screen has closed.
     GameObject* burst = UIObject("offlineParticles", view->gameObject(), {{0, 0}, {10, 10}});
@@ -140,12 +140,12 @@ PrestigeView* BuildPrestige(GameObject* parent) {
     MakeBadge(card, kPrestigeCard.y, "trophy", palette::primary, palette::primaryDark,
               palette::textOnPrimary);
     view->closeButton = MakeCloseButton("closeButton", card, kPrestigeCard);
-    MakeLabel("titleText", card, {{0, 330}, {520, 56}}, "Prestige", type::title);
+    MakeLabel("titleText", card, {{0, 330}, {520, 56}}, TextKey{"Prestige_t10"}, type::title);
 
     GameObject* now =
         MakePanel("currentPanel", card, {{0, 200}, {540, 150}}, palette::surfaceRaised)->gameObject();
     Decoration(now->GetComponent<engine::Image>());
-    MakeLabel("currentCaption", now, {{0, 44}, {500, 34}}, "Production multiplier now", type::caption,
+    MakeLabel("currentCaption", now, {{0, 44}, {500, 34}}, TextKey{"Prestige_t11"}, type::caption,
               palette::textMuted);
     view->line0Text =
         MakeLabel("line0Text", now, {{0, -14}, {500, 80}}, "1x", type::display, palette::primary);
@@ -155,7 +155,7 @@ PrestigeView* BuildPrestige(GameObject* parent) {
     view->line3Text = MakeLabel("line3Text", card, {{0, -70}, {540, 64}}, "", type::title, palette::cell);
     view->line4Text =
         MakeLabel("line4Text", card, {{0, -170}, {540, 110}}, "", type::caption, palette::textMuted);
-    view->okButton = MakeButton("okButton", card, {{0, -330}, {420, 100}}, "Prestige now");
+    view->okButton = MakeButton("okButton", card, {{0, -330}, {420, 100}}, TextKey{"Prestige_t12"});
     content->SetActive(false);
     return view;
 }

@@ -22,9 +22,9 @@ void BuildGeneralPanel(PopupView* popup, GameObject* content) {
     engine::Text* detail = MakeLabel("detailText", card, {{0, 40}, {530, 210}}, "", type::body);
     detail->resizeTextMinSize = type::caption;
     popup->detailText = detail;
-    popup->okButton = MakeButton("okButton", card, {{0, -150}, {400, 96}}, "OK");
-    popup->noButton = MakeButton("noButton", card, {{-136, -150}, {248, 96}}, "No", ButtonStyle::Quiet);
-    popup->yesButton = MakeButton("yesButton", card, {{136, -150}, {248, 96}}, "Yes");
+    popup->okButton = MakeButton("okButton", card, {{0, -150}, {400, 96}}, TextKey{"Common_t2"});
+    popup->noButton = MakeButton("noButton", card, {{-136, -150}, {248, 96}}, TextKey{"Common_t3"}, ButtonStyle::Quiet);
+    popup->yesButton = MakeButton("yesButton", card, {{136, -150}, {248, 96}}, TextKey{"Common_t4"});
     popup->generalPopup = card;
 }
 
@@ -33,10 +33,10 @@ struct ShortagePanel {
     const char* icon;
     Color iconTop;
     Color iconBottom;
-    const char* title;
-    const char* message;
+    const char* titleKey;  // language-table keys
+    const char* messageKey;
     const char* storeButtonName;
-    const char* storeButtonText;
+    const char* storeButtonKey;
     const char* closeButtonName;
 };
 
@@ -47,11 +47,11 @@ GameObject* BuildShortagePanel(const ShortagePanel& shortage, GameObject* conten
     const engine::Vector2 size{600, 500};
     GameObject* card = MakePanel(shortage.panelName, content, {{0, 0}, size})->gameObject();
     MakeBadge(card, size.y, shortage.icon, shortage.iconTop, shortage.iconBottom, palette::background);
-    MakeLabel("titleText", card, {{0, 100}, {520, 64}}, shortage.title, type::title);
+    MakeLabel("titleText", card, {{0, 100}, {520, 64}}, TextKey{shortage.titleKey}, type::title);
     engine::Text* message =
-        MakeLabel("messageText", card, {{0, 10}, {520, 96}}, shortage.message, type::body, palette::textMuted);
+        MakeLabel("messageText", card, {{0, 10}, {520, 96}}, TextKey{shortage.messageKey}, type::body, palette::textMuted);
     message->resizeTextMinSize = type::caption;
-    storeButton = MakeButton(shortage.storeButtonName, card, {{0, -160}, {420, 96}}, shortage.storeButtonText);
+    storeButton = MakeButton(shortage.storeButtonName, card, {{0, -160}, {420, 96}}, TextKey{shortage.storeButtonKey});
     closeButton = MakeCloseButton(shortage.closeButtonName, card, size);
     return card;
 }
@@ -64,12 +64,12 @@ PopupView* BuildPopup(GameObject* parent) {
     MakeScrim(content);
     BuildGeneralPanel(popup, content);
     popup->diamondPopup = BuildShortagePanel(
-        {"diamondPopup", "diamond", palette::diamond, Color::Rgb(0x2F8FC0), "Not enough diamonds",
-         "You need more diamonds for this.", "diamondStoreButton", "Get diamonds", "diamondStoreCloseButton"},
+        {"diamondPopup", "diamond", palette::diamond, Color::Rgb(0x2F8FC0), "Popup_t1",
+         "Popup_diamonds_needed", "diamondStoreButton", "Popup_t3", "diamondStoreCloseButton"},
         content, popup->diamondStoreButton, popup->diamondStoreCloseButton);
     popup->unitsPopup = BuildShortagePanel(
-        {"unitsPopup", "bolt", palette::cell, palette::primaryDark, "Not enough cells",
-         "You need more cells for this.", "unitsStoreButton", "Get cells", "unitsStoreCloseButton"},
+        {"unitsPopup", "bolt", palette::cell, palette::primaryDark, "Popup_t4",
+         "Popup_t5", "unitsStoreButton", "Popup_t6", "unitsStoreCloseButton"},
         content, popup->unitsStoreButton, popup->unitsStoreCloseButton);
     popup->generalPopup->SetActive(false);
     popup->diamondPopup->SetActive(false);
@@ -92,7 +92,7 @@ UnlockVehicleView* BuildUnlockVehicle(GameObject* parent) {
     view->closeButton->transition = engine::Transition::None;
 
     GameObject* card = Decoration(MakePanel("card", content, {{0, 0}, {600, 720}}))->gameObject();
-    MakeLabel("headerText", card, {{0, 300}, {520, 48}}, "New vehicle", type::body, palette::primary);
+    MakeLabel("headerText", card, {{0, 300}, {520, 48}}, TextKey{"Unlock_t1"}, type::body, palette::primary);
 
     // The picture hangs from the top of its stage; its height below the top depends on the sprite.
     GameObject* stage = UIObject("stage", card, {{0, 100}, {560, 340}});
@@ -116,7 +116,7 @@ UnlockVehicleView* BuildUnlockVehicle(GameObject* parent) {
     view->vehicleBarImage = bar;
     view->vehicleNameText =
         MakeLabel("vehicleNameText", bar->gameObject(), {{0, 0}, {480, 72}}, "", type::title);
-    view->continueText = MakeLabel("continueText", card, {{0, -250}, {480, 44}}, "Tap to continue",
+    view->continueText = MakeLabel("continueText", card, {{0, -250}, {480, 44}}, TextKey{"Unlock_t2"},
                                    type::body, palette::textMuted);
     view->continueText->gameObject()->SetActive(false);
     content->SetActive(false);
@@ -133,7 +133,7 @@ LoadingView* BuildLoading(GameObject* parent) {
         MakeImage("background", content, {}, VerticalGradient(palette::backgroundTop, palette::background))
             ->gameObject());
     MakeBrandMark(content, {0, 260}, 220, 60);
-    MakeLabel("loadingText", content, {{0, -380}, {520, 44}}, "Loading your garage", type::caption,
+    MakeLabel("loadingText", content, {{0, -380}, {520, 44}}, TextKey{"Loading_t2"}, type::caption,
               palette::textMuted);
     content->SetActive(true);
     return view;

@@ -114,7 +114,7 @@ DailyRewardScript* BuildCard(GameObject* list, int i) {
     card->titleImageView->raycastTarget = false;
     card->titleTextView =
         MakeLabel("titleTextView", card->titleImageView->gameObject(), {{0, 0}, {width - 40, 36}},
-                  "Day " + std::to_string(day), type::body, palette::text);
+                  DailyRewardScript::DayTitle(day), type::body, palette::text);
     const GiftLook look = LookOf(DailyRewardView::KindOfDay(day));
     Decoration(MakeImage("glow", c, {{0, 28}, {150, 150}}, Glow(), look.color.WithAlpha(0.22f)));
     card->collectionImageView =
@@ -125,7 +125,7 @@ DailyRewardScript* BuildCard(GameObject* list, int i) {
         MakeIcon("checkMarkImageView", c, {{width / 2 - 34, -kCardHeight / 2 + 34}, {48, 48}}, "check",
                  palette::success);
     card->rewardCollectButtonView =
-        MakeButton("rewardCollectButtonView", c, {{0, -kCardHeight / 2 + 32}, {width - 28, 50}}, "Collect");
+        MakeButton("rewardCollectButtonView", c, {{0, -kCardHeight / 2 + 32}, {width - 28, 50}}, TextKey{"Common_t1"});
     card->checkMarkImageView->gameObject()->SetActive(false);
     card->rewardCollectButtonView->gameObject()->SetActive(false);
     return card;
@@ -175,13 +175,13 @@ void BuildCalendarPanel(DailyRewardView* view, GameObject* content) {
     const engine::Vector2 size{620, 700};
     GameObject* card = MakePanel("rewardCard", panel, {{0, -60}, size})->gameObject();
     MakeBadge(card, size.y, "gift", palette::primary, palette::primaryDark, palette::textOnPrimary);
-    MakeLabel("title", card, {{0, 250}, {560, 60}}, "Today's gift", type::title);
+    MakeLabel("title", card, {{0, 250}, {560, 60}}, TextKey{"Daily_t2"}, type::title);
 
     Variant diamond =
         MakeVariant("diamond_SpinWheel", card, RewardType::Diamond, 40, "dimondText", "diamondCaption");
     view->diamond_SpinWheel = diamond.object;
     view->dimondText = diamond.headline;
-    diamond.detail->text = "diamonds";
+    Localize(diamond.detail, TextKey{"Daily_reward_t5"});
     Variant speed =
         MakeVariant("speed_SpinWheel", card, RewardType::Speed, 40, "speedTimeText", "speedDescriptionText");
     view->speed_SpinWheel = speed.object;
@@ -202,10 +202,10 @@ void BuildCalendarPanel(DailyRewardView* view, GameObject* content) {
     view->spinDescriptionText = spin.detail;
 
     // The doubled claim first and largest, both in reach of the thumb.
-    engine::Button* twice = MakeButton("claimVideoButton", card, {{0, -180}, {520, 100}}, "Double it");
+    engine::Button* twice = MakeButton("claimVideoButton", card, {{0, -180}, {520, 100}}, TextKey{"Daily_t3"});
     MakeIcon("icon", twice->gameObject(), {{-200, 0}, {40, 40}}, "video", palette::textOnPrimary);
     view->claimVideoButton = twice;
-    view->claimButton = MakeButton("claimButton", card, {{0, -292}, {520, 88}}, "Claim", ButtonStyle::Quiet);
+    view->claimButton = MakeButton("claimButton", card, {{0, -292}, {520, 88}}, TextKey{"Common_t7"}, ButtonStyle::Quiet);
     view->confettiParticle = MakeConfetti(panel, {0, 200});
     panel->SetActive(false);
     view->spinWheelReward = panel;
@@ -223,15 +223,15 @@ DailyRewardView* BuildCalendar(GameObject* parent) {
     engine::Image* badge = Decoration(MakeImage("headerBadge", content, {{-230, 530}, {96, 96}},
                                                 CircleGradient(palette::primary, palette::primaryDark)));
     MakeIcon("icon", badge->gameObject(), {{0, 0}, {52, 52}}, "calendar", palette::textOnPrimary);
-    MakeLabel("title", content, {{40, 552}, {440, 64}}, "Daily rewards", type::title, palette::text,
+    MakeLabel("title", content, {{40, 552}, {440, 64}}, TextKey{"Daily_t4"}, type::title, palette::text,
               TextAnchor::MiddleLeft);
-    MakeLabel("subtitle", content, {{40, 500}, {440, 40}}, "A gift every day. Keep the streak going!",
+    MakeLabel("subtitle", content, {{40, 500}, {440, 40}}, TextKey{"Daily_t5"},
               type::caption, palette::textMuted, TextAnchor::MiddleLeft);
     SetGiftSprites(view);
     BuildCalendarList(view, content);
     // The foot: today's gift in reach of the thumb.
     view->collectTodayButton =
-        MakeButton("collectTodayButton", content, {{0, -530}, {600, 112}}, "Collect today's gift");
+        MakeButton("collectTodayButton", content, {{0, -530}, {600, 112}}, TextKey{"Daily_t6"});
     MakeIcon("icon", view->collectTodayButton->gameObject(), {{-250, 0}, {44, 44}}, "gift",
              palette::textOnPrimary);
     BuildCalendarPanel(view, content);
@@ -245,7 +245,7 @@ void BuildOfferPanel(RandomRVView* view, GameObject* content) {
     GameObject* panel = UIObject("randomRVReward", content, {{0, -170}, {620, 640}});
     GameObject* card = MakePanel("rewardCard", panel, {{0, 0}, {620, 640}})->gameObject();
     MakeBadge(card, 640, "gift", palette::secondary, palette::secondaryDark, palette::background);
-    MakeLabel("title", card, {{0, 230}, {560, 60}}, "Inside the box", type::title);
+    MakeLabel("title", card, {{0, 230}, {560, 60}}, TextKey{"Drone_t1"}, type::title);
     struct Slot {
         const char* variant;
         const char* effect;
@@ -278,7 +278,7 @@ void BuildOfferPanel(RandomRVView* view, GameObject* content) {
     view->speedTimeText = made[0].headline;
     view->speedDescriptionText = made[0].detail;
     view->dimondText = made[1].headline;
-    made[1].detail->text = "diamonds";
+    Localize(made[1].detail, TextKey{"Daily_reward_t5"});
     view->spinText = made[2].headline;
     view->spinDescriptionText = made[2].detail;
     view->timeTravelSecondsText = made[3].headline;
@@ -286,7 +286,7 @@ void BuildOfferPanel(RandomRVView* view, GameObject* content) {
     made[3].headline->resizeTextMaxSize = type::title;
     made[3].headline->color = palette::cell;
     view->timeTravelUnitsEarnedText = made[3].detail;
-    view->claimButton = MakeButton("claimButton", card, {{0, -230}, {520, 104}}, "Claim");
+    view->claimButton = MakeButton("claimButton", card, {{0, -230}, {520, 104}}, TextKey{"Common_t7"});
     view->confettiParticle = MakeConfetti(content, {0, 150});
     panel->SetActive(false);
     view->randomRVReward = panel;
@@ -298,10 +298,10 @@ RandomRVView* BuildOffer(GameObject* parent) {
     MakeScrim(content);
     GameObject* header = MakePanel("offerHeader", content, {{0, 400}, {620, 230}})->gameObject();
     MakeBadge(header, 230, "gift", palette::secondary, palette::secondaryDark, palette::background);
-    MakeLabel("title", header, {{0, 20}, {560, 64}}, "A gift from the drone!", type::title);
+    MakeLabel("title", header, {{0, 20}, {560, 64}}, TextKey{"Drone_t2"}, type::title);
     view->claimUnitText =
         MakeLabel("claimUnitText", header, {{0, -38}, {560, 52}}, "", type::title, palette::cell);
-    MakeLabel("claimCaption", header, {{0, -84}, {560, 36}}, "inside, after a short video", type::caption,
+    MakeLabel("claimCaption", header, {{0, -84}, {560, 36}}, TextKey{"Drone_t3"}, type::caption,
               palette::textMuted);
 
     // The warm light behind the box once it can be opened.
@@ -322,12 +322,12 @@ RandomRVView* BuildOffer(GameObject* parent) {
     view->flareImage = flare;
 
     GameObject* hint = UIObject("taptoOpen", content, {{0, -560}, {600, 80}});
-    MakeLabel("label", hint, {{20, 0}, {460, 64}}, "Tap the box to open it!", type::title, palette::warning);
+    MakeLabel("label", hint, {{20, 0}, {460, 64}}, TextKey{"Drone_t4"}, type::title, palette::warning);
     engine::Image* hand = MakeIcon("hand", hint, {{-250, 0}, {56, 56}}, "hand", palette::warning);
     hand->gameObject()->AddComponent<ArrowScrollEffect>()->Play();
     view->taptoOpen = hint;
 
-    engine::Button* video = MakeButton("videoButton", content, {{0, -565}, {520, 110}}, "Watch & open");
+    engine::Button* video = MakeButton("videoButton", content, {{0, -565}, {520, 110}}, TextKey{"Drone_t5"});
     MakeIcon("icon", video->gameObject(), {{-200, 0}, {44, 44}}, "video", palette::textOnPrimary);
     view->videoButton = video;
     GameObject* closeHolder = UIObject("closeButtonHolder", content, {{290, 560}, {80, 80}});
@@ -422,7 +422,7 @@ engine::Button* BuildGiftBox(GameObject* screen) {
                                           RoundedGradient(palette::primary, palette::primaryDark, 22));
     GameObject* button = background->gameObject();
     MakeIcon("icon", button, {{0, 12}, {32, 32}}, "gift", palette::textOnPrimary);
-    MakeLabel("label", button, {{0, -20}, {100, 26}}, "Daily", 20, palette::textOnPrimary);
+    MakeLabel("label", button, {{0, -20}, {100, 26}}, TextKey{"Daily_t7"}, 20, palette::textOnPrimary);
     Decoration(MakeImage("dot", button, {{46, 34}, {22, 22}}, Circle(22), palette::danger));
     button->SetActive(false);
     return button->AddComponent<engine::Button>();

@@ -188,19 +188,25 @@ engine::Button* SpinButton(const std::string& name, GameObject* parent, Box box,
     if (label) *label = caption;
     return button;
 }
+engine::Button* SpinButton(const std::string& name, GameObject* parent, Box box, const char* icon,
+                           const TextKey& key, ButtonStyle style, engine::Text** label) {
+    engine::Button* button = SpinButton(name, parent, box, icon, std::string(), style, label);
+    Localize(button->gameObject()->FindChild(name + "Text")->GetComponent<engine::Text>(), key);
+    return button;
+}
 
 void BuildButtons(SpinScreenView* view, GameObject* content) {
     GameObject* row = UIObject("spinButtons", content, {{0, kButtonsY}, {720, 140}});
-    view->freeSpinButton = SpinButton("freeSpinButton", row, {{0, 0}, {560, 124}}, "refresh", "3 Spins",
+    view->freeSpinButton = SpinButton("freeSpinButton", row, {{0, 0}, {560, 124}}, "refresh", "",
                                       ButtonStyle::Primary, &view->freeSpinButtonText);
-    MakeLabel("freeTag", view->freeSpinButton->gameObject(), {{0, 76}, {200, 34}}, "FREE SPIN", type::caption,
+    MakeLabel("freeTag", view->freeSpinButton->gameObject(), {{0, 76}, {200, 34}}, TextKey{"Spin_t1", true}, type::caption,
               palette::warning);
-    view->buySpinButton = SpinButton("buySpinButton", row, {{-148, 0}, {276, 124}}, "diamond", "10",
+    view->buySpinButton = SpinButton("buySpinButton", row, {{-148, 0}, {276, 124}}, "diamond", "",
                                      ButtonStyle::Secondary, &view->buySpinButtonText);
     view->watchAdAndUseSpinButton =
-        SpinButton("watchAdAndUseSpinButton", row, {{148, 0}, {276, 124}}, "video", "Watch",
+        SpinButton("watchAdAndUseSpinButton", row, {{148, 0}, {276, 124}}, "video", TextKey{"Nitros_t3"},
                    ButtonStyle::Primary, &view->watchAdAndUseSpinButtonText);
-    MakeLabel("spinHint", content, {{0, kButtonsY - 110}, {600, 40}}, "Every spin wins a prize",
+    MakeLabel("spinHint", content, {{0, kButtonsY - 110}, {600, 40}}, TextKey{"Spin_t2"},
               type::caption, palette::textMuted);
 }
 
@@ -219,7 +225,7 @@ void BuildRewardPanel(SpinScreenView* view, GameObject* content) {
     const engine::Vector2 size{600, 720};
     GameObject* card = MakePanel("card", panel, {{0, 20}, size})->gameObject();
     MakeBadge(card, size.y, "trophy", palette::warning, palette::primaryDark, palette::textOnPrimary);
-    MakeLabel("title", card, {{0, 250}, {520, 64}}, "You won!", type::title, palette::warning);
+    MakeLabel("title", card, {{0, 250}, {520, 64}}, TextKey{"Spin_t3"}, type::title, palette::warning);
 
     GameObject* diamond = Variant("diamond_SpinWheel", card);
     engine::Image* shine = Decoration(MakeImage("diamondShineImage", diamond, {{0, 50}, {300, 300}}, Glow(),
@@ -253,8 +259,8 @@ void BuildRewardPanel(SpinScreenView* view, GameObject* content) {
 
     engine::Text* doubled = nullptr;
     view->claimVideoButton = SpinButton("claimVideoButton", card, {{0, -170}, {500, 110}}, "video",
-                                        "Claim x2", ButtonStyle::Primary, &doubled);
-    view->claimButton = MakeButton("claimButton", card, {{0, -290}, {500, 88}}, "Claim", ButtonStyle::Quiet);
+                                        TextKey{"Spin_t4"}, ButtonStyle::Primary, &doubled);
+    view->claimButton = MakeButton("claimButton", card, {{0, -290}, {500, 88}}, TextKey{"Common_t7"}, ButtonStyle::Quiet);
     view->spinWheelReward = panel;
     panel->SetActive(false);
 }
@@ -297,7 +303,7 @@ SpinScreenView* BuildSpinScreen(GameObject* parent) {
         MakeLabel("spinDiamondBalanceText", chip->gameObject(), {{16, 0}, {90, 40}}, "0", type::body,
                   palette::text, TextAnchor::MiddleLeft);
     MakeIcon("titleIcon", header, {{-112, 0}, {44, 44}}, "tachometer", palette::warning);
-    MakeLabel("title", header, {{44, 0}, {270, 64}}, "Lucky Wheel", type::title, palette::text);
+    MakeLabel("title", header, {{52, 0}, {254, 64}}, TextKey{"Spin_t5"}, type::title, palette::text);
     view->closeButton = MakeCloseButton("closeButton", header, {720, 120});
     view->closeButton->gameObject()->rectTransform()->anchoredPosition = {300, 0};
 

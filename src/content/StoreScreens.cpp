@@ -38,7 +38,7 @@ Box FromTop(float top, float x, engine::Vector2 size) {
     return {{x, kContentHeight / 2 - (top - kTopGap) - size.y / 2}, size};
 }
 
-void SectionTitle(const std::string& name, GameObject* content, float top, const std::string& text,
+void SectionTitle(const std::string& name, GameObject* content, float top, const TextKey& text,
                   const char* icon, Color iconColor) {
     GameObject* row = UIObject(name, content, FromTop(top, 0, {kCardWidth, 56}));
     MakeIcon("icon", row, {{-kCardWidth / 2 + 24, 0}, {40, 40}}, icon, iconColor);
@@ -57,11 +57,18 @@ engine::Button* IconLabelButton(const std::string& name, GameObject* parent, Box
     if (label) *label = caption;
     return button;
 }
+engine::Button* IconLabelButton(const std::string& name, GameObject* parent, Box box, const char* icon,
+                                const TextKey& key, ButtonStyle style) {
+    engine::Text* caption = nullptr;
+    engine::Button* button = IconLabelButton(name, parent, box, icon, std::string(), style, &caption);
+    Localize(caption, key);
+    return button;
+}
 
 // ---------------------------------------------------------------- free diamonds
 
 void BuildFreeDiamonds(StoreView* store, DailyBonusScript* bonus, GameObject* content) {
-    SectionTitle("freeDiamondsTitle", content, 80, "Free diamonds", "diamond", palette::diamond);
+    SectionTitle("freeDiamondsTitle", content, 80, TextKey{"Store_t30"}, "diamond", palette::diamond);
     GameObject* card = MakePanel("freeDiamondsCard", content, FromTop(150, 0, {kCardWidth, 330}))->gameObject();
     Decoration(MakeImage("glow", card, {{-222, 40}, {230, 230}}, Glow(), palette::diamond.WithAlpha(0.35f)));
     engine::Image* badge =
@@ -69,15 +76,15 @@ void BuildFreeDiamonds(StoreView* store, DailyBonusScript* bonus, GameObject* co
     MakeIcon("icon", badge->gameObject(), {{0, 0}, {72, 72}}, "diamond", palette::background);
     store->freeDiamondText =
         MakeLabel("freeDiamondText", card, {{-20, 78}, {200, 72}}, "+ 2", type::display, palette::diamond, TextAnchor::MiddleLeft);
-    MakeLabel("caption", card, {{-20, 20}, {200, 40}}, "per video", type::caption, palette::textMuted,
+    MakeLabel("caption", card, {{-20, 20}, {200, 40}}, TextKey{"Store_t31"}, type::caption, palette::textMuted,
               TextAnchor::MiddleLeft);
 
     // While videos can be watched: the button and the cycle's counter.
     GameObject* counter = UIObject("adCounterObject", card, {{0, 0}, {kCardWidth, 330}});
     bonus->adCounterObject = counter;
-    store->freeDiamondButton = IconLabelButton("freeDiamondButton", counter, {{186, 48}, {230, 96}}, "video", "Watch",
-                                               ButtonStyle::Primary, nullptr);
-    MakeLabel("counterCaption", counter, {{-160, -74}, {300, 36}}, "Videos in this round", type::caption,
+    store->freeDiamondButton = IconLabelButton("freeDiamondButton", counter, {{186, 48}, {230, 96}}, "video", TextKey{"Nitros_t3"},
+                                               ButtonStyle::Primary);
+    MakeLabel("counterCaption", counter, {{-160, -74}, {300, 36}}, TextKey{"Store_t32"}, type::caption,
               palette::textMuted, TextAnchor::MiddleLeft);
     store->adRewardCounterText = MakeLabel("adRewardCounterText", counter, {{250, -74}, {120, 40}}, "0/5", type::body,
                                            palette::text, TextAnchor::MiddleRight);
@@ -86,7 +93,7 @@ void BuildFreeDiamonds(StoreView* store, DailyBonusScript* bonus, GameObject* co
     // While a finished round waits: the time left.
     GameObject* timer = UIObject("timerObject", card, {{0, 0}, {kCardWidth, 330}});
     bonus->timerObject = timer;
-    MakeLabel("timerCaption", timer, {{0, -62}, {580, 36}}, "Next round of free diamonds in", type::caption,
+    MakeLabel("timerCaption", timer, {{0, -62}, {580, 36}}, TextKey{"Store_t33"}, type::caption,
               palette::textMuted);
     bonus->dailyBonusRemainingTimeTextObject =
         MakeLabel("dailyBonusRemainingTimeTextObject", timer, {{0, -112}, {580, 56}}, "00:00:00", type::title,
@@ -105,7 +112,7 @@ void BuildFreeDiamonds(StoreView* store, DailyBonusScript* bonus, GameObject* co
 // ---------------------------------------------------------------- cell packs
 
 void BuildCellPacks(StoreView* store, GameObject* content) {
-    SectionTitle("cellPacksTitle", content, 520, "Cells", "bolt", palette::cell);
+    SectionTitle("cellPacksTitle", content, 520, TextKey{"Store_t34"}, "bolt", palette::cell);
     const size_t packs = core::Constants::UNITS_VALUE.size();
     for (size_t i = 0; i < packs; ++i) {
         const float x = i % 2 == 0 ? -170.0f : 170.0f;
@@ -116,10 +123,11 @@ void BuildCellPacks(StoreView* store, GameObject* content) {
         engine::Image* badge = Decoration(
             MakeImage("badge", card, {{0, 72}, {96, 96}}, CircleGradient(palette::cell, palette::primaryDark)));
         MakeIcon("icon", badge->gameObject(), {{0, 0}, {50, 50}}, "bolt", palette::textOnPrimary);
-        store->unitText.push_back(MakeLabel("unitText", card, {{0, -8}, {290, 56}}, "", type::title, palette::text));
-        MakeLabel("caption", card, {{0, -44}, {290, 30}}, "cells", type::caption, palette::textMuted);
+        store->unitText.push_back(MakeLabel("unitText", card, {{0, -4}, {290, 52}}, "", type::title, palette::text));
+        // The caption keeps clear of the price button under it, also with the taller Chinese and Japanese glyphs.
+        MakeLabel("caption", card, {{0, -46}, {290, 28}}, TextKey{"Store_t11"}, type::caption, palette::textMuted);
         engine::Text* price = nullptr;
-        store->unitButtons.push_back(IconLabelButton("unitButton", card, {{0, -96}, {250, 76}}, "diamond", "",
+        store->unitButtons.push_back(IconLabelButton("unitButton", card, {{0, -100}, {250, 68}}, "diamond", "",
                                                      ButtonStyle::Secondary, &price));
         store->unitButtonText.push_back(price);
     }
@@ -128,7 +136,7 @@ void BuildCellPacks(StoreView* store, GameObject* content) {
 // ---------------------------------------------------------------- time travel
 
 void BuildTimeTravel(StoreView* store, GameObject* content) {
-    SectionTitle("timeTravelTitle", content, 1210, "Turbo boost", "fast-forward", palette::secondary);
+    SectionTitle("timeTravelTitle", content, 1210, TextKey{"Turbo_t2"}, "fast-forward", palette::secondary);
     GameObject* section = UIObject("timeTravelStoreUI", content, {{0, 0}, {720, kContentHeight}});
     auto* offers = section->AddComponent<TimeTravelStoreUI>();
     store->timeTravelStoreUI = offers;
@@ -137,7 +145,7 @@ void BuildTimeTravel(StoreView* store, GameObject* content) {
     engine::Image* badge = Decoration(
         MakeImage("badge", large, {{-258, 22}, {92, 92}}, CircleGradient(palette::secondary, palette::secondaryDark)));
     MakeIcon("icon", badge->gameObject(), {{0, 0}, {48, 48}}, "hourglass", palette::background);
-    offers->largeButton.Text = MakeLabel("Text", large, {{20, 46}, {420, 48}}, "+ 150 secs of production", type::body,
+    offers->largeButton.Text = MakeLabel("Text", large, {{20, 46}, {420, 48}}, "", type::body,
                                          palette::text, TextAnchor::MiddleLeft);
     offers->largeButton.button = IconLabelButton("largeButton", large, {{44, -34}, {520, 84}}, "video", "",
                                                  ButtonStyle::Primary, &offers->largeButton.priceText);
@@ -164,7 +172,7 @@ void BuildHeader(StoreView* store, GameObject* content) {
                                       VerticalGradient(palette::backgroundTop, palette::surface));
     GameObject* bar = header->gameObject();
     MakeIcon("cartIcon", bar, {{-120, 0}, {44, 44}}, "cart", palette::primary);
-    MakeLabel("title", bar, {{20, 0}, {220, 64}}, "Store", type::display, palette::text);
+    MakeLabel("title", bar, {{20, 0}, {220, 64}}, TextKey{"Store_t35"}, type::display, palette::text);
     engine::Image* chip = MakePanel("diamondChip", bar, {{-250, 0}, {180, 60}}, palette::surfaceRaised);
     MakeIcon("diamondIcon", chip->gameObject(), {{-58, 0}, {36, 36}}, "diamond", palette::diamond);
     store->diamondBalanceText = MakeLabel("diamondBalanceText", chip->gameObject(), {{18, 0}, {110, 44}}, "0",
@@ -227,7 +235,7 @@ TimeTraveledView* BuildResult(GameObject* parent) {
 
     GameObject* travelling = MakePanel("timeTravelLoadingPopup", content, {{0, 0}, {560, 380}})->gameObject();
     MakeBadge(travelling, 380, "hourglass", palette::secondary, palette::secondaryDark, palette::background);
-    MakeLabel("title", travelling, {{0, 40}, {500, 64}}, "Travelling through time", type::title);
+    MakeLabel("title", travelling, {{0, 40}, {500, 64}}, TextKey{"Store_t36"}, type::title);
     engine::Image* spinner = MakeIcon("spinner", travelling, {{0, -80}, {72, 72}}, "spinner", palette::secondary);
     auto* spin = spinner->gameObject()->AddComponent<ConstantRotation>();
     spin->axis = {0, 0, 1};
@@ -240,8 +248,8 @@ TimeTraveledView* BuildResult(GameObject* parent) {
     view->timeTravelTimeText = MakeLabel("timeTravelTimeText", card, {{0, 110}, {540, 80}}, "", type::body, palette::textMuted);
     MakeIcon("cellIcon", card, {{-150, 6}, {64, 64}}, "bolt", palette::cell);
     view->cellText = MakeLabel("cellText", card, {{40, 6}, {340, 96}}, "", type::display, palette::cell, TextAnchor::MiddleLeft);
-    MakeLabel("caption", card, {{0, -60}, {500, 36}}, "cells added when you collect", type::caption, palette::textMuted);
-    view->okButtonView = MakeButton("okButtonView", card, {{0, -170}, {400, 96}}, "Collect");
+    MakeLabel("caption", card, {{0, -60}, {500, 36}}, TextKey{"Store_t37"}, type::caption, palette::textMuted);
+    view->okButtonView = MakeButton("okButtonView", card, {{0, -170}, {400, 96}}, TextKey{"Common_t1"});
     view->timeTravelPopup = card;
 
     GameObject* burst = UIObject("timeTravelParticles", content, {{0, 40}, {10, 10}});

@@ -95,8 +95,9 @@ void BuildRowBody(UpgradeScrollViewElementView* row, GameObject* c, engine::Imag
     row->yachtTexture = IconSprite("ship", 24);
     chip->gameObject()->SetActive(false);
 
+    // A little short of the percentage box beside it, so a long name never touches it.
     row->titleTextView =
-        Label("titleTextView", c, {{kTextLeft + 100, kTitleY}, {200, 42}}, 30, palette::text);
+        Label("titleTextView", c, {{kTextLeft + 96, kTitleY}, {192, 42}}, 30, palette::text);
     row->titleTextView->fontStyle = engine::FontStyle::Bold;
 
     engine::Image* box =
@@ -133,7 +134,7 @@ engine::Image* BuildButton(UpgradeScrollViewElementView* row, GameObject* c, Col
     Icon("check", maxed->gameObject(), {{-52, 0}, {40, 40}}, "check", palette::success);
     engine::Text* maxedLabel = Label("label", maxed->gameObject(), {{22, 0}, {110, 48}}, type::button,
                                      palette::success, TextAnchor::MiddleCenter);
-    maxedLabel->text = "MAX";
+    Localize(maxedLabel, TextKey{"Maxed_title", true});
     maxed->gameObject()->SetActive(false);
     return button;
 }

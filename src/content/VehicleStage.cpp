@@ -310,17 +310,18 @@ private:
 // ---------------------------------------------------------------- models
 
 struct VehicleLook {
-    const char* displayName;
+    const char* displayName;  // names the materials; the screen shows `nameKey`'s text
+    const char* nameKey;
     const char* icon;
     Color accent;
 };
 constexpr VehicleLook kLooks[kVehicleTypeCount] = {
-    {"Sedan", "car", Color::Rgb(0xF5A623)},
-    {"Sports Car", "car", Color::Rgb(0xE5484D)},
-    {"Motorcycle", "motorcycle", Color::Rgb(0x2EC4B6)},
-    {"Robo Car", "bus", Color::Rgb(0x8E7CF0)},
-    {"Helicopter", "helicopter", Color::Rgb(0x5EC8F2)},
-    {"Yacht", "ship", Color::Rgb(0x5CCB5F)},
+    {"Sedan", "Sedan_title_1", "car", Color::Rgb(0xF5A623)},
+    {"Sports Car", "Sports_Car_title_1", "car", Color::Rgb(0xE5484D)},
+    {"Motorcycle", "Motorcycle_title_1", "motorcycle", Color::Rgb(0x2EC4B6)},
+    {"Robo Car", "Robo_car_title_1", "bus", Color::Rgb(0x8E7CF0)},
+    {"Helicopter", "Helicopter_title_1", "helicopter", Color::Rgb(0x5EC8F2)},
+    {"Yacht", "Yacht_title_1", "ship", Color::Rgb(0x5CCB5F)},
 };
 
 constexpr const char* kLowSuffix = "_Low";
@@ -624,17 +625,17 @@ UnlockPanelRefs BuildUnlockPanel(GameObject* area, int vehicle, const UnlockPane
     Icon("vehicleIcon", badge, {{0, 0}, {64, 64}}, look.icon, look.accent);
     Icon("lockIcon", badge, {{36, -36}, {34, 34}}, "lock", palette::text);
 
-    MakeLabel("title", refs.panel, {{36, 86}, {440, 62}}, look.displayName, theme::type::title, palette::text,
+    MakeLabel("title", refs.panel, {{36, 86}, {440, 62}}, TextKey{look.nameKey}, theme::type::title, palette::text,
               engine::TextAnchor::MiddleLeft)
         ->fontStyle = engine::FontStyle::Bold;
     MakeLabel("subtitle", refs.panel, {{36, 38}, {440, 40}},
-              withDiamonds ? "Unlock it with cells or with diamonds" : "Unlock it with cells",
+              TextKey{withDiamonds ? "Unlock_t3" : "Unlock_t4"},
               theme::type::caption, palette::textMuted, engine::TextAnchor::MiddleLeft);
 
     if (withDiamonds) {
         refs.cells = PriceButton(names.cells, names.cellsText, refs.panel, {{-170, -72}, {300, 100}}, false,
                                  refs.cellsText);
-        MakeLabel("or", refs.panel, {{0, -72}, {40, 40}}, "or", theme::type::caption, palette::textMuted);
+        MakeLabel("or", refs.panel, {{0, -72}, {40, 40}}, TextKey{"Unlock_t5"}, theme::type::caption, palette::textMuted);
         refs.diamonds = PriceButton(names.diamonds, names.diamondsText, refs.panel, {{170, -72}, {300, 100}},
                                     true, refs.diamondsText);
     } else {

@@ -48,7 +48,8 @@ engine::Text* MakeLabel(const std::string& name, GameObject* parent, Box box, co
     label->raycastTarget = false;
     label->resizeTextForBestFit = true;
     label->resizeTextMaxSize = size;
-    label->resizeTextMinSize = std::max(12, size / 2);
+    // Best fit shrinks a long text no further than a size still easy to read.
+    label->resizeTextMinSize = std::max(kMinFittedSize, size / 2);
     return label;
 }
 

@@ -35,6 +35,8 @@ engine::Image* MakeImage(const std::string& name, engine::GameObject* parent, Bo
 // A rounded card in the surface colour.
 engine::Image* MakePanel(const std::string& name, engine::GameObject* parent, Box box,
                          engine::Color color = theme::palette::surface);
+// The smallest size best fit shrinks a label to.
+inline constexpr int kMinFittedSize = 14;
 engine::Text* MakeLabel(const std::string& name, engine::GameObject* parent, Box box, const std::string& text,
                         int size = theme::type::body, engine::Color color = theme::palette::text,
                         engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);

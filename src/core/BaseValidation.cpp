@@ -8,11 +8,19 @@
 #include "core/BootFlags.h"
 #include "core/DataManager.h"
 #include "core/StorageKeys.h"
+#include "core/TextLookup.h"
 #include "platform/engine/Log.h"
 
 namespace core {
 
 using MyCurrancy::Coin;
+
+std::string BaseValidation::LocalizedDescription() const {
+    const std::string key = PartDescriptionKey(ToString(elementType));
+    std::string text = TextLookup::Current().GetText(key);
+    // Without a language manager the lookup answers the key itself.
+    return text.empty() || text == key ? descriptionText : text;
+}
 
 void BaseValidation::SetAuthoredData(AuthoredData data) {
     m_elementnName = std::move(data.elementnName);

@@ -4,6 +4,7 @@
 // after upgrades, status), which it keeps in the store under keys made from its ElementType name.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/Coin.h"
@@ -16,6 +17,11 @@
 #include "platform/world/AnimationCurve.h"
 
 namespace core {
+
+// The language-table key of a part's description, from its element type ("TIRES_desc").
+inline std::string PartDescriptionKey(std::string_view elementType) {
+    return std::string(elementType) + "_desc";
+}
 
 class BaseValidation : public IValidation {
 public:
@@ -43,7 +49,9 @@ public:
 
     // --- public authored fields ---
     ElementType elementType = ElementType::STOMACH;
-    std::string descriptionText;
+    std::string descriptionText;  // the English text of the part's file
+    // The description in the player's language (the part's file's text when the table has none).
+    std::string LocalizedDescription() const;
     engine::SpritePtr largeIconSprite;
     // Maps the filled fraction (0..1) to the extra cost factor; clamped outside its keys.
     engine::AnimationCurve ExtraCostMultiplierCurve = engine::AnimationCurve::Identity();

@@ -8,6 +8,7 @@
 #include "core/ContentLoader.h"
 #include "core/DataManager.h"
 #include "core/StorageKeys.h"
+#include "core/TextLookup.h"
 #include "platform/clock/Clock.h"
 #include "platform/engine/Exceptions.h"
 #include "platform/engine/Log.h"
@@ -34,6 +35,17 @@ std::vector<std::string> SplitFacts(const std::string& text) {
     return facts;
 }
 
+// The facts in the player's language; a fact the table lacks stays as the file has it.
+std::vector<std::string> LocalizedFacts(std::vector<std::string> facts) {
+    for (std::size_t i = 0; i < facts.size(); ++i) {
+        const std::string key = GameDatabase::FactKey(i);
+        std::string text = TextLookup::Current().GetText(key);
+        // Without a language manager the lookup answers the key itself.
+        if (!text.empty() && text != key) facts[i] = std::move(text);
+    }
+    return facts;
+}
+
 // A balance is never below zero (a purchase needs the balance to cover it); a negative stored one
 // is what a bad tuning record left behind, and starts again from zero.
 Coin LoadBalance(const char* key) {
@@ -53,6 +65,10 @@ void KeepRecordAside(const char* key) {
 }
 
 }  // namespace
+
+std::string GameDatabase::FactKey(std::size_t index) {
+    return "Fact_t" + std::to_string(index + 1);
+}
 
 std::string GameDatabase::LoadFactsText(const std::filesystem::path& file) {
     return ContentLoader::ReadShippedFile(file, "the facts text");
@@ -80,7 +96,7 @@ void GameDatabase::Init() {
     bodyParts = std::move(inOrder);
 
     if (upgradeDatabase) upgradeDatabase->Init();
-    factsAboutHumanBody = CircularArray<std::string>(SplitFacts(m_factsData));
+    factsAboutHumanBody = CircularArray<std::string>(LocalizedFacts(SplitFacts(m_factsData)));
 }
 
 BodyPart& GameDatabase::GetBodyPart(ElementType elementType) const {

@@ -2,6 +2,7 @@
 // The runtime economy of the game scene: the part definitions and their runtime pairs, the upgrade
 // lists, the balances, the production rate, the game record and the prestige record, with their
 // load and save operations. Built by the boot sequence; lives until the scene is unloaded.
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -27,6 +28,8 @@ public:
     static constexpr const char* kFactsFile = "data/facts.txt";
     // The text of a facts file; ContentError when it cannot be read (it ships with the game).
     static std::string LoadFactsText(const std::filesystem::path& file);
+    // The language-table key of the fact on line `index` (from 0) of the facts file: "Fact_t1", ...
+    static std::string FactKey(std::size_t index);
 
     // What the editor (the scene content) assigns: the facts text, every part definition and the
     // upgrade database component.

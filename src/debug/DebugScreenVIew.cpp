@@ -14,6 +14,7 @@
 #include "platform/engine/Time.h"
 #include "platform/sdk/Services.h"
 #include "platform/ui/Button.h"
+#include "core/TextLookup.h"
 #include "platform/ui/Text.h"
 #include "app/UIManager.h"
 #include "services/SoundController.h"
@@ -93,7 +94,7 @@ void DebugScreenVIew::PlayTestVideo() {
     platform::IRewardedAds& ads = platform::Services::Ads();
     if (!ads.IsRewardedVideoAvailable()) {
         engine::Debug::Log("Tester video: no video is ready yet");
-        if (stateText) stateText->text = "No video is ready yet; try again in a moment";
+        if (stateText) stateText->text = core::Localized("Store_t18");
         return;
     }
     engine::Debug::Log("Tester plays a test video");
@@ -106,8 +107,9 @@ void DebugScreenVIew::ShowState() {
     std::string cells = database ? database->totalUserCells.ToStringInCurrancy() : "-";
     std::string diamonds = database ? std::to_string(database->gameData.userDiamonds) : "-";
     int64_t jumped = static_cast<int64_t>(platform::Clock::jump().TotalSeconds());
-    stateText->text = "Cells " + cells + "   Diamonds " + diamonds + "\nClocks ahead by " + std::to_string(jumped / 3600) +
-                      " h " + std::to_string(jumped % 3600 / 60) + " min";
+    stateText->text = core::TextLookup::GetText("Tester_t10", cells, diamonds) + "\n" +
+                      core::TextLookup::GetText("Tester_t11", std::to_string(jumped / 3600),
+                                                std::to_string(jumped % 3600 / 60));
 }
 
 void DebugGesture::OnTap() {

@@ -96,7 +96,7 @@ void GamePlayView::InitializeVehiclePanel(VehiclePartsScrollView* list) {
         std::transform(title.begin(), title.end(), title.begin(),
                        [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
         if (row->titleTextView) row->titleTextView->text = texts.GetLocalizeElementName(title);
-        if (row->descriptionTextView) row->descriptionTextView->text = part.data->descriptionText;
+        if (row->descriptionTextView) row->descriptionTextView->text = part.data->LocalizedDescription();
         if (row->largeImageView && part.data->largeIconSprite)
             row->largeImageView->sprite = part.data->largeIconSprite;
 
@@ -154,7 +154,7 @@ void GamePlayView::RefreshOrgansScrollItemView(ScrollViewElementItemView* row, b
         case core::ElementStatus::LockedAndNeedToActivate: {
             std::string price = MyCurrancy::CurrancyConvertor::ToCurrencyFormat(d.activatePrice());
             if (row->activationPriceText) row->activationPriceText->text = price;
-            if (row->unlockDescriptionText) row->unlockDescriptionText->text = "Activation cost : " + price;
+            if (row->unlockDescriptionText) row->unlockDescriptionText->text = core::TextLookup::GetText("Hud_t8", price);
             setButton(true, [this, row, &part] { OnActivateButtonClicked(row, &part); });
             break;
         }

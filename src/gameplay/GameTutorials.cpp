@@ -13,6 +13,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollRect.h"
+#include "core/TextLookup.h"
 #include "platform/ui/Text.h"
 
 namespace keys = core::StorageKeys;
@@ -42,11 +43,11 @@ void GameTutorials::StartTutorials(GamePlayView* view) {
 }
 
 std::string GameTutorials::CurrentHint() const {
-    if (!IsDone(keys::TUTORIAL_CAR)) return "Tap + on the Tires card to add cells. Every cell produces more.";
-    if (!IsDone(keys::TUTORIAL_SPARK_PLUG)) return "Tap the spark plug for an instant burst of cells.";
-    if (!IsDone(keys::TUTORIAL_UPGRADE)) return "Open Upgrades to make every part produce more.";
-    if (!IsDone(keys::TUTORIAL_2X_SPEED)) return "Tap Nitro for double speed. Your first boost is free.";
-    if (!IsDone(keys::TUTORIAL_TIME_TRAVEL)) return "Tap Turbo to collect minutes of production at once.";
+    if (!IsDone(keys::TUTORIAL_CAR)) return core::Localized("Tutorial_t1");
+    if (!IsDone(keys::TUTORIAL_SPARK_PLUG)) return core::Localized("Tutorial_t2");
+    if (!IsDone(keys::TUTORIAL_UPGRADE)) return core::Localized("Tutorial_t3");
+    if (!IsDone(keys::TUTORIAL_2X_SPEED)) return core::Localized("Tutorial_t4");
+    if (!IsDone(keys::TUTORIAL_TIME_TRAVEL)) return core::Localized("Tutorial_t5");
     return {};
 }
 

@@ -290,9 +290,8 @@ Coin StoreView::GetUnitsVaue(float seconds) {
 void StoreView::TimeTravelInit() {
     if (!timeTravelStoreUI) return;
     ButtonInfo& large = timeTravelStoreUI->largeButton;
-    SetText(large.priceText, Localized("Store_t12") + " " +
-                                 GetUnitsVaue(kFreeTimeTravelSeconds).ToStringInCurrancy() + " " +
-                                 Localized("Store_t11"));
+    SetText(large.priceText, core::TextLookup::GetText(
+                                 "Store_t38", GetUnitsVaue(kFreeTimeTravelSeconds).ToStringInCurrancy()));
     BindTimeTravelOffers();
     for (size_t i = 0;
          i < timeTravelStoreUI->buttonInfos.size() && i < core::Constants::TIME_TRAVEL_VALUE.size(); ++i) {

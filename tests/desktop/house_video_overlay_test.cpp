@@ -31,8 +31,16 @@ protected:
         UiFixture::SetUp();
         engine::MainThreadQueue::Clear();
         platform::SetHouseAdShowcaseSource([] {
-            return platform::HouseAdShowcase{"NEXT UP", "Test Coupe", "Two doors, no roof.",
-                                             theme::IconSprite("car", 440), theme::palette::danger};
+            // The game passes the overlay's lines in its player's language.
+            platform::HouseAdShowcase showcase;
+            showcase.kicker = "NEXT UP";
+            showcase.title = "Test Coupe";
+            showcase.tagLine = "Two doors, no roof.";
+            showcase.picture = theme::IconSprite("car", 440);
+            showcase.accent = theme::palette::danger;
+            showcase.rewardEarned = "Belohnung erhalten";
+            showcase.countdown = [](int seconds) { return "Belohnung in " + std::to_string(seconds) + " s"; };
+            return showcase;
         });
         // The game: a full-screen button on a canvas sorted high among the game's own.
         gameCanvas = MakeCanvas("GameOverlays", 100);
@@ -92,13 +100,13 @@ TEST_F(HouseVideoOverlayTest, ShowsTheVehicleAndCountsDown) {
     ASSERT_NE(Label("title"), nullptr);
     EXPECT_EQ(Label("title")->text, "Test Coupe");
     EXPECT_EQ(Label("tagLine")->text, "Two doors, no roof.");
-    EXPECT_EQ(Label("countdownText")->text, "Reward in 5 s");
+    EXPECT_EQ(Label("countdownText")->text, "Belohnung in 5 s");
     Seconds(2.2);
-    EXPECT_EQ(Label("countdownText")->text, "Reward in 3 s");
+    EXPECT_EQ(Label("countdownText")->text, "Belohnung in 3 s");
     auto* ring = overlay.root()->FindDescendant("ring")->GetComponent<engine::Image>();
     EXPECT_NEAR(ring->fillAmount(), 2.8f / 5.0f, 0.02f);
     Seconds(3);
-    EXPECT_EQ(Label("countdownText")->text, "Reward earned");
+    EXPECT_EQ(Label("countdownText")->text, "Belohnung erhalten");
     EXPECT_TRUE(overlay.root()->FindDescendant("rewardBadge")->activeSelf());
     EXPECT_EQ(trace->lines, (Lines{"opened", "started", "unavailable", "ended"}))
         << "no close before the player's";

@@ -67,9 +67,10 @@ float Ease(engine::Ease ease, double from, double length, double now) {
     return engine::EaseValue(ease, static_cast<float>((now - from) / length));
 }
 
-std::string CountdownText(double remaining) {
-    int seconds = static_cast<int>(std::ceil(remaining - 1e-6));
-    return "Reward in " + std::to_string(std::max(seconds, 1)) + " s";
+std::string CountdownText(const HouseAdShowcase& showcase, double remaining) {
+    const int seconds = std::max(static_cast<int>(std::ceil(remaining - 1e-6)), 1);
+    if (showcase.countdown) return showcase.countdown(seconds);
+    return "Reward in " + std::to_string(seconds) + " s";
 }
 
 }  // namespace
@@ -98,7 +99,7 @@ void HouseVideoOverlay::Progress(double elapsed, double remaining) {
 void HouseVideoOverlay::Ended() {
     ended_ = true;
     if (!root()) return;
-    parts_.countdown->text = "Reward earned";
+    parts_.countdown->text = showcase_.rewardEarned;
     parts_.countdown->color = palette::success;
     parts_.ring->SetFillAmount(1);
     parts_.ring->color = palette::success;
@@ -159,12 +160,12 @@ void HouseVideoOverlay::Build(headless::HouseRewardedAds& ads) {
     parts_.progress->type = engine::ImageType::Filled;
     parts_.progress->fillMethod = engine::FillMethod::Horizontal;
 
-    parts_.hint = Label("hint", overlay, {0, -540}, {620, 60}, "Watch to the end to earn your reward",
+    parts_.hint = Label("hint", overlay, {0, -540}, {620, 60}, showcase_.watchHint,
                         theme::type::body, palette::textMuted);
     GameObject* badge = Node("rewardBadge", overlay, {0, -540}, {620, 80});
     Picture("background", badge, {}, {620, 80}, theme::Rounded(40), Color::black().WithAlpha(0.5f));
     Picture("check", badge, {-250, 0}, {40, 40}, theme::IconSprite("check", 40), palette::success);
-    Label("text", badge, {24, 0}, {500, 60}, "Tap \xE2\x9C\x95 to collect your reward", theme::type::body,
+    Label("text", badge, {24, 0}, {500, 60}, showcase_.collectHint, theme::type::body,
           palette::text);
     parts_.rewardBadge = badge;
     badge->SetActive(false);
@@ -206,7 +207,7 @@ void HouseVideoOverlay::BuildTopBar(GameObject* overlay, headless::HouseRewarded
     Picture("background", pill, {}, {300, 68}, theme::Rounded(34), Color::black().WithAlpha(0.5f));
     Picture("adChip", pill, {-106, 0}, {64, 40}, theme::Rounded(12), palette::primary);
     Label("adText", pill, {-106, 0}, {56, 34}, "AD", theme::type::caption, palette::textOnPrimary, true);
-    parts_.countdown = Label("countdownText", pill, {40, 0}, {200, 48}, CountdownText(seconds_),
+    parts_.countdown = Label("countdownText", pill, {40, 0}, {200, 48}, CountdownText(showcase_, seconds_),
                              theme::type::body, palette::text, false, engine::TextAnchor::MiddleLeft);
 
     // The close button: a large, easy target; the ring around it runs down with the countdown.
@@ -281,7 +282,7 @@ void HouseVideoOverlay::ShowCountdown(double remaining) {
     float left = static_cast<float>(std::clamp(remaining / seconds_, 0.0, 1.0));
     parts_.ring->SetFillAmount(left);
     parts_.progress->SetFillAmount(1 - left);
-    parts_.countdown->text = CountdownText(remaining);
+    parts_.countdown->text = CountdownText(showcase_, remaining);
 }
 
 }  // namespace platform::desktop

@@ -13,8 +13,13 @@ HouseAdShowcaseSource& Source() {
 }
 
 HouseAdShowcase Plain() {
-    return {"A GEARLOFT ORIGINAL", "Gearloft", "Build it cell by cell.", theme::IconSprite("cogs", 360),
-            theme::palette::primary};
+    HouseAdShowcase plain;
+    plain.kicker = "A GEARLOFT ORIGINAL";
+    plain.title = "Gearloft";
+    plain.tagLine = "Build it cell by cell.";
+    plain.picture = theme::IconSprite("cogs", 360);
+    plain.accent = theme::palette::primary;
+    return plain;
 }
 
 }  // namespace

@@ -16,6 +16,13 @@ struct HouseAdShowcase {
     std::string tagLine;        // one short line under it
     engine::SpritePtr picture;  // the vehicle's picture, drawn large and white-tinted by `accent`
     engine::Color accent = engine::Color::white();
+    // The overlay's own lines, in the player's language (the game fills them; these stand in
+    // without a game).
+    std::string watchHint = "Watch to the end to earn your reward";
+    std::string rewardEarned = "Reward earned";
+    std::string collectHint = "Tap \xE2\x9C\x95 to collect your reward";
+    // The countdown line for the whole seconds left; null shows "Reward in N s".
+    std::function<std::string(int seconds)> countdown;
 };
 
 using HouseAdShowcaseSource = std::function<HouseAdShowcase()>;

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string_view>
 
 #include "platform/ui/Text.h"
 
@@ -15,6 +16,28 @@ size_t SequenceLength(unsigned char lead) {
     if (lead >= 0xe0) return 3;
     if (lead >= 0xc0) return 2;
     return 1;
+}
+
+// Characters a line never starts with (closing punctuation, small kana, the long-vowel mark) and
+// characters a line never ends with (opening brackets), as Chinese and Japanese set them.
+constexpr std::string_view kNoBreakBefore =
+    "，。、．！？：；）」』】〕〉》ー・…％ぁぃぅぇぉっゃゅょァィゥェォッャュョ,.!?:;)%";
+constexpr std::string_view kNoBreakAfter = "（「『【〔〈《(";
+
+bool OneOf(std::string_view set, std::string_view character) {
+    return !character.empty() && set.find(character) != std::string_view::npos;
+}
+
+// The next piece of `text` from `at` that a line break may not split: one character, an opening
+// bracket with the character after it, and the closing punctuation that follows.
+size_t UnbreakableLength(const std::string& text, size_t at) {
+    auto next = [&](size_t i) { return std::min(SequenceLength(static_cast<unsigned char>(text[i])), text.size() - i); };
+    size_t end = at;
+    // Opening brackets hold on to what follows them.
+    while (end < text.size() && OneOf(kNoBreakAfter, std::string_view(text).substr(end, next(end)))) end += next(end);
+    if (end < text.size()) end += next(end);
+    while (end < text.size() && OneOf(kNoBreakBefore, std::string_view(text).substr(end, next(end)))) end += next(end);
+    return end - at;
 }
 
 // A run's text between two spaces; a word may span runs ("<b>Gear</b>loft" is one word).
@@ -89,13 +112,13 @@ private:
         x_ += width;
     }
 
-    // A word wider than the whole line goes on as many lines as it needs.
+    // A word wider than the whole line goes on as many lines as it needs, broken between
+    // characters but never before closing punctuation nor after an opening bracket.
     void PlaceBrokenByCharacters(const Word& word) {
         for (const auto& seg : word) {
             size_t i = 0;
             while (i < seg.text.size()) {
-                size_t n =
-                    std::min(SequenceLength(static_cast<unsigned char>(seg.text[i])), seg.text.size() - i);
+                size_t n = UnbreakableLength(seg.text, i);
                 std::string ch = seg.text.substr(i, n);
                 float w = Measure(seg.run, ch);
                 if (!current_.pieces.empty() && x_ + w > s_.width + kSlack) EndLine();

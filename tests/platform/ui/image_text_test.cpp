@@ -253,6 +253,18 @@ TEST_F(TextLayoutTest, WrapsAtSpacesAndBreaksWordsLongerThanTheLine) {
     EXPECT_EQ(t->Layout().lines.size(), 1u);
 }
 
+TEST_F(TextLayoutTest, ChineseAndJapaneseLinesNeverStartWithClosingPunctuation) {
+    // Four characters to a line (each 10 wide in a box 45 wide).
+    Text* t = Label("一二三四，五六", {0, 0, 45, 200});
+    EXPECT_EQ(LineTexts(t->Layout()), (std::vector<std::string>{"一二三", "四，五六"}))
+        << "the comma goes down with the character before it";
+    t->text = "一二三「四」";
+    EXPECT_EQ(LineTexts(t->Layout()), (std::vector<std::string>{"一二三", "「四」"}))
+        << "an opening bracket stays with what follows it";
+    t->text = "一二三四五六七八";
+    EXPECT_EQ(LineTexts(t->Layout()), (std::vector<std::string>{"一二三四", "五六七八"}));
+}
+
 TEST_F(TextLayoutTest, AlignmentPlacesLinesInTheBox) {
     Text* t = Label("aaaa bbbb cccc", {100, 200, 95, 100});
     t->alignment = TextAnchor::MiddleCenter;
