@@ -133,13 +133,20 @@ void Brakes(MeshBuilder& b) {
     for (float z : {kFrontAxle, kRearAxle})
         for (float side : {1.0f, -1.0f}) {
             CarBrake(b, {side * kTrack, kWheelRadius, z}, side, 0.63f, 0.2f);
-            // The brake line runs from the servo along the frame to the calliper.
+            // The brake line runs from the servo down the bulkhead and, for the rear wheels,
+            // clipped under the frame rail below the cabin floor, to the calliper.
             Vector3 calliper{side * 0.63f, kWheelRadius + 0.09f, z - 0.14f};
-            b.Pipe({booster + Vector3{0, 0, 0.3f},
-                    {side * 0.4f, 0.62f, 1.05f},
-                    {side * 0.45f, 0.36f, z + 0.1f},
-                    calliper},
-                   0.008f, pal::copper, false);
+            if (z > 0)
+                b.Pipe({booster + Vector3{0, 0, 0.3f}, {side * 0.4f, 0.62f, 1.1f}, {side * 0.5f, 0.45f, 1.2f},
+                        calliper},
+                       0.008f, pal::copper, false);
+            else
+                b.Pipe({booster + Vector3{0, 0, 0.3f},
+                        {side * 0.4f, 0.62f, 1.1f},
+                        {side * 0.46f, 0.22f, 1.08f},
+                        {side * 0.46f, 0.22f, z + 0.35f},
+                        calliper},
+                       0.008f, pal::copper, false);
         }
 }
 
