@@ -84,6 +84,7 @@ protected:
     // The share of the band the piece's vertices cover, or a negative number when one is outside.
     struct Coverage {
         float width = 0, height = 0;
+        float left = 0, right = 0;  // viewport x of the extremes
         bool inside = true;
     };
     Coverage CoverageOf(const GameObject* piece) const {
@@ -102,6 +103,8 @@ protected:
         }
         c.width = x1 - x0;
         c.height = y1 - y0;
+        c.left = x0;
+        c.right = x1;
         return c;
     }
 
@@ -178,22 +181,29 @@ TEST_F(VehicleStageTest, EveryCameraAngleFramesItsPieceInsideTheBand) {
             Place(angles[i]);
             Coverage c = CoverageOf(model->FindDescendant(core::ToString(parts[i])));
             EXPECT_TRUE(c.inside);
+            // Never from under the turntable (the floor is at -0.075 under the model at rest).
+            EXPECT_GE(cv::AnglePosition(angles[i]).y, 0.25f);
         }
-        // The whole vehicle fills the band nicely: most of its width or of its height.
+        // The whole vehicle fills the band nicely, most of its width or of its height, and
+        // keeps clear of the arrow buttons at its sides (canvas x 0 to 80 and 640 to 720).
         SCOPED_TRACE("vehicle " + std::to_string(v));
         Place(angles.back());
-        float widest = 0, tallest = 0;
+        float widest = 0, tallest = 0, left = 1, right = 0;
         bool inside = true;
         for (BodyPartMeshView* piece : model->GetComponentsInChildren<BodyPartMeshView>(true)) {
             Coverage c = CoverageOf(piece->gameObject());
             inside = inside && c.inside;
             widest = std::max(widest, c.width);
             tallest = std::max(tallest, c.height);
+            left = std::min(left, c.left);
+            right = std::max(right, c.right);
         }
         EXPECT_TRUE(inside);
+        EXPECT_GT(left, 80.0f / 720);
+        EXPECT_LT(right, 640.0f / 720);
         RecordProperty("fill_percent_" + std::to_string(v),
                        static_cast<int>(std::max(widest, tallest) * 100));
-        EXPECT_GT(std::max(widest, tallest), 0.7f);
+        EXPECT_TRUE(widest > 0.5f || tallest > 0.7f) << widest << " wide, " << tallest << " tall";
         view->vehicleManager->DestroyCarClone(vehicle);
         Frames(1);
     }
