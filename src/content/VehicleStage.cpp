@@ -335,6 +335,9 @@ constexpr VehicleLook kLooks[kVehicleTypeCount] = {
 };
 
 constexpr const char* kLowSuffix = "_Low";
+// How strongly the blueprint of the pieces still to build shows (at its outline; a fifth of it
+// where the surface faces the viewer).
+constexpr float kBlueprintAlpha = 0.42f;
 
 std::string ModelName(int vehicle, Resolution resolution) {
     std::string name = vehicles::VehicleRootName(vehicle);
@@ -450,6 +453,7 @@ GameObject* MakeModel(const GamePlayView* view, const std::string& folder, const
     for (int v = 0; v < vehicles::kVehicleCount; ++v) {
         if (name != ModelName(v, resolution)) continue;
         vehicles::VehicleModel model = vehicles::BuildVehicle(v, resolution, parent);
+        vehicles::AddBlueprint(model, kLooks[v].accent.WithAlpha(kBlueprintAlpha));
         AttachPieceViews(model);
         AttachScript(model, ProgressOf(*view, v));
         return model.root;
