@@ -84,12 +84,12 @@ struct VehicleFacts {
     Color accent;
 };
 constexpr VehicleFacts kVehicles[] = {
-    {"Sedan", "car", Color::Rgb(0xF5A623)},
-    {"Sports Car", "car", Color::Rgb(0xE5484D)},
-    {"Motorcycle", "motorcycle", Color::Rgb(0x2EC4B6)},
-    {"Robo Car", "bus", Color::Rgb(0x8E7CF0)},
-    {"Helicopter", "helicopter", Color::Rgb(0x5EC8F2)},
-    {"Yacht", "ship", Color::Rgb(0x5CCB5F)},
+    {"Sedan", "vehicle-sedan", Color::Rgb(0xF5A623)},
+    {"Sports Car", "vehicle-sports", Color::Rgb(0xE5484D)},
+    {"Motorcycle", "vehicle-motorcycle", Color::Rgb(0x2EC4B6)},
+    {"Robo Car", "vehicle-robo", Color::Rgb(0x8E7CF0)},
+    {"Helicopter", "vehicle-helicopter", Color::Rgb(0x5EC8F2)},
+    {"Yacht", "vehicle-yacht", Color::Rgb(0x5CCB5F)},
 };
 
 // The tabs are named as the screen's fields, so scripts can tap them.
@@ -150,7 +150,7 @@ void BuildVehicleChooser(GamePlayView* view, GameObject* screen) {
     auto* panel = screen->AddComponent<VehicleSelectionPanel>();
     view->vehicleSelectionPanel = panel;
     panel->vehicleSelectionSelectedImage = Icon("vehicleSelectionSelectedImage", chip->gameObject(),
-                                                {{-120, 0}, {40, 40}}, "car", palette::primary);
+                                                {{-120, 0}, {40, 40}}, "vehicle-sedan", palette::primary);
     panel->vehicleSelectionSelectedText = MakeLabel("vehicleSelectionSelectedText", chip->gameObject(),
                                                     {{-22, 0}, {150, 40}}, "Sedan", type::body);
     // The second completion label: the shown vehicle's share, beside its name.

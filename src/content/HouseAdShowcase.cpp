@@ -19,12 +19,12 @@ struct VehicleAd {
     const char* tagLine;
 };
 constexpr VehicleAd kVehicleAds[] = {
-    {"Sedan", "car", Color::Rgb(0xF5A623), "Four wheels, one cell at a time."},
-    {"Sports Car", "car", Color::Rgb(0xE5484D), "Built for speed, part by part."},
-    {"Motorcycle", "motorcycle", Color::Rgb(0x2EC4B6), "Two wheels, all torque."},
-    {"Robo Car", "bus", Color::Rgb(0x8E7CF0), "It drives itself. You build it."},
-    {"Helicopter", "helicopter", Color::Rgb(0x5EC8F2), "Rotor by rotor, into the sky."},
-    {"Yacht", "ship", Color::Rgb(0x5CCB5F), "The flagship of your garage."},
+    {"Sedan", "vehicle-sedan", Color::Rgb(0xF5A623), "Four wheels, one cell at a time."},
+    {"Sports Car", "vehicle-sports", Color::Rgb(0xE5484D), "Built for speed, part by part."},
+    {"Motorcycle", "vehicle-motorcycle", Color::Rgb(0x2EC4B6), "Two wheels, all torque."},
+    {"Robo Car", "vehicle-robo", Color::Rgb(0x8E7CF0), "It drives itself. You build it."},
+    {"Helicopter", "vehicle-helicopter", Color::Rgb(0x5EC8F2), "Rotor by rotor, into the sky."},
+    {"Yacht", "vehicle-yacht", Color::Rgb(0x5CCB5F), "The flagship of your garage."},
 };
 static_assert(std::size(kVehicleAds) == std::tuple_size_v<UnlockedVehicles>);
 

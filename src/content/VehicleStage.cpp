@@ -326,12 +326,12 @@ struct VehicleLook {
     Color accent;
 };
 constexpr VehicleLook kLooks[kVehicleTypeCount] = {
-    {"Sedan", "car", Color::Rgb(0xF5A623)},
-    {"Sports Car", "car", Color::Rgb(0xE5484D)},
-    {"Motorcycle", "motorcycle", Color::Rgb(0x2EC4B6)},
-    {"Robo Car", "bus", Color::Rgb(0x8E7CF0)},
-    {"Helicopter", "helicopter", Color::Rgb(0x5EC8F2)},
-    {"Yacht", "ship", Color::Rgb(0x5CCB5F)},
+    {"Sedan", "vehicle-sedan", Color::Rgb(0xF5A623)},
+    {"Sports Car", "vehicle-sports", Color::Rgb(0xE5484D)},
+    {"Motorcycle", "vehicle-motorcycle", Color::Rgb(0x2EC4B6)},
+    {"Robo Car", "vehicle-robo", Color::Rgb(0x8E7CF0)},
+    {"Helicopter", "vehicle-helicopter", Color::Rgb(0x5EC8F2)},
+    {"Yacht", "vehicle-yacht", Color::Rgb(0x5CCB5F)},
 };
 
 constexpr const char* kLowSuffix = "_Low";
