@@ -135,20 +135,20 @@ public:
     }
 };
 
-void CollectMeshObjects(GameObject* o, std::vector<GameObject*>& out) {
-    if (o->tag == kBlueprintTag) return;
-    if (o->GetComponent<engine::MeshRenderer>()) out.push_back(o);
-    for (const auto& child : o->children()) CollectMeshObjects(child.get(), out);
-}
-
 }  // namespace
 
 void AddBlueprint(const VehicleModel& model, engine::Color color) {
     if (!model.root) return;
     auto material = std::make_shared<engine::Material>(kBlueprintTag, kGhostShader, color);
     auto* follower = model.root->AddComponent<BlueprintFollower>();
+    // The paint is a coat over the body panels: its ghost would only veil the panels already
+    // built, and the body's own ghost already draws those surfaces.
     std::vector<GameObject*> meshObjects;
-    CollectMeshObjects(model.root, meshObjects);
+    for (GameObject* piece : model.pieces) {
+        auto* data = piece->GetComponent<core::ElementsData>();
+        if (data && core::IsPaintPart(data->elementType)) continue;
+        for (engine::MeshRenderer* r : PieceRenderers(piece)) meshObjects.push_back(r->gameObject());
+    }
     for (GameObject* o : meshObjects) {
         auto* reveal = o->GetComponent<engine::MeshRenderer>();
         GameObject* copy = GameObject::Create(kBlueprintTag, o);

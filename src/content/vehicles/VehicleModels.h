@@ -101,7 +101,8 @@ struct VehicleModel {
 VehicleModel BuildVehicle(int vehicle, Resolution resolution, engine::GameObject* parent,
                           float initialCutoff = kCutoffHidden);
 
-// The blueprint of a model: beside every mesh of the model a see-through copy of it (an object
+// The blueprint of a model: beside every mesh of its pieces but the paint coat (which lies over
+// the body panels) a see-through copy of it (an object
 // named and tagged kBlueprintTag, drawn with the kGhostShader material in `color`), shown while
 // the piece that mesh belongs to is still wholly hidden. An empty or locked vehicle so shows the
 // whole of what is to be built, and each piece takes its ghost's place as it starts to appear.
