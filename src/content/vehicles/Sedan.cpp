@@ -115,7 +115,8 @@ void BootPanel(MeshBuilder& b, const CarBody& body, Color c) {
 
 void Drivetrain(MeshBuilder& b) {
     b.TaperedBox({0, 0.46f, 0.82f}, {0.34f, 0.3f, 0.5f}, {0.7f, 0.8f}, pal::aluminium);  // gearbox
-    b.Cylinder({0, 0.40f, 0.56f}, {0, 0.34f, -1.18f}, 0.045f, pal::darkSteel);           // propeller shaft
+    // The propeller shaft runs under the tunnel and the cabin floor to the differential.
+    b.Cylinder({0, 0.36f, 0.56f}, {0, 0.27f, -1.18f}, 0.045f, pal::darkSteel);
     b.Ellipsoid({0, kWheelRadius, kRearAxle}, {0.2f, 0.15f, 0.16f}, pal::darkSteel);     // differential
     for (float side : {1.0f, -1.0f}) {
         b.Cylinder({side * 0.15f, kWheelRadius, kRearAxle}, {side * 0.64f, kWheelRadius, kRearAxle}, 0.035f,
