@@ -19,14 +19,18 @@ struct VehicleAd {
     const char* tagLine;
 };
 constexpr VehicleAd kVehicleAds[] = {
-    {"Sedan", "vehicle-sedan", Color::Rgb(0xF5A623), "Four wheels, one cell at a time."},
-    {"Sports Car", "vehicle-sports", Color::Rgb(0xE5484D), "Built for speed, part by part."},
-    {"Motorcycle", "vehicle-motorcycle", Color::Rgb(0x2EC4B6), "Two wheels, all torque."},
-    {"Robo Car", "vehicle-robo", Color::Rgb(0x8E7CF0), "It drives itself. You build it."},
-    {"Helicopter", "vehicle-helicopter", Color::Rgb(0x5EC8F2), "Rotor by rotor, into the sky."},
-    {"Yacht", "vehicle-yacht", Color::Rgb(0x5CCB5F), "The flagship of your garage."},
+    {"Sedan", "car", Color::Rgb(0xF5A623), "Four wheels, one cell at a time."},
+    {"Sports Car", "car", Color::Rgb(0xE5484D), "Built for speed, part by part."},
+    {"Motorcycle", "motorcycle", Color::Rgb(0x2EC4B6), "Two wheels, all torque."},
+    {"Robo Car", "bus", Color::Rgb(0x8E7CF0), "It drives itself. You build it."},
+    {"Helicopter", "helicopter", Color::Rgb(0x5EC8F2), "Rotor by rotor, into the sky."},
+    {"Yacht", "ship", Color::Rgb(0x5CCB5F), "The flagship of your garage."},
 };
 static_assert(std::size(kVehicleAds) == std::tuple_size_v<UnlockedVehicles>);
+// Each vehicle's own picture, in the same order.
+constexpr const char* kVehiclePictures[] = {"vehicle-sedan", "vehicle-sports",     "vehicle-motorcycle",
+                                            "vehicle-robo",  "vehicle-helicopter", "vehicle-yacht"};
+static_assert(std::size(kVehiclePictures) == std::size(kVehicleAds));
 
 constexpr float kPictureSize = 440;
 
@@ -53,7 +57,7 @@ platform::HouseAdShowcase HouseAdShowcaseFor(const UnlockedVehicles& unlocked, i
     if (!nextUp) pick = static_cast<size_t>(turn < 0 ? -turn : turn) % std::size(kVehicleAds);
     const VehicleAd& ad = kVehicleAds[pick];
     return {nextUp ? "NEXT UP IN GEARLOFT" : "IN YOUR GEARLOFT GARAGE", ad.name, ad.tagLine,
-            theme::IconSprite(ad.icon, kPictureSize), ad.accent};
+            theme::IconSprite(kVehiclePictures[pick], kPictureSize), ad.accent};
 }
 
 void InstallHouseAdShowcase() {

@@ -326,13 +326,18 @@ struct VehicleLook {
     Color accent;
 };
 constexpr VehicleLook kLooks[kVehicleTypeCount] = {
-    {"Sedan", "vehicle-sedan", Color::Rgb(0xF5A623)},
-    {"Sports Car", "vehicle-sports", Color::Rgb(0xE5484D)},
-    {"Motorcycle", "vehicle-motorcycle", Color::Rgb(0x2EC4B6)},
-    {"Robo Car", "vehicle-robo", Color::Rgb(0x8E7CF0)},
-    {"Helicopter", "vehicle-helicopter", Color::Rgb(0x5EC8F2)},
-    {"Yacht", "vehicle-yacht", Color::Rgb(0x5CCB5F)},
+    {"Sedan", "car", Color::Rgb(0xF5A623)},
+    {"Sports Car", "car", Color::Rgb(0xE5484D)},
+    {"Motorcycle", "motorcycle", Color::Rgb(0x2EC4B6)},
+    {"Robo Car", "bus", Color::Rgb(0x8E7CF0)},
+    {"Helicopter", "helicopter", Color::Rgb(0x5EC8F2)},
+    {"Yacht", "ship", Color::Rgb(0x5CCB5F)},
 };
+
+// Each vehicle's own picture, by vehicle (the badge of its unlock panel).
+constexpr const char* kVehiclePictures[kVehicleTypeCount] = {"vehicle-sedan",      "vehicle-sports",
+                                                             "vehicle-motorcycle", "vehicle-robo",
+                                                             "vehicle-helicopter", "vehicle-yacht"};
 
 constexpr const char* kLowSuffix = "_Low";
 // How strongly the blueprint of the pieces still to build shows (at its outline; a fifth of it
@@ -636,7 +641,7 @@ UnlockPanelRefs BuildUnlockPanel(GameObject* area, int vehicle, const UnlockPane
     GameObject* badge = MakeImage("vehicleBadge", refs.panel, {{-264, 58}, {112, 112}}, theme::Circle(112),
                                   look.accent.WithAlpha(0.22f))
                             ->gameObject();
-    Icon("vehicleIcon", badge, {{0, 0}, {64, 64}}, look.icon, look.accent);
+    Icon("vehicleIcon", badge, {{0, 0}, {64, 64}}, kVehiclePictures[vehicle], look.accent);
     Icon("lockIcon", badge, {{36, -36}, {34, 34}}, "lock", palette::text);
 
     MakeLabel("title", refs.panel, {{36, 86}, {440, 62}}, look.displayName, theme::type::title, palette::text,
