@@ -89,29 +89,33 @@ float SportsCar(P p) {
 }
 
 float Motorcycle(P p) {
-    P rear{12, 9}, front{53, 9};
-    float d = Capsule(p, rear, {29, 14}, 3.2f);                      // swingarm
-    d = std::min(d, Box(p, {23, 10}, {37, 20}, 3));                  // engine
-    d = std::min(d, Polygon(p, {{22, 21}, {26, 27}, {37, 27}, {40, 21}}, 1.5f));  // tank
-    d = std::min(d, Box(p, {8, 20}, {25, 24}, 2));                   // seat and tail
-    d = std::min(d, Capsule(p, front, {46, 30}, 3));                 // fork
-    d = std::min(d, Capsule(p, {43, 31}, {49, 32}, 2.2f));           // handlebar
-    d = std::min(d, Circle(p, {50, 25}, 3));                         // headlight
+    P rear{11, 9}, front{53, 9};
+    float d = Polygon(p, {{22, 22}, {27, 29}, {38, 29}, {42, 23}}, 1.5f);        // tank
+    d = std::min(d, Polygon(p, {{6, 23}, {8, 26}, {25, 26}, {25, 22}}, 1.2f));   // seat and tail
+    d = std::min(d, Box(p, {23, 10}, {37, 21}, 2.5f));                           // engine
+    d = std::min(d, Capsule(p, rear, {27, 16}, 3.4f));                           // swingarm
+    d = std::min(d, Capsule(p, {37, 18}, {46, 27}, 3));                          // frame to the head
+    d = std::min(d, Capsule(p, front, {46, 31}, 3.4f));                          // fork
+    d = std::min(d, Capsule(p, {42, 32}, {49, 33.5f}, 2.4f));                    // handlebar
+    d = std::min(d, Circle(p, {51, 26}, 3.2f));                                  // headlight
     for (P hub : {rear, front}) {
-        float tyre = Cut(Circle(p, hub, 8.5f), Circle(p, hub, 5.6f));
-        d = std::min(Cut(d, Circle(p, hub, 10)), std::min(tyre, Circle(p, hub, 2)));
+        float tyre = Cut(Circle(p, hub, 8.5f), Circle(p, hub, 5));
+        d = std::min(Cut(d, Circle(p, hub, 10)), std::min(tyre, Circle(p, hub, 2.2f)));
     }
     return d;
 }
 
 float RoboCar(P p) {
-    float body = Box(p, {3, 5}, {61, 29}, 9);
-    body = Cut(body, Box(p, {10, 16.5f}, {54, 25}, 3));              // the glass all round
-    body = std::min(body, Box(p, {29, 28}, {35, 31}, 1));            // the sensor's foot
-    body = std::min(body, Circle(p, {32, 32}, 3));                   // the sensor
-    body = Cut(body, Box(p, {46, 11}, {58, 13}, 1));                 // light strip
-    body = WithWheel(body, p, {16, 6}, 5.8f);
-    return WithWheel(body, p, {48, 6}, 5.8f);
+    // A rounded pod with a short sloping nose, glass all round and the sensor on its roof.
+    float body = Polygon(p, {{3, 5}, {3, 23}, {11, 30}, {44, 30}, {56, 21}, {61, 16}, {61, 5}}, 3);
+    body = Cut(body, Polygon(p, {{9, 19}, {13, 26.5f}, {30, 26.5f}, {30, 19}}, 1));
+    body = Cut(body, Polygon(p, {{33, 19}, {33, 26.5f}, {43, 26.5f}, {51, 19}}, 1));
+    // The lidar: a flat puck on a short foot, its scanning window cut round it.
+    body = std::min(body, Box(p, {27, 29}, {31, 32}, 0.5f));
+    body = std::min(body, Cut(Box(p, {22, 31.5f}, {36, 36}, 1.6f), Box(p, {20, 33.2f}, {38, 34.3f}, 0)));
+    body = Cut(body, Capsule(p, {49, 13}, {58, 13}, 1.8f));          // light strip
+    body = WithWheel(body, p, {15, 6}, 6);
+    return WithWheel(body, p, {48, 6}, 6);
 }
 
 float Helicopter(P p) {
@@ -143,8 +147,8 @@ struct Design {
 constexpr std::array<Design, 6> kDesigns = {{
     {"vehicle-sedan", Sedan, 64, 30},
     {"vehicle-sports", SportsCar, 64, 24},
-    {"vehicle-motorcycle", Motorcycle, 64, 34},
-    {"vehicle-robo", RoboCar, 64, 36},
+    {"vehicle-motorcycle", Motorcycle, 64, 36},
+    {"vehicle-robo", RoboCar, 64, 37},
     {"vehicle-helicopter", Helicopter, 64, 32},
     {"vehicle-yacht", Yacht, 64, 36},
 }};
