@@ -38,6 +38,7 @@
 namespace {
 
 using core::ElementType;
+using engine::Color;
 using engine::GameObject;
 using engine::Vector3;
 namespace cv = content::vehicles;
@@ -259,6 +260,43 @@ TEST_F(VehicleStageTest, ModelsCarryPieceViewsDriversAndTheirScripts) {
         EXPECT_NE(t, nullptr);
     EXPECT_NE(s->helicopter_topRotor->gameObject()->GetComponent<ConstantRotation>(), nullptr);
     EXPECT_EQ(s->progressMaterial, view->helicopterProgressMaterial);
+}
+
+// A new game shows the blueprint of the vehicle in its accent colour; the tyres take their
+// ghost's place once they hold cells, and the rest stays a ghost.
+TEST_F(VehicleStageTest, AnEmptyVehicleShowsItsBlueprintAndPartsTakeItsPlace) {
+    view->GenerateVehicle(VehicleType::SedanCar);
+    Frames(2);
+    GameObject* model = view->vehicleManager->Info(VehicleType::SedanCar)->vehilcleInstance;
+    ASSERT_TRUE(model);
+    GameObject* tyres = model->FindDescendant(core::ToString(ElementType::TIRES));
+    std::vector<engine::MeshRenderer*> ghosts, tyreGhosts;
+    for (engine::MeshRenderer* r : model->GetComponentsInChildren<engine::MeshRenderer>(true)) {
+        if (r->gameObject()->tag != cv::kBlueprintTag) continue;
+        ghosts.push_back(r);
+        for (engine::MeshRenderer* t : cv::PieceRenderers(tyres))
+            if (r->gameObject()->parent() == t->gameObject()) tyreGhosts.push_back(r);
+    }
+    ASSERT_FALSE(ghosts.empty());
+    ASSERT_FALSE(tyreGhosts.empty());
+    Color accent = view->sedanCarProgressMaterial->color;
+    for (engine::MeshRenderer* g : ghosts) {
+        EXPECT_TRUE(g->enabled());
+        EXPECT_EQ(g->sharedMaterial()->color.WithAlpha(1), accent.WithAlpha(1));
+        EXPECT_LT(g->sharedMaterial()->color.a, 0.6f);
+    }
+    // The pieces' drivers never reach the ghosts' material.
+    for (BodyPartMeshView* piece : model->GetComponentsInChildren<BodyPartMeshView>(true))
+        for (MaterialProperty* driver : piece->materialProperties)
+            EXPECT_NE(driver->material, ghosts.front()->sharedMaterial());
+
+    Part(ElementType::TIRES).currentTotalActiveCells = 30;
+    view->vehicleManager->ForceUpdate();
+    Frames(2);
+    for (engine::MeshRenderer* g : ghosts) {
+        bool ofTyres = std::find(tyreGhosts.begin(), tyreGhosts.end(), g) != tyreGhosts.end();
+        EXPECT_EQ(g->enabled(), !ofTyres);
+    }
 }
 
 TEST_F(VehicleStageTest, APaintedVehicleClosesItsDoorsWithTheirSounds) {
