@@ -88,12 +88,12 @@ struct VehicleFacts {
     Color accent;
 };
 constexpr VehicleFacts kVehicles[] = {
-    {"Sedan_title_1", "car", Color::Rgb(0xF5A623)},
-    {"Sports_Car_title_1", "car", Color::Rgb(0xE5484D)},
-    {"Motorcycle_title_1", "motorcycle", Color::Rgb(0x2EC4B6)},
-    {"Robo_car_title_1", "bus", Color::Rgb(0x8E7CF0)},
-    {"Helicopter_title_1", "helicopter", Color::Rgb(0x5EC8F2)},
-    {"Yacht_title_1", "ship", Color::Rgb(0x5CCB5F)},
+    {"Sedan_title_1", "vehicle-sedan", Color::Rgb(0xF5A623)},
+    {"Sports_Car_title_1", "vehicle-sports", Color::Rgb(0xE5484D)},
+    {"Motorcycle_title_1", "vehicle-motorcycle", Color::Rgb(0x2EC4B6)},
+    {"Robo_car_title_1", "vehicle-robo", Color::Rgb(0x8E7CF0)},
+    {"Helicopter_title_1", "vehicle-helicopter", Color::Rgb(0x5EC8F2)},
+    {"Yacht_title_1", "vehicle-yacht", Color::Rgb(0x5CCB5F)},
 };
 
 // The tabs are named as the screen's fields, so scripts can tap them.
@@ -154,7 +154,7 @@ void BuildVehicleChooser(GamePlayView* view, GameObject* screen) {
     auto* panel = screen->AddComponent<VehicleSelectionPanel>();
     view->vehicleSelectionPanel = panel;
     panel->vehicleSelectionSelectedImage = Icon("vehicleSelectionSelectedImage", chip->gameObject(),
-                                                {{-120, 0}, {40, 40}}, "car", palette::primary);
+                                                {{-120, 0}, {40, 40}}, "vehicle-sedan", palette::primary);
     panel->vehicleSelectionSelectedText = MakeLabel("vehicleSelectionSelectedText", chip->gameObject(),
                                                     {{-26, 0}, {138, 40}}, core::Localized(kVehicles[0].nameKey), type::body);
     // The second completion label: the shown vehicle's share, beside its name.

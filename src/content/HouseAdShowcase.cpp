@@ -22,12 +22,12 @@ struct VehicleAd {
     const char* tagLineKey;
 };
 constexpr VehicleAd kVehicleAds[] = {
-    {"Sedan_title_1", "car", Color::Rgb(0xF5A623), "HouseAd_t3"},
-    {"Sports_Car_title_1", "car", Color::Rgb(0xE5484D), "HouseAd_t4"},
-    {"Motorcycle_title_1", "motorcycle", Color::Rgb(0x2EC4B6), "HouseAd_t5"},
-    {"Robo_car_title_1", "bus", Color::Rgb(0x8E7CF0), "HouseAd_t6"},
-    {"Helicopter_title_1", "helicopter", Color::Rgb(0x5EC8F2), "HouseAd_t7"},
-    {"Yacht_title_1", "ship", Color::Rgb(0x5CCB5F), "HouseAd_t8"},
+    {"Sedan_title_1", "vehicle-sedan", Color::Rgb(0xF5A623), "HouseAd_t3"},
+    {"Sports_Car_title_1", "vehicle-sports", Color::Rgb(0xE5484D), "HouseAd_t4"},
+    {"Motorcycle_title_1", "vehicle-motorcycle", Color::Rgb(0x2EC4B6), "HouseAd_t5"},
+    {"Robo_car_title_1", "vehicle-robo", Color::Rgb(0x8E7CF0), "HouseAd_t6"},
+    {"Helicopter_title_1", "vehicle-helicopter", Color::Rgb(0x5EC8F2), "HouseAd_t7"},
+    {"Yacht_title_1", "vehicle-yacht", Color::Rgb(0x5CCB5F), "HouseAd_t8"},
 };
 static_assert(std::size(kVehicleAds) == std::tuple_size_v<UnlockedVehicles>);
 

@@ -86,13 +86,14 @@ void BuildRowBody(UpgradeScrollViewElementView* row, GameObject* c, engine::Imag
         MakeImage("VehicleTag", c, {{kIconX, -56}, {76, 32}}, Rounded(16), palette::secondary);
     chip->raycastTarget = false;
     row->panelTag = chip->gameObject();
-    row->panelTagImage = Icon("panelTagImage", chip->gameObject(), {{0, 0}, {24, 24}}, "car", palette::text);
-    row->sedanCarTexture = IconSprite("car", 24);
-    row->sportsCarTexture = IconSprite("car", 24);
-    row->motorCycleTexture = IconSprite("motorcycle", 24);
-    row->autonomousCarTexture = IconSprite("bus", 24);
-    row->helicopterTexture = IconSprite("helicopter", 24);
-    row->yachtTexture = IconSprite("ship", 24);
+    row->panelTagImage =
+        Icon("panelTagImage", chip->gameObject(), {{0, 0}, {24, 24}}, "vehicle-sedan", palette::text);
+    row->sedanCarTexture = IconSprite("vehicle-sedan", 24);
+    row->sportsCarTexture = IconSprite("vehicle-sports", 24);
+    row->motorCycleTexture = IconSprite("vehicle-motorcycle", 24);
+    row->autonomousCarTexture = IconSprite("vehicle-robo", 24);
+    row->helicopterTexture = IconSprite("vehicle-helicopter", 24);
+    row->yachtTexture = IconSprite("vehicle-yacht", 24);
     chip->gameObject()->SetActive(false);
 
     // A little short of the percentage box beside it, so a long name never touches it.

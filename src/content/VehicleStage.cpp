@@ -48,6 +48,21 @@ namespace palette = theme::palette;
 constexpr float kBandTop = 540;  // canvas y, origin at the centre
 constexpr float kBandBottom = -150;
 constexpr float kBandAspect = engine::Canvas::kReferenceWidth / (kBandTop - kBandBottom);
+// The whole vehicle keeps clear of the arrow buttons at the band's sides: it is fitted into the
+// middle share of the band's width.
+constexpr float kWholeWidthShare = 0.72f;
+// A close-up never looks from below the turntable: the camera stays this high above the floor.
+constexpr float kLowestEye = 0.3f;
+
+// Points the angle's camera from `eye` at `target`.
+void Aim(core::CameraAngleUpdate& angle, Vector3 eye, Vector3 target) {
+    Vector3 f = (target - eye).normalized();
+    angle.cameraPosition_x = eye.x;
+    angle.cameraPosition_y = eye.y;
+    angle.cameraPosition_z = eye.z;
+    angle.cameraRotation_x = -std::asin(std::clamp(f.y, -1.0f, 1.0f)) * engine::kRad2Deg;
+    angle.cameraRotation_y = std::atan2(f.x, f.z) * engine::kRad2Deg;
+}
 
 // The registry's angles are framed for the whole portrait screen; the band is wider than it is
 // tall, so each camera comes closer (or goes back) along the same line of sight until its piece
@@ -66,8 +81,9 @@ std::vector<core::CameraAngleUpdate> BandAngles(int vehicle, float aspect) {
         float margin = isPart ? vehicles::kPartMargin : vehicles::kWholeMargin;
         float portrait = vehicles::FitDistance(points, target, toward, vehicles::kGameplayFieldOfView,
                                                vehicles::kPortraitAspect, margin);
+        float bandAspect = isPart ? aspect : aspect * kWholeWidthShare;
         float band =
-            vehicles::FitDistance(points, target, toward, vehicles::kGameplayFieldOfView, aspect, margin);
+            vehicles::FitDistance(points, target, toward, vehicles::kGameplayFieldOfView, bandAspect, margin);
         float distance = (eye - target).magnitude();
         if (portrait > 0) distance *= band / portrait;
         if (isPart) {
@@ -76,9 +92,17 @@ std::vector<core::CameraAngleUpdate> BandAngles(int vehicle, float aspect) {
                                  whole.extents.magnitude() * vehicles::kContextDistance});
         }
         Vector3 at = target + toward * distance;
-        angles[i].cameraPosition_x = at.x;
-        angles[i].cameraPosition_y = at.y;
-        angles[i].cameraPosition_z = at.z;
+        if (at.y < kLowestEye) {
+            // A part low on the vehicle (a propeller under the hull) is seen from just above the
+            // floor, as far back as before, so it stays framed.
+            Vector3 flat{toward.x, 0, toward.z};
+            float across = std::sqrt(std::max(distance * distance - (kLowestEye - target.y) *
+                                                                        (kLowestEye - target.y),
+                                              0.01f));
+            at = target + flat.normalized() * across;
+            at.y = kLowestEye;
+        }
+        Aim(angles[i], at, target);
     }
     return angles;
 }
@@ -312,19 +336,23 @@ private:
 struct VehicleLook {
     const char* displayName;  // names the materials; the screen shows `nameKey`'s text
     const char* nameKey;
-    const char* icon;
+    const char* icon;  // its own picture, on the badge of its unlock panel
     Color accent;
 };
 constexpr VehicleLook kLooks[kVehicleTypeCount] = {
-    {"Sedan", "Sedan_title_1", "car", Color::Rgb(0xF5A623)},
-    {"Sports Car", "Sports_Car_title_1", "car", Color::Rgb(0xE5484D)},
-    {"Motorcycle", "Motorcycle_title_1", "motorcycle", Color::Rgb(0x2EC4B6)},
-    {"Robo Car", "Robo_car_title_1", "bus", Color::Rgb(0x8E7CF0)},
-    {"Helicopter", "Helicopter_title_1", "helicopter", Color::Rgb(0x5EC8F2)},
-    {"Yacht", "Yacht_title_1", "ship", Color::Rgb(0x5CCB5F)},
+    {"Sedan", "Sedan_title_1", "vehicle-sedan", Color::Rgb(0xF5A623)},
+    {"Sports Car", "Sports_Car_title_1", "vehicle-sports", Color::Rgb(0xE5484D)},
+    {"Motorcycle", "Motorcycle_title_1", "vehicle-motorcycle", Color::Rgb(0x2EC4B6)},
+    {"Robo Car", "Robo_car_title_1", "vehicle-robo", Color::Rgb(0x8E7CF0)},
+    {"Helicopter", "Helicopter_title_1", "vehicle-helicopter", Color::Rgb(0x5EC8F2)},
+    {"Yacht", "Yacht_title_1", "vehicle-yacht", Color::Rgb(0x5CCB5F)},
 };
 
+
 constexpr const char* kLowSuffix = "_Low";
+// How strongly the blueprint of the pieces still to build shows (at its outline; a fifth of it
+// where the surface faces the viewer).
+constexpr float kBlueprintAlpha = 0.42f;
 
 std::string ModelName(int vehicle, Resolution resolution) {
     std::string name = vehicles::VehicleRootName(vehicle);
@@ -440,6 +468,7 @@ GameObject* MakeModel(const GamePlayView* view, const std::string& folder, const
     for (int v = 0; v < vehicles::kVehicleCount; ++v) {
         if (name != ModelName(v, resolution)) continue;
         vehicles::VehicleModel model = vehicles::BuildVehicle(v, resolution, parent);
+        vehicles::AddBlueprint(model, kLooks[v].accent.WithAlpha(kBlueprintAlpha));
         AttachPieceViews(model);
         AttachScript(model, ProgressOf(*view, v));
         return model.root;

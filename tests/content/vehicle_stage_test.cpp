@@ -38,6 +38,7 @@
 namespace {
 
 using core::ElementType;
+using engine::Color;
 using engine::GameObject;
 using engine::Vector3;
 namespace cv = content::vehicles;
@@ -84,6 +85,7 @@ protected:
     // The share of the band the piece's vertices cover, or a negative number when one is outside.
     struct Coverage {
         float width = 0, height = 0;
+        float left = 0, right = 0;  // viewport x of the extremes
         bool inside = true;
     };
     Coverage CoverageOf(const GameObject* piece) const {
@@ -102,6 +104,8 @@ protected:
         }
         c.width = x1 - x0;
         c.height = y1 - y0;
+        c.left = x0;
+        c.right = x1;
         return c;
     }
 
@@ -178,22 +182,29 @@ TEST_F(VehicleStageTest, EveryCameraAngleFramesItsPieceInsideTheBand) {
             Place(angles[i]);
             Coverage c = CoverageOf(model->FindDescendant(core::ToString(parts[i])));
             EXPECT_TRUE(c.inside);
+            // Never from under the turntable (the floor is at -0.075 under the model at rest).
+            EXPECT_GE(cv::AnglePosition(angles[i]).y, 0.25f);
         }
-        // The whole vehicle fills the band nicely: most of its width or of its height.
+        // The whole vehicle fills the band nicely, most of its width or of its height, and
+        // keeps clear of the arrow buttons at its sides (canvas x 0 to 80 and 640 to 720).
         SCOPED_TRACE("vehicle " + std::to_string(v));
         Place(angles.back());
-        float widest = 0, tallest = 0;
+        float widest = 0, tallest = 0, left = 1, right = 0;
         bool inside = true;
         for (BodyPartMeshView* piece : model->GetComponentsInChildren<BodyPartMeshView>(true)) {
             Coverage c = CoverageOf(piece->gameObject());
             inside = inside && c.inside;
             widest = std::max(widest, c.width);
             tallest = std::max(tallest, c.height);
+            left = std::min(left, c.left);
+            right = std::max(right, c.right);
         }
         EXPECT_TRUE(inside);
+        EXPECT_GT(left, 80.0f / 720);
+        EXPECT_LT(right, 640.0f / 720);
         RecordProperty("fill_percent_" + std::to_string(v),
                        static_cast<int>(std::max(widest, tallest) * 100));
-        EXPECT_GT(std::max(widest, tallest), 0.7f);
+        EXPECT_TRUE(widest > 0.5f || tallest > 0.7f) << widest << " wide, " << tallest << " tall";
         view->vehicleManager->DestroyCarClone(vehicle);
         Frames(1);
     }
@@ -249,6 +260,43 @@ TEST_F(VehicleStageTest, ModelsCarryPieceViewsDriversAndTheirScripts) {
         EXPECT_NE(t, nullptr);
     EXPECT_NE(s->helicopter_topRotor->gameObject()->GetComponent<ConstantRotation>(), nullptr);
     EXPECT_EQ(s->progressMaterial, view->helicopterProgressMaterial);
+}
+
+// A new game shows the blueprint of the vehicle in its accent colour; the tyres take their
+// ghost's place once they hold cells, and the rest stays a ghost.
+TEST_F(VehicleStageTest, AnEmptyVehicleShowsItsBlueprintAndPartsTakeItsPlace) {
+    view->GenerateVehicle(VehicleType::SedanCar);
+    Frames(2);
+    GameObject* model = view->vehicleManager->Info(VehicleType::SedanCar)->vehilcleInstance;
+    ASSERT_TRUE(model);
+    GameObject* tyres = model->FindDescendant(core::ToString(ElementType::TIRES));
+    std::vector<engine::MeshRenderer*> ghosts, tyreGhosts;
+    for (engine::MeshRenderer* r : model->GetComponentsInChildren<engine::MeshRenderer>(true)) {
+        if (r->gameObject()->tag != cv::kBlueprintTag) continue;
+        ghosts.push_back(r);
+        for (engine::MeshRenderer* t : cv::PieceRenderers(tyres))
+            if (r->gameObject()->parent() == t->gameObject()) tyreGhosts.push_back(r);
+    }
+    ASSERT_FALSE(ghosts.empty());
+    ASSERT_FALSE(tyreGhosts.empty());
+    Color accent = view->sedanCarProgressMaterial->color;
+    for (engine::MeshRenderer* g : ghosts) {
+        EXPECT_TRUE(g->enabled());
+        EXPECT_EQ(g->sharedMaterial()->color.WithAlpha(1), accent.WithAlpha(1));
+        EXPECT_LT(g->sharedMaterial()->color.a, 0.6f);
+    }
+    // The pieces' drivers never reach the ghosts' material.
+    for (BodyPartMeshView* piece : model->GetComponentsInChildren<BodyPartMeshView>(true))
+        for (MaterialProperty* driver : piece->materialProperties)
+            EXPECT_NE(driver->material, ghosts.front()->sharedMaterial());
+
+    Part(ElementType::TIRES).currentTotalActiveCells = 30;
+    view->vehicleManager->ForceUpdate();
+    Frames(2);
+    for (engine::MeshRenderer* g : ghosts) {
+        bool ofTyres = std::find(tyreGhosts.begin(), tyreGhosts.end(), g) != tyreGhosts.end();
+        EXPECT_EQ(g->enabled(), !ofTyres);
+    }
 }
 
 TEST_F(VehicleStageTest, APaintedVehicleClosesItsDoorsWithTheirSounds) {

@@ -123,6 +123,55 @@ TEST_F(VehicleModelsTest, ACutOffReachesOnlyItsOwnPiece) {
     EXPECT_GE(cv::PieceRenderers(doors).size(), 4u);
 }
 
+core::ElementType PaintOf(int vehicle) {
+    for (core::ElementType part : cv::PartsOf(vehicle))
+        if (core::IsPaintPart(part)) return part;
+    return core::ElementType::PAINT;
+}
+
+// The blueprint: a ghost copy of every mesh but the paint coat's, outside every piece, showing
+// exactly while the piece it copies is wholly hidden.
+TEST_F(VehicleModelsTest, TheBlueprintShowsEveryMeshUntilItsPieceStartsToAppear) {
+    for (int v = 0; v < cv::kVehicleCount; ++v) {
+        SCOPED_TRACE("vehicle " + std::to_string(v));
+        cv::VehicleModel model = BuildAtRest(v);
+        size_t meshes = AllRenderers(model.root).size();
+        size_t paint = cv::PieceRenderers(model.Piece(PaintOf(v))).size();
+        cv::AddBlueprint(model, engine::Color::white().WithAlpha(0.5f));
+        std::vector<engine::MeshRenderer*> ghosts;
+        for (engine::MeshRenderer* r : AllRenderers(model.root))
+            if (r->gameObject()->tag == cv::kBlueprintTag) ghosts.push_back(r);
+        ASSERT_GT(paint, 0u);
+        ASSERT_EQ(ghosts.size(), meshes - paint);  // the paint coat has none
+        for (engine::MeshRenderer* g : ghosts) {
+            EXPECT_EQ(g->sharedMaterial()->shaderName, cv::kGhostShader);
+            EXPECT_EQ(g->mesh(), g->gameObject()->parent()->GetComponent<engine::MeshRenderer>()->mesh());
+            EXPECT_TRUE(g->enabled());
+        }
+        // No piece takes the copies for its own, so cut-offs never reach them.
+        size_t pieceRenderers = 0;
+        for (GameObject* piece : model.pieces) pieceRenderers += cv::PieceRenderers(piece).size();
+        EXPECT_EQ(pieceRenderers, meshes);
+        for (engine::MeshRenderer* r : cv::PieceRenderers(model.Piece(PaintOf(v))))
+            for (const auto& child : r->gameObject()->children()) EXPECT_NE(child->tag, cv::kBlueprintTag);
+
+        GameObject* first = model.pieces.front();
+        cv::SetPieceCutoff(first, 0.98f);  // the first cells of the first part
+        Frames(1);
+        for (engine::MeshRenderer* g : ghosts) {
+            bool ofFirst = false;
+            for (engine::MeshRenderer* r : cv::PieceRenderers(first))
+                ofFirst = ofFirst || r->gameObject() == g->gameObject()->parent();
+            EXPECT_EQ(g->enabled(), !ofFirst);
+        }
+        cv::SetPieceCutoff(first, cv::kCutoffHidden);
+        Frames(1);
+        for (engine::MeshRenderer* g : ghosts) EXPECT_TRUE(g->enabled());
+        GameObject::Destroy(model.root->parent());
+        Frames(1);
+    }
+}
+
 TEST_F(VehicleModelsTest, HighResolutionKeepsTheBudgetAndLowIsLighter) {
     for (int vehicle = 0; vehicle < cv::kVehicleCount; ++vehicle) {
         int high = cv::TriangleCount(vehicle, Resolution::High);

@@ -1,8 +1,11 @@
 // The sprite-name language of platform/ui/Theme.h and the pictures made from it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "platform/desktop/SpriteGenerator.h"
 #include "platform/engine/Log.h"
@@ -124,6 +127,45 @@ TEST_F(SpriteGeneratorTest, GradientsRunFromTheFirstColourToTheSecond) {
         Make(theme::RoundedGradient(engine::Color::Rgb(0xFFFFFF), engine::Color::Rgb(0x000000), 8));
     EXPECT_GT(Channel(rounded, rounded.width / 2, 2, 0),
               Channel(rounded, rounded.width / 2, rounded.height - 3, 0));
+}
+
+// The six vehicle pictures: known icon names, each a centred side view that fills most of the
+// box's width, no two alike.
+TEST_F(SpriteGeneratorTest, EachVehicleHasItsOwnCentredPicture) {
+    const char* names[] = {"vehicle-sedan",      "vehicle-sports",     "vehicle-motorcycle",
+                           "vehicle-robo",       "vehicle-helicopter", "vehicle-yacht"};
+    std::vector<Bitmap> pictures;
+    for (const char* name : names) {
+        SCOPED_TRACE(name);
+        std::optional<SpriteShape> shape = ParseSpriteName(theme::IconSprite(name)->name);
+        ASSERT_TRUE(shape);
+        EXPECT_EQ(shape->kind, Kind::Icon);
+        Bitmap icon = Make(theme::IconSprite(name, 64));
+        ASSERT_EQ(icon.width, 128);
+        int left = icon.width, right = -1, top = icon.height, bottom = -1;
+        double cx = 0, ink = 0;
+        for (int y = 0; y < icon.height; ++y)
+            for (int x = 0; x < icon.width; ++x)
+                if (int a = icon.alphaAt(x, y); a > 127) {
+                    left = std::min(left, x), right = std::max(right, x);
+                    top = std::min(top, y), bottom = std::max(bottom, y);
+                    cx += x, ink += 1;
+                }
+        ASSERT_GT(ink, 0);
+        EXPECT_GT(right - left, icon.width * 0.8);  // a side view, wide
+        EXPECT_LT(bottom - top, right - left);
+        EXPECT_NEAR(cx / ink, icon.width / 2.0, icon.width * 0.1);
+        EXPECT_EQ(Channel(icon, icon.width / 2, icon.height / 2, 0), 255);  // white, for the tint
+        pictures.push_back(std::move(icon));
+    }
+    for (size_t i = 0; i < pictures.size(); ++i)
+        for (size_t j = i + 1; j < pictures.size(); ++j) {
+            int differing = 0;
+            for (int y = 0; y < pictures[i].height; ++y)
+                for (int x = 0; x < pictures[i].width; ++x)
+                    differing += std::abs(pictures[i].alphaAt(x, y) - pictures[j].alphaAt(x, y)) > 127;
+            EXPECT_GT(differing, 800) << names[i] << " and " << names[j] << " look alike";
+        }
 }
 
 TEST_F(SpriteGeneratorTest, IconsAreCentredGlyphsAndUnknownNamesArePlainOnce) {

@@ -176,20 +176,31 @@ void BodyPanels(MeshBuilder& b) {
     b.RoundedBox({}, {0.16f, 0.08f, 0.12f}, 0.03f, pal::primer);
     b.PopFrame();
     for (float side : {1.0f, -1.0f}) {
-        b.Plate({{side * 0.125f, 0.7f, -0.12f},
-                 {side * 0.125f, 0.86f, -0.2f},
-                 {side * 0.115f, 0.88f, -0.5f},
-                 {side * 0.115f, 0.76f, -0.42f}},
-                0.015f, pal::primer);  // side covers
-        b.Plate({{side * 0.15f, 0.86f, 0.36f},
-                 {side * 0.15f, 0.96f, 0.32f},
-                 {side * 0.14f, 0.9f, 0.14f},
-                 {side * 0.14f, 0.78f, 0.24f}},
-                0.012f, pal::primer);  // shrouds beside the tank
+        // Side covers clipped onto the frame rails under the seat.
+        b.Plate({{side * 0.118f, 0.7f, -0.12f},
+                 {side * 0.118f, 0.86f, -0.2f},
+                 {side * 0.105f, 0.88f, -0.5f},
+                 {side * 0.105f, 0.76f, -0.42f}},
+                0.015f, pal::primer);
+        // Shrouds: fairings from the radiator's sides back under the tank, deep enough to
+        // close round the frame's down tubes.
+        b.Plate({{side * 0.12f, 0.66f, 0.41f},
+                 {side * 0.12f, 0.92f, 0.36f},
+                 {side * 0.11f, 0.95f, 0.14f},
+                 {side * 0.11f, 0.8f, 0.2f}},
+                0.08f, pal::primer);
     }
     b.PushFrame({0, 1.02f, 0.6f}, {-12, 0, 0});
     b.Ellipsoid({0, 0, -0.05f}, {0.15f, 0.14f, 0.1f}, pal::primer, b.detail().sphereRings);  // cowl
     b.PopFrame();
+}
+
+// The cowl's stays to the fork's top clamp and the screen's mounts on the cowl.
+void CowlMounts(MeshBuilder& b) {
+    for (float side : {1.0f, -1.0f}) {
+        b.Pipe({{side * 0.1f, kHead.y + 0.02f, kHead.z}, {side * 0.11f, 1.02f, 0.56f}}, 0.01f, pal::black, true);
+        b.Box({side * 0.1f, 1.12f, 0.6f}, {0.02f, 0.1f, 0.03f}, pal::black);
+    }
 }
 
 void BellyPan(MeshBuilder& b) {
@@ -214,7 +225,10 @@ void Mudguards(MeshBuilder& b) {
         auto inside = [=](Vector3 p) { return Vector3{p.x, hub.y, hub.z}; };
         b.Patch(surface, 12, 2, pal::primerDark, inside);
     };
-    arc(kFrontHub, kWheelRadius + 0.05f, 0.5f, 2.1f, 0.07f);
+    // Over the top of the front wheel, held by a stay on each fork slider.
+    arc(kFrontHub, kWheelRadius + 0.04f, 0.85f, 2.35f, 0.07f);
+    for (float side : {1.0f, -1.0f})
+        b.Box(kFrontHub + Vector3{side * 0.08f, 0.2f, 0.0f}, {0.02f, 0.26f, 0.04f}, pal::black);
     arc(kRearHub, kWheelRadius + 0.05f, 1.2f, 2.4f, 0.1f);
     b.PushFrame({0, 0.78f, -0.96f}, {30, 0, 0});
     b.Box({}, {0.18f, 0.12f, 0.01f}, pal::white);  // number plate
@@ -238,7 +252,8 @@ void Lights(MeshBuilder& b) {
 void Windscreen(MeshBuilder& b) {
     auto surface = [](float u, float v) {
         float x = (u * 2 - 1) * 0.15f;
-        return Vector3{x, 1.1f + 0.22f * v, 0.62f - 0.1f * v - 0.15f * x * x};
+        // From inside the cowl's top edge, leaning back over the instruments.
+        return Vector3{x, 1.08f + 0.2f * v, 0.63f - 0.1f * v - 0.15f * x * x};
     };
     auto inside = [](Vector3 p) { return Vector3{0, p.y, p.z - 1}; };
     b.Patch(surface, 8, 3, pal::glass, inside);
@@ -270,6 +285,7 @@ VehicleBlueprint DesignMotorcycle(Resolution resolution) {
     TankCap(b);
     bp.Piece(ElementType::FUEL_TANK_MOTORCYCLE, &b);
     BodyPanels(b);
+    CowlMounts(b);
     BellyPan(b);
     bp.Piece(ElementType::OUTER_BODY_MOTORCYCLE, &b);
     Seat(b);

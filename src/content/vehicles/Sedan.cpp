@@ -115,7 +115,8 @@ void BootPanel(MeshBuilder& b, const CarBody& body, Color c) {
 
 void Drivetrain(MeshBuilder& b) {
     b.TaperedBox({0, 0.46f, 0.82f}, {0.34f, 0.3f, 0.5f}, {0.7f, 0.8f}, pal::aluminium);  // gearbox
-    b.Cylinder({0, 0.40f, 0.56f}, {0, 0.34f, -1.18f}, 0.045f, pal::darkSteel);           // propeller shaft
+    // The propeller shaft runs under the tunnel and the cabin floor to the differential.
+    b.Cylinder({0, 0.36f, 0.56f}, {0, 0.27f, -1.18f}, 0.045f, pal::darkSteel);
     b.Ellipsoid({0, kWheelRadius, kRearAxle}, {0.2f, 0.15f, 0.16f}, pal::darkSteel);     // differential
     for (float side : {1.0f, -1.0f}) {
         b.Cylinder({side * 0.15f, kWheelRadius, kRearAxle}, {side * 0.64f, kWheelRadius, kRearAxle}, 0.035f,
@@ -133,13 +134,20 @@ void Brakes(MeshBuilder& b) {
     for (float z : {kFrontAxle, kRearAxle})
         for (float side : {1.0f, -1.0f}) {
             CarBrake(b, {side * kTrack, kWheelRadius, z}, side, 0.63f, 0.2f);
-            // The brake line runs from the servo along the frame to the calliper.
+            // The brake line runs from the servo down the bulkhead and, for the rear wheels,
+            // clipped under the frame rail below the cabin floor, to the calliper.
             Vector3 calliper{side * 0.63f, kWheelRadius + 0.09f, z - 0.14f};
-            b.Pipe({booster + Vector3{0, 0, 0.3f},
-                    {side * 0.4f, 0.62f, 1.05f},
-                    {side * 0.45f, 0.36f, z + 0.1f},
-                    calliper},
-                   0.008f, pal::copper, false);
+            if (z > 0)
+                b.Pipe({booster + Vector3{0, 0, 0.3f}, {side * 0.4f, 0.62f, 1.1f}, {side * 0.5f, 0.45f, 1.2f},
+                        calliper},
+                       0.008f, pal::copper, false);
+            else
+                b.Pipe({booster + Vector3{0, 0, 0.3f},
+                        {side * 0.4f, 0.62f, 1.1f},
+                        {side * 0.46f, 0.22f, 1.08f},
+                        {side * 0.46f, 0.22f, z + 0.35f},
+                        calliper},
+                       0.008f, pal::copper, false);
         }
 }
 

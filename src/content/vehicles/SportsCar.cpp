@@ -178,7 +178,16 @@ void FrontTrunk(MeshBuilder& b) {
 }
 
 void Bumpers(MeshBuilder& b) {
-    b.Box({0, 0.13f, 2.12f}, {1.66f, 0.03f, 0.34f}, pal::black);  // splitter
+    // The splitter lies along the underside of the nose and juts out a little in front of it.
+    b.Hexahedron({Vector3{-0.83f, 0.14f, 1.95f},
+                  {0.83f, 0.14f, 1.95f},
+                  {-0.83f, 0.175f, 1.95f},
+                  {0.83f, 0.175f, 1.95f},
+                  {-0.8f, 0.175f, 2.31f},
+                  {0.8f, 0.175f, 2.31f},
+                  {-0.8f, 0.205f, 2.31f},
+                  {0.8f, 0.205f, 2.31f}},
+                 pal::black);
     b.RoundedBox({0, 0.26f, 2.2f}, {1.5f, 0.14f, 0.12f}, 0.04f, pal::rubber);
     b.Box({0, 0.3f, 2.25f}, {0.9f, 0.1f, 0.04f}, pal::black);                                   // intake
     b.TaperedBox({0, 0.24f, -2.12f}, {1.5f, 0.16f, 0.3f}, {1, 0.7f}, pal::black, {0, -0.05f});  // diffuser

@@ -105,11 +105,54 @@ VehicleBlueprint Design(int vehicle, Resolution resolution) {
 
 void CollectRenderers(const GameObject* o, bool isPiece, std::vector<engine::MeshRenderer*>& out) {
     if (!isPiece && o->GetComponent<core::ElementsData>()) return;  // another part's piece
+    if (o->tag == kBlueprintTag) return;                              // the blueprint's copy
     for (auto* r : o->GetComponents<engine::MeshRenderer>()) out.push_back(r);
     for (const auto& child : o->children()) CollectRenderers(child.get(), false, out);
 }
 
+// Shows each blueprint copy while the reveal material of the mesh it copies hides all of it.
+class BlueprintFollower : public engine::Component {
+public:
+    struct Pair {
+        const engine::Material* reveal;
+        engine::MeshRenderer* ghost;
+    };
+    std::vector<Pair> pairs;
+
+    void LateUpdate() override {
+        for (const Pair& p : pairs) {
+            bool hidden = p.reveal->GetFloat(kCutoffProperty) > 1.0f;
+            if (p.ghost->enabled() != hidden) p.ghost->SetEnabled(hidden);
+        }
+    }
+};
+
 }  // namespace
+
+void AddBlueprint(const VehicleModel& model, engine::Color color) {
+    if (!model.root) return;
+    auto material = std::make_shared<engine::Material>(kBlueprintTag, kGhostShader, color);
+    auto* follower = model.root->AddComponent<BlueprintFollower>();
+    // The paint is a coat over the body panels: its ghost would only veil the panels already
+    // built, and the body's own ghost already draws those surfaces.
+    std::vector<GameObject*> meshObjects;
+    for (GameObject* piece : model.pieces) {
+        auto* data = piece->GetComponent<core::ElementsData>();
+        if (data && core::IsPaintPart(data->elementType)) continue;
+        for (engine::MeshRenderer* r : PieceRenderers(piece)) meshObjects.push_back(r->gameObject());
+    }
+    for (GameObject* o : meshObjects) {
+        auto* reveal = o->GetComponent<engine::MeshRenderer>();
+        GameObject* copy = GameObject::Create(kBlueprintTag, o);
+        copy->tag = kBlueprintTag;
+        copy->layer = o->layer;
+        copy->AddComponent<engine::MeshFilter>()->sharedMesh = o->GetComponent<engine::MeshFilter>()->sharedMesh;
+        auto* ghost = copy->AddComponent<engine::MeshRenderer>();
+        ghost->SetSharedMaterial(material);
+        follower->pairs.push_back({reveal->material(), ghost});
+    }
+    follower->LateUpdate();
+}
 
 float FitDistance(const std::vector<Vector3>& points, Vector3 target, Vector3 towardCamera, float fov,
                   float aspect, float margin) {

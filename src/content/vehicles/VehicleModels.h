@@ -101,6 +101,16 @@ struct VehicleModel {
 VehicleModel BuildVehicle(int vehicle, Resolution resolution, engine::GameObject* parent,
                           float initialCutoff = kCutoffHidden);
 
+// The blueprint of a model: beside every mesh of its pieces but the paint coat (which lies over
+// the body panels) a see-through copy of it (an object
+// named and tagged kBlueprintTag, drawn with the kGhostShader material in `color`), shown while
+// the piece that mesh belongs to is still wholly hidden. An empty or locked vehicle so shows the
+// whole of what is to be built, and each piece takes its ghost's place as it starts to appear.
+// The copies belong to no piece (PieceRenderers leaves them out) and share the model's meshes.
+inline constexpr const char* kBlueprintTag = "Blueprint";
+inline constexpr const char* kGhostShader = "Ghost";
+void AddBlueprint(const VehicleModel& model, engine::Color color);
+
 // The mesh renderers of a piece: its own and those of its descendants that are not pieces.
 std::vector<engine::MeshRenderer*> PieceRenderers(const engine::GameObject* piece);
 // Their own materials (each renderer's first slot).

@@ -42,13 +42,15 @@ Vector3 Hull(float side, float v, float z) {
     return {side * w * (0.9f + 0.1f * std::sqrt(t)), chineY + (sheer - chineY) * t, z};
 }
 
-void HullBand(MeshBuilder& b, float v0, float v1, Color c, int rows) {
+// The hull's skin between v0 and v1, from z0 to z1.
+void HullBand(MeshBuilder& b, float v0, float v1, Color c, int rows, float z0 = kStern, float z1 = kBow) {
+    int columns = std::max(4, static_cast<int>(std::lround(48 * (z1 - z0) / (kBow - kStern))));
     for (float side : {1.0f, -1.0f}) {
         auto surface = [=](float u, float v) {
-            return Hull(side, engine::LerpUnclamped(v0, v1, v), engine::LerpUnclamped(kStern, kBow, u));
+            return Hull(side, engine::LerpUnclamped(v0, v1, v), engine::LerpUnclamped(z0, z1, u));
         };
         auto inside = [](Vector3 p) { return Vector3{0, (kKeel(p.z) + kSheer(p.z)) * 0.5f, p.z}; };
-        b.Patch(surface, 48, rows, c, inside);
+        b.Patch(surface, columns, rows, c, inside);
     }
 }
 
@@ -59,6 +61,13 @@ void Transom(MeshBuilder& b, Color c) {
         auto inside = [=](Vector3 p) { return Vector3{0, p.y, kStern + 1}; };
         b.Patch(surface, 10, 2, c, inside);
     }
+}
+
+// The bare hull is laid with the cabins it carries, bow first: the forward cabin brings the bow,
+// the guest cabin the middle, the lower deck the stern and its transom. The interior never floats.
+constexpr float kGuestHullFrom = 0.2f, kForwardHullFrom = 1.7f;
+void BareHull(MeshBuilder& b, float z0, float z1) {
+    HullBand(b, 0, 1, pal::primer, 10, z0, z1);
 }
 
 // The hull in its paint: antifouling below, a navy stripe at the chine, white topsides.
@@ -153,6 +162,9 @@ void GuestCabin(MeshBuilder& b) {
 
 void LowerDeck(MeshBuilder& b) {
     b.Box({0, 0.7f, -0.1f}, {1.4f, 0.04f, 3.4f}, pal::wood);                          // cabin sole
+    // The saloon's floor under the deckhouse, a little under the deck laid over it later: the
+    // galley, the saloon and the helm stand on it.
+    Deck(b, -0.025f, kHouseRear - 0.1f, kHouseFront, 0.95f, pal::wood);
     b.Box({0, 0.75f, -1.9f}, {2.0f, 0.6f, 0.04f}, pal::trim);                         // engine room bulkhead
     b.RoundedBox({-0.45f, 0.9f, -2.8f}, {0.46f, 0.4f, 1.1f}, 0.05f, pal::engineRed);  // engines
     b.RoundedBox({0.45f, 0.9f, -2.8f}, {0.46f, 0.4f, 1.1f}, 0.05f, pal::engineRed);
@@ -204,16 +216,27 @@ void Stairs(MeshBuilder& b) {
 }
 
 void Lazarette(MeshBuilder& b) {
-    b.Box({0, 0.62f, -4.3f}, {2.3f, 0.08f, 0.62f}, kDeck);  // swim platform
-    Teak(b, {0, 0.67f, -4.3f}, {2.2f, 0.02f, 0.56f}, true);
+    // The swim platform stands out from the transom just above the chine, where the hull is
+    // nearly full width, on two brackets bolted to the transom.
+    b.Box({0, 0.88f, -4.28f}, {2.0f, 0.08f, 0.58f}, kDeck);
+    Teak(b, {0, 0.93f, -4.28f}, {1.9f, 0.02f, 0.52f}, true);
+    for (float x : {-0.6f, 0.6f})
+        b.Hexahedron({Vector3{x - 0.04f, 0.6f, -4.0f},
+                      {x + 0.04f, 0.6f, -4.0f},
+                      {x - 0.04f, 0.84f, -4.0f},
+                      {x + 0.04f, 0.84f, -4.0f},
+                      {x - 0.04f, 0.8f, -4.5f},
+                      {x + 0.04f, 0.8f, -4.5f},
+                      {x - 0.04f, 0.84f, -4.5f},
+                      {x + 0.04f, 0.84f, -4.5f}},
+                     pal::steel);
     b.Box({0, kSheer(-3.4f) + 0.01f, -3.4f}, {0.9f, 0.03f, 0.6f}, pal::white);  // hatch
     b.Box({0, kSheer(-3.4f) + 0.03f, -3.12f}, {0.2f, 0.02f, 0.03f}, pal::chrome);
     b.Box({0, 1.05f, -3.4f}, {1.8f, 0.8f, 0.9f}, pal::trim);  // the locker under the cockpit
 }
 
+// The deckhouse on the finished hull, the rub rails and the skeg.
 void Body(MeshBuilder& b, const CarBody& house) {
-    HullBand(b, 0, 1, pal::primer, 10);
-    Transom(b, pal::primer);
     HousePanels(b, house, pal::primer);
     // Rub rail along the deck edge, and the skeg under the keel.
     std::vector<Vector3> rail;
@@ -331,10 +354,14 @@ VehicleBlueprint DesignYacht(Resolution resolution) {
     MeshBuilder b = bp.Shapes();
 
     ForwardCabin(b);
+    BareHull(b, kForwardHullFrom, kBow);
     bp.Piece(ElementType::FORWARD_CABIN_YACHT, &b);
     GuestCabin(b);
+    BareHull(b, kGuestHullFrom, kForwardHullFrom);
     bp.Piece(ElementType::GUEST_CABIN_YACHT, &b);
     LowerDeck(b);
+    BareHull(b, kStern, kGuestHullFrom);
+    Transom(b, pal::primer);
     bp.Piece(ElementType::LOWER_DECK_YACHT, &b);
     Galley(b);
     bp.Piece(ElementType::GALLEY_YACHT, &b);
@@ -384,7 +411,7 @@ VehicleBlueprint DesignYacht(Resolution resolution) {
     bp.View(ElementType::BODY_YACHT, -40, 15);
     bp.View(ElementType::GPS_YACHT, -60, 25);
     bp.View(ElementType::FLOORING_YACHT, -50, 40);
-    bp.View(ElementType::PROPELLER_YACHT, -130, -5);
+    bp.View(ElementType::PROPELLER_YACHT, -150, 8);
     bp.View(ElementType::SKY_DECK_SALOON_YACHT, -130, 35);
     bp.View(ElementType::SKY_DECK_HELM_YACHT, -150, 35);
     bp.View(ElementType::HAND_RAIL_YACHT, -40, 30);

@@ -209,8 +209,8 @@ public:
     void EndFrame(long frame) { meshes_.EndFrame(frame); }
 
 private:
-    // lit, reveal, progress, unlit, and the reveal with its pattern worked out per vertex
-    static constexpr int kModes = 5;
+    // lit, reveal, progress, unlit, the reveal with its pattern worked out per vertex, and ghost
+    static constexpr int kModes = 6;
     static constexpr int kRevealPerVertex = 4;
     static constexpr int kMaxLights = 4;
     struct Uniforms {

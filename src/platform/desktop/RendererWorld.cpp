@@ -57,6 +57,15 @@ float ValueNoise(vec3 p) {
     vec2 y = mix(z.xy, z.zw, f.y);   // (x0, x1)
     return mix(y.x, y.y, f.x);
 }
+// When a point of a piece appears: a piece is built up from its foot (the height share within
+// the mesh's own heights, uHeightRange), the noise only roughening the rising edge. The
+// cut-off keeps what lies above it, so the lowest points come first.
+uniform vec2 uHeightRange;
+float RevealOrder(float noise, float y) {
+    float h = clamp((y - uHeightRange.x) / max(uHeightRange.y - uHeightRange.x, 1e-5), 0.0, 1.0);
+    float n = clamp((noise - 0.2) / 0.6, 0.0, 1.0);
+    return (1.0 - h) * 0.85 + n * 0.15;
+}
 #endif
 )";
 
@@ -97,6 +106,12 @@ void main() {
     vec4 base = uColor * aColor;
 #if MODE == 3
     vFront = base;
+#elif MODE == 5
+    // A see-through ghost in the material's colour alone (the mesh's own colours left out),
+    // denser where the surface turns away from the viewer, so its outline reads like a drawing.
+    vec3 n = normalize(uNormalMatrix * aNormal);
+    float rim = 1.0 - abs(dot(n, normalize(uCameraPos - world.xyz)));
+    vFront = vec4(uColor.rgb, uColor.a * (0.2 + 0.8 * rim * rim));
 #else
     vec3 frontLight = uAmbient, backLight = uAmbient, frontShine = vec3(0.0), backShine = vec3(0.0);
     vec3 n = normalize(uNormalMatrix * aNormal);
@@ -127,7 +142,7 @@ void main() {
     vHeight = world.y;
 #endif
 #if MODE == 1 && NOISE_PER_VERTEX
-    vNoise = ValueNoise(aPosition * uNoiseScale * 4.0);
+    vNoise = RevealOrder(ValueNoise(aPosition * uNoiseScale * 4.0), aPosition.y);
 #elif MODE == 1
     vLocal = aPosition;
 #endif
@@ -137,11 +152,13 @@ void main() {
 
 // One program per mode (MODE is defined in front of the source), since a software rasteriser
 // runs every branch of a shader: 0 lit, 1 reveal (discard where the noise is below _Cutoff),
-// 2 progress (discard above the _CutOff share of the model's height), 3 unlit; the reveal is
-// built twice, with its pattern per pixel and per vertex (kRevealPerVertex).
+// 2 progress (discard above the _CutOff share of the model's height), 3 unlit, 5 ghost (see-through,
+// one colour); the reveal is built twice, with its pattern per pixel and per vertex (kRevealPerVertex).
 const char* kMeshFragment = R"(
 uniform float uCutoff;
+#if MODE != 1
 uniform vec2 uHeightRange;
+#endif
 uniform float uNoiseScale;
 in vec4 vFront;
 #if MODE == 2
@@ -163,15 +180,16 @@ void main() {
 #endif
 #if MODE == 1
 #if NOISE_PER_VERTEX
-    float noise = vNoise;
+    float n = vNoise;
 #else
-    float noise = ValueNoise(vLocal * uNoiseScale * 4.0);
+    float n = RevealOrder(ValueNoise(vLocal * uNoiseScale * 4.0), vLocal.y);
 #endif
-    float n = clamp((noise - 0.2) / 0.6, 0.0, 1.0);
     if (n < uCutoff) discard;
-    // The glowing rim only while the piece is on its way (at -0.01 it is whole and plain).
+    // The glowing rim only while the piece is on its way (at -0.01 it is whole and plain); the
+    // inside seen over the rising edge is the warm core of a piece being built, not a hole.
     float edge = (1.0 - smoothstep(0.0, 0.05, n - uCutoff)) * clamp(uCutoff * 20.0, 0.0, 1.0);
     color.rgb = mix(color.rgb, vec3(1.0, 0.72, 0.25), edge * 0.85);
+    if (!gl_FrontFacing) color.rgb = vec3(0.62, 0.4, 0.16);
 #elif MODE == 2
     float h = clamp((vHeight - uHeightRange.x) / max(uHeightRange.y - uHeightRange.x, 1e-5), 0.0, 1.0);
     if (h > uCutoff) discard;
@@ -187,6 +205,7 @@ int ModeOf(const engine::Material& m) {
     if (m.shaderName == "Reveal") return 1;
     if (m.shaderName == "Progress") return 2;
     if (m.shaderName == "Unlit") return 3;
+    if (m.shaderName == "Ghost") return 5;
     return 0;
 }
 
@@ -402,7 +421,7 @@ void WorldPass::Init() {}
 const WorldPass::Program& WorldPass::ProgramFor(int mode) {
     Program& p = programs_[mode][std::clamp(lightCount_, 1, kMaxLights) - 1];
     if (p.id) return p;
-    static const char* kNames[kModes] = {"lit", "reveal", "progress", "unlit", "reveal per vertex"};
+    static const char* kNames[kModes] = {"lit", "reveal", "progress", "unlit", "reveal per vertex", "ghost"};
     const GlApi& g = gl();
     const bool perVertex = mode == kRevealPerVertex;
     std::string prefix = "#version 300 es\n#define MODE " + std::to_string(perVertex ? 1 : mode) +
@@ -710,9 +729,9 @@ void WorldPass::DrawView(const View& view, const PixelRect& area, RenderStats& s
         const Program& program = ProgramFor(mode);
         const Uniforms& u = program.u;
         g.UseProgram(program.id);
-        // Pieces show their front only, as closed models do (a dissolving piece is seen
-        // through); the whole-model progress cut shows the model's inside.
-        if (mode == 2)
+        // Pieces show their front only, as closed models do; a piece being built and the
+        // whole-model progress cut show their inside over the cut.
+        if (mode == 2 || mode == 1 || mode == kRevealPerVertex)
             g.Disable(GL_CULL_FACE);
         else
             g.Enable(GL_CULL_FACE);
@@ -725,6 +744,8 @@ void WorldPass::DrawView(const View& view, const PixelRect& area, RenderStats& s
         if (mode == 2) {
             const engine::Bounds& b = modelBounds_[item.material];
             g.Uniform2f(u.heightRange, b.min().y, b.max().y);
+        } else if (mode == 1 || mode == kRevealPerVertex) {
+            g.Uniform2f(u.heightRange, item.mesh->localBounds.min().y, item.mesh->localBounds.max().y);
         }
         g.BindVertexArray(item.mesh->vao);
         g.DrawElements(GL_TRIANGLES, item.mesh->indexCount, GL_UNSIGNED_INT, nullptr);

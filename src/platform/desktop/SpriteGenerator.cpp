@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/desktop/VehicleIcons.h"
 #include "platform/engine/Log.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Theme.h"
@@ -210,7 +211,7 @@ std::optional<SpriteShape> ParseSpriteName(std::string_view name) {
             return std::nullopt;
         return ParseGradientColors(w, 2, s) ? std::optional(s) : std::nullopt;
     }
-    if (kind == "icon" && w.size() == 2 && theme::IconCodePoint(w[1]) != 0) {
+    if (kind == "icon" && w.size() == 2 && (theme::IconCodePoint(w[1]) != 0 || IsVehicleIcon(w[1]))) {
         s.kind = SpriteShape::Kind::Icon;
         s.icon = std::string(w[1]);
         return s;
@@ -227,6 +228,7 @@ void SpriteGenerator::TextureSize(engine::Vector2 size, int& width, int& height)
 }
 
 Bitmap SpriteGenerator::Icon(const std::string& name, int width, int height) {
+    if (IsVehicleIcon(name)) return DrawVehicleIcon(name, width, height);
     char32_t cp = theme::IconCodePoint(name);
     Face face = cp == theme::kHelicopter ? Face::Symbols : Face::Icons;
     // Fit the glyph's ink into 88% of the box, keeping its proportions.
