@@ -1,23 +1,62 @@
 #include "platform/engine/Transform.h"
 
+#include <cstring>
+
 #include "platform/engine/GameObject.h"
 
 namespace engine {
+
+namespace {
+std::uint64_t s_lastGeneration = 0;  // generations are never reused, even across objects
+}  // namespace
 
 Transform* Transform::parent() const {
     GameObject* p = owner_ ? owner_->parent() : nullptr;
     return p ? &p->transform() : nullptr;
 }
 
-Matrix4x4 Transform::localToWorldMatrix() const {
-    Matrix4x4 local = Matrix4x4::TRS(localPosition(), localRotation(), localScale_);
-    if (Transform* p = parent()) return p->localToWorldMatrix() * local;
-    return local;
+void Transform::ReadInputs(LocalInputs& in) const {
+    in.position = localPosition_;
+    in.euler = localEuler_;
+    in.scale = localScale_;
 }
 
+const Transform::WorldCache& Transform::World() const {
+    const std::uint64_t epoch = LayoutEpoch::current();
+    if (cache_.checkedInEpoch == epoch) return cache_;
+    const Transform* p = parent();
+    const WorldCache* parentCache = p ? &p->World() : nullptr;
+    LocalInputs inputs;
+    ReadInputs(inputs);
+    const bool same = cache_.checkedInEpoch != 0 && cache_.parent == p &&
+                      (!parentCache || cache_.parentGeneration == parentCache->generation) &&
+                      std::memcmp(&inputs, &cache_.inputs, sizeof inputs) == 0;
+    if (!same) Recompute(parentCache, inputs);
+    cache_.parent = p;
+    cache_.checkedInEpoch = epoch;
+    return cache_;
+}
+
+// The same arithmetic, in the same order, as working it out from the root each time: the cached
+// values are bit for bit what an uncached walk gives.
+void Transform::Recompute(const WorldCache* parentCache, const LocalInputs& inputs) const {
+    const Rect parentRect = parentCache ? parentCache->rect : Rect{};
+    cache_.inputs = inputs;
+    cache_.parentGeneration = parentCache ? parentCache->generation : 0;
+    cache_.generation = ++s_lastGeneration;
+    cache_.rect = RectIn(parentRect);
+    cache_.localPosition = LocalPositionIn(parentRect);
+    const Matrix4x4 local = Matrix4x4::TRS(cache_.localPosition, localRotation(), localScale_);
+    cache_.localToWorld = parentCache ? parentCache->localToWorld * local : local;
+    cache_.worldRectReady = false;
+}
+
+Matrix4x4 Transform::localToWorldMatrix() const { return World().localToWorld; }
+
 Vector3 Transform::position() const {
-    if (Transform* p = parent()) return p->localToWorldMatrix().MultiplyPoint(localPosition());
-    return localPosition();
+    const WorldCache& world = World();
+    if (Transform* p = parent()) return p->World().localToWorld.MultiplyPoint(world.localPosition);
+    return world.localPosition;
 }
 
 void Transform::SetPosition(Vector3 world) {
@@ -59,12 +98,23 @@ void Transform::CopyFrom(const Transform& other) {
     localPosition_ = other.localPosition_;
     localEuler_ = other.localEuler_;
     localScale_ = other.localScale_;
+    LayoutEpoch::Advance();
 }
 
+// A plain transform's cached rectangle is empty, as the parent rectangle of a child under it is.
 Rect RectTransform::parentRect() const {
-    Transform* p = parent();
-    if (auto* pr = dynamic_cast<RectTransform*>(p)) return pr->rect();
-    return {};
+    const Transform* p = parent();
+    return p ? p->World().rect : Rect{};
+}
+
+void RectTransform::ReadInputs(LocalInputs& in) const {
+    Transform::ReadInputs(in);
+    in.anchorMin = anchorMin;
+    in.anchorMax = anchorMax;
+    in.pivot = pivot;
+    in.anchoredPosition = anchoredPosition;
+    in.sizeDelta = sizeDelta;
+    in.localZ = localZ;
 }
 
 Vector2 RectTransform::AnchorReference(const Rect& P) const {
@@ -73,15 +123,18 @@ Vector2 RectTransform::AnchorReference(const Rect& P) const {
     return {aMin.x + (aMax.x - aMin.x) * pivot.x, aMin.y + (aMax.y - aMin.y) * pivot.y};
 }
 
-Rect RectTransform::rect() const {
-    Rect P = parentRect();
+Rect RectTransform::rect() const { return World().rect; }
+
+Rect RectTransform::RectIn(const Rect& P) const {
     float w = (anchorMax.x - anchorMin.x) * P.width + sizeDelta.x;
     float h = (anchorMax.y - anchorMin.y) * P.height + sizeDelta.y;
     return {-pivot.x * w, -pivot.y * h, w, h};
 }
 
-Vector3 RectTransform::localPosition() const {
-    Vector2 ref = AnchorReference(parentRect());
+Vector3 RectTransform::localPosition() const { return World().localPosition; }
+
+Vector3 RectTransform::LocalPositionIn(const Rect& parent) const {
+    Vector2 ref = AnchorReference(parent);
     return {ref.x + anchoredPosition.x, ref.y + anchoredPosition.y, localZ};
 }
 
@@ -92,8 +145,9 @@ void RectTransform::SetLocalPosition(Vector3 p) {
 }
 
 void RectTransform::GetWorldCorners(Vector3 corners[4]) const {
-    Rect r = rect();
-    Matrix4x4 m = localToWorldMatrix();
+    const WorldCache& world = World();
+    const Rect& r = world.rect;
+    const Matrix4x4& m = world.localToWorld;
     corners[0] = m.MultiplyPoint({r.xMin(), r.yMin(), 0});
     corners[1] = m.MultiplyPoint({r.xMin(), r.yMax(), 0});
     corners[2] = m.MultiplyPoint({r.xMax(), r.yMax(), 0});
@@ -101,6 +155,8 @@ void RectTransform::GetWorldCorners(Vector3 corners[4]) const {
 }
 
 Rect RectTransform::worldRect() const {
+    const WorldCache& world = World();
+    if (world.worldRectReady) return world.worldRect;
     Vector3 c[4];
     GetWorldCorners(c);
     float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
@@ -110,15 +166,19 @@ Rect RectTransform::worldRect() const {
         y0 = std::min(y0, c[i].y);
         y1 = std::max(y1, c[i].y);
     }
-    return {x0, y0, x1 - x0, y1 - y0};
+    // Only the cache's own fields change; the layout stays the same.
+    WorldCache& cache = const_cast<WorldCache&>(world);
+    cache.worldRect = {x0, y0, x1 - x0, y1 - y0};
+    cache.worldRectReady = true;
+    return cache.worldRect;
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(bool horizontal, float size) {
     Rect P = parentRect();
     if (horizontal) {
-        sizeDelta.x = size - (anchorMax.x - anchorMin.x) * P.width;
+        sizeDelta = {size - (anchorMax.x - anchorMin.x) * P.width, sizeDelta.y};
     } else {
-        sizeDelta.y = size - (anchorMax.y - anchorMin.y) * P.height;
+        sizeDelta = {sizeDelta.x, size - (anchorMax.y - anchorMin.y) * P.height};
     }
 }
 

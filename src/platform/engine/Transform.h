@@ -2,11 +2,75 @@
 // Position, rotation and scale of a scene object relative to its parent. Interface objects use
 // RectTransform, whose local position follows from anchors, pivot and anchored position inside
 // the parent's rectangle, as in a 2D layout system.
+#include <cstdint>
+
 #include "platform/engine/Math.h"
 
 namespace engine {
 
 class GameObject;
+
+// Every change that can move an object (a local value set, a parent changed) starts a new layout
+// epoch. World values asked again within the same epoch come straight from each transform's cache;
+// in a new epoch a transform checks its own inputs and its parent's result once, and recomputes
+// only when one of them changed. So asking every object of a tree costs one step per object.
+class LayoutEpoch {
+public:
+    static std::uint64_t current() { return s_epoch; }
+    static void Advance() { ++s_epoch; }
+
+private:
+    static inline std::uint64_t s_epoch = 1;
+};
+
+// A layout value of a RectTransform (anchors, pivot, offsets). It reads like a Vector2 (`.x`, `.y`,
+// converts to Vector2) but is written only whole, so that every write starts a new layout epoch:
+// `rt->sizeDelta = {w, rt->sizeDelta.y}` rather than `rt->sizeDelta.x = w`.
+class LayoutVector2 {
+public:
+    explicit LayoutVector2(Vector2 v) : value_(v) {}
+    LayoutVector2(const LayoutVector2&) = delete;
+    LayoutVector2& operator=(const LayoutVector2& other) { return *this = other.value_; }
+    LayoutVector2& operator=(Vector2 v) {
+        value_ = v;
+        LayoutEpoch::Advance();
+        return *this;
+    }
+    LayoutVector2& operator+=(Vector2 d) { return *this = value_ + d; }
+    LayoutVector2& operator-=(Vector2 d) { return *this = value_ - d; }
+
+    operator Vector2() const { return value_; }
+    Vector2 get() const { return value_; }
+    const float& x = value_.x;
+    const float& y = value_.y;
+
+    Vector2 operator+(Vector2 o) const { return value_ + o; }
+    Vector2 operator-(Vector2 o) const { return value_ - o; }
+    Vector2 operator*(float s) const { return value_ * s; }
+    Vector2 operator/(float s) const { return value_ / s; }
+    Vector2 operator-() const { return -value_; }
+    bool operator==(Vector2 o) const { return value_ == o; }
+
+private:
+    Vector2 value_;
+};
+
+// The same for a single number (the interface depth).
+class LayoutFloat {
+public:
+    explicit LayoutFloat(float v) : value_(v) {}
+    LayoutFloat(const LayoutFloat&) = delete;
+    LayoutFloat& operator=(const LayoutFloat& other) { return *this = other.value_; }
+    LayoutFloat& operator=(float v) {
+        value_ = v;
+        LayoutEpoch::Advance();
+        return *this;
+    }
+    operator float() const { return value_; }
+
+private:
+    float value_;
+};
 
 class Transform {
 public:
@@ -19,13 +83,22 @@ public:
     Transform* parent() const;
 
     virtual Vector3 localPosition() const { return localPosition_; }
-    virtual void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+    virtual void SetLocalPosition(Vector3 p) {
+        localPosition_ = p;
+        LayoutEpoch::Advance();
+    }
     Vector3 localEulerAngles() const { return localEuler_; }
-    void SetLocalEulerAngles(Vector3 e) { localEuler_ = e; }
+    void SetLocalEulerAngles(Vector3 e) {
+        localEuler_ = e;
+        LayoutEpoch::Advance();
+    }
     Quaternion localRotation() const { return Quaternion::Euler(localEuler_); }
-    void SetLocalRotation(Quaternion q) { localEuler_ = q.eulerAngles(); }
+    void SetLocalRotation(Quaternion q) { SetLocalEulerAngles(q.eulerAngles()); }
     Vector3 localScale() const { return localScale_; }
-    void SetLocalScale(Vector3 s) { localScale_ = s; }
+    void SetLocalScale(Vector3 s) {
+        localScale_ = s;
+        LayoutEpoch::Advance();
+    }
 
     // World space (for interface objects: canvas units, origin at the canvas's lower-left corner).
     Matrix4x4 localToWorldMatrix() const;
@@ -53,22 +126,55 @@ public:
     virtual void CopyFrom(const Transform& other);
 
 protected:
+    friend class RectTransform;  // reads its parent's cached rectangle
+    // Everything this object's own layout depends on, compared bit for bit.
+    struct LocalInputs {
+        Vector3 position, euler, scale;
+        Vector2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
+        float localZ = 0;
+    };
+    // This object's world values, valid for `parent` at `parentGeneration` and for `inputs`.
+    struct WorldCache {
+        std::uint64_t checkedInEpoch = 0;  // 0: never computed
+        std::uint64_t generation = 0;      // unique to each computed state, so children see a change
+        const Transform* parent = nullptr;
+        std::uint64_t parentGeneration = 0;
+        LocalInputs inputs;
+        Rect rect;  // the object's own rectangle (empty for a plain transform)
+        Vector3 localPosition;
+        Matrix4x4 localToWorld;
+        bool worldRectReady = false;
+        Rect worldRect;
+    };
+
+    // The cache, checked (and recomputed where something changed) for the current epoch.
+    const WorldCache& World() const;
+    virtual void ReadInputs(LocalInputs& in) const;
+    // The own rectangle inside a parent rectangle (empty for a plain transform).
+    virtual Rect RectIn(const Rect&) const { return {}; }
+    // The local position inside a parent rectangle.
+    virtual Vector3 LocalPositionIn(const Rect&) const { return localPosition_; }
+
     GameObject* owner_;
     Vector3 localPosition_{};
     Vector3 localEuler_{};
     Vector3 localScale_{1, 1, 1};
+
+private:
+    void Recompute(const WorldCache* parentCache, const LocalInputs& inputs) const;
+    mutable WorldCache cache_;
 };
 
 class RectTransform : public Transform {
 public:
     using Transform::Transform;
 
-    Vector2 anchorMin{0.5f, 0.5f};
-    Vector2 anchorMax{0.5f, 0.5f};
-    Vector2 pivot{0.5f, 0.5f};
-    Vector2 anchoredPosition{};
-    Vector2 sizeDelta{100, 100};
-    float localZ = 0;
+    LayoutVector2 anchorMin{Vector2{0.5f, 0.5f}};
+    LayoutVector2 anchorMax{Vector2{0.5f, 0.5f}};
+    LayoutVector2 pivot{Vector2{0.5f, 0.5f}};
+    LayoutVector2 anchoredPosition{Vector2{}};
+    LayoutVector2 sizeDelta{Vector2{100, 100}};
+    LayoutFloat localZ{0};
 
     // The rectangle in this object's own space, relative to its pivot.
     Rect rect() const;
@@ -90,6 +196,11 @@ public:
         anchoredPosition = {0, 0};
     }
     void CopyFrom(const Transform& other) override;
+
+protected:
+    void ReadInputs(LocalInputs& in) const override;
+    Rect RectIn(const Rect& parent) const override;
+    Vector3 LocalPositionIn(const Rect& parent) const override;
 
 private:
     Vector2 AnchorReference(const Rect& parent) const;
