@@ -74,12 +74,17 @@ void BM_GameplayPerSecondLoopOnDisk(benchmark::State& state) {
         GamePlayView* view = GamePlayView::Instance;
         std::vector<double> steps;
         steps.reserve(static_cast<size_t>(state.max_iterations));
+        double worstCommit = 0;
         for (auto _ : state) {
             const auto start = std::chrono::steady_clock::now();
             view->LoopPerSecond();
+            const auto looped = std::chrono::steady_clock::now();
             disk.CommitFrame();
-            steps.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+            const auto end = std::chrono::steady_clock::now();
+            steps.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+            worstCommit = std::max(worstCommit, std::chrono::duration<double, std::micro>(end - looped).count());
         }
+        state.counters["worst_commit_us"] = worstCommit;
         std::sort(steps.begin(), steps.end());
         if (!steps.empty()) {
             state.counters["worst_us"] = steps.back();
@@ -88,6 +93,11 @@ void BM_GameplayPerSecondLoopOnDisk(benchmark::State& state) {
             state.counters["over_8ms"] = static_cast<double>(
                 steps.end() - std::upper_bound(steps.begin(), steps.end(), 8000.0));
         }
+        state.counters["checkpoints"] = static_cast<double>(disk.BackgroundCheckpoints());
+        std::error_code error;
+        state.counters["wal_kib"] =
+            static_cast<double>(std::filesystem::file_size(folder.path / "prefs.sqlite-wal", error)) / 1024;
+        disk.Save();
         if (disk.PendingChanges() != 0) state.SkipWithError("a commit failed");
     }
 }
