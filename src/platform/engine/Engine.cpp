@@ -282,7 +282,6 @@ long Engine::frameCount() const { return Time::frameCount(); }
 void Engine::Tick(double unscaledDelta) {
     if (unscaledDelta < 0) unscaledDelta = 0;
     ++Time::s_frameCount;
-    LayoutEpoch::Advance();  // each frame checks every cached layout against its inputs once
     Time::s_unscaledDeltaTime = unscaledDelta;
     Time::s_deltaTime = unscaledDelta * Time::s_timeScale;
     Time::s_time += Time::s_deltaTime;

@@ -2,6 +2,9 @@
 // Position, rotation and scale of a scene object relative to its parent. Interface objects use
 // RectTransform, whose local position follows from anchors, pivot and anchored position inside
 // the parent's rectangle, as in a 2D layout system.
+#include <array>
+#include <bit>
+#include <cstddef>
 #include <cstdint>
 
 #include "platform/engine/Math.h"
@@ -14,10 +17,28 @@ class GameObject;
 // epoch. World values asked again within the same epoch come straight from each transform's cache;
 // in a new epoch a transform checks its own inputs and its parent's result once, and recomputes
 // only when one of them changed. So asking every object of a tree costs one step per object.
+// Whether two values of plain floats hold the same bits (a loop the compiler unrolls in place).
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    using Bits = std::array<std::uint32_t, sizeof(T) / 4>;
+    const Bits x = std::bit_cast<Bits>(a), y = std::bit_cast<Bits>(b);
+    std::uint32_t difference = 0;
+    for (std::size_t i = 0; i < x.size(); ++i) difference |= x[i] ^ y[i];
+    return difference == 0;
+}
+
 class LayoutEpoch {
 public:
     static std::uint64_t current() { return s_epoch; }
     static void Advance() { ++s_epoch; }
+    // Stores `value` in `field`; a new epoch only when the bits change (the same value written
+    // every frame leaves every cache valid).
+    template <class T>
+    static void Write(T& field, const T& value) {
+        if (SameBits(field, value)) return;
+        field = value;
+        Advance();
+    }
 
 private:
     static inline std::uint64_t s_epoch = 1;
@@ -32,8 +53,7 @@ public:
     LayoutVector2(const LayoutVector2&) = delete;
     LayoutVector2& operator=(const LayoutVector2& other) { return *this = other.value_; }
     LayoutVector2& operator=(Vector2 v) {
-        value_ = v;
-        LayoutEpoch::Advance();
+        LayoutEpoch::Write(value_, v);
         return *this;
     }
     LayoutVector2& operator+=(Vector2 d) { return *this = value_ + d; }
@@ -62,8 +82,7 @@ public:
     LayoutFloat(const LayoutFloat&) = delete;
     LayoutFloat& operator=(const LayoutFloat& other) { return *this = other.value_; }
     LayoutFloat& operator=(float v) {
-        value_ = v;
-        LayoutEpoch::Advance();
+        LayoutEpoch::Write(value_, v);
         return *this;
     }
     operator float() const { return value_; }
@@ -83,22 +102,13 @@ public:
     Transform* parent() const;
 
     virtual Vector3 localPosition() const { return localPosition_; }
-    virtual void SetLocalPosition(Vector3 p) {
-        localPosition_ = p;
-        LayoutEpoch::Advance();
-    }
+    virtual void SetLocalPosition(Vector3 p) { LayoutEpoch::Write(localPosition_, p); }
     Vector3 localEulerAngles() const { return localEuler_; }
-    void SetLocalEulerAngles(Vector3 e) {
-        localEuler_ = e;
-        LayoutEpoch::Advance();
-    }
+    void SetLocalEulerAngles(Vector3 e) { LayoutEpoch::Write(localEuler_, e); }
     Quaternion localRotation() const { return Quaternion::Euler(localEuler_); }
     void SetLocalRotation(Quaternion q) { SetLocalEulerAngles(q.eulerAngles()); }
     Vector3 localScale() const { return localScale_; }
-    void SetLocalScale(Vector3 s) {
-        localScale_ = s;
-        LayoutEpoch::Advance();
-    }
+    void SetLocalScale(Vector3 s) { LayoutEpoch::Write(localScale_, s); }
 
     // World space (for interface objects: canvas units, origin at the canvas's lower-left corner).
     Matrix4x4 localToWorldMatrix() const;
