@@ -373,6 +373,10 @@ Decimal Decimal::FromFloatSlow(float value) {
     return DecimalMath::FromBinary(m, e, negative, 7);
 }
 
+Decimal Decimal::RoundToFit(uint128 value, int scale, bool negative) {
+    return DecimalMath::ScaleResult128(value, scale, negative);
+}
+
 Decimal Decimal::AddSlow(const Decimal& a, const Decimal& b) {
     if (a.Scale() == b.Scale()) {
         // Only a carry past 96 bits brings us here.

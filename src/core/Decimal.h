@@ -176,6 +176,8 @@ private:
 
     static Decimal FromFloatSlow(float value);
     static Decimal AddSlow(const Decimal& a, const Decimal& b);
+    // An exact result of at most 28 decimals that needs more than 96 bits, rounded to fit.
+    static Decimal RoundToFit(uint128 value, int scale, bool negative);
     static Decimal MultiplySlow(const Decimal& a, const Decimal& b);
     static int CompareSlow(const Decimal& a, const Decimal& b) noexcept;
     friend class DecimalMath;
@@ -253,15 +255,19 @@ inline Decimal Decimal::Add(Decimal a, Decimal b) {
             const uint32_t higherScale = higher.Flags() & ~kSignBit;
             uint128 result;
             uint32_t sign = lower.Flags() & kSignBit;
+            bool exact = true;
             if ((flagDifference & kSignBit) == 0) {
-                result = scaled + other;
+                exact = !__builtin_add_overflow(scaled, other, &result);
             } else if (scaled >= other) {
                 result = scaled - other;  // a zero difference takes the scaled operand's sign
             } else {
                 result = other - scaled;
                 sign ^= kSignBit;
             }
-            if (result <= kMaxCoefficient) return Decimal(result, higherScale | sign);
+            if (exact) {
+                if (result <= kMaxCoefficient) return Decimal(result, higherScale | sign);
+                return RoundToFit(result, higher.Scale(), sign != 0);
+            }
         }
     }
     return AddSlow(a, b);
@@ -284,6 +290,7 @@ inline Decimal Decimal::Multiply(Decimal a, Decimal b) {
             return Decimal(product, (static_cast<uint32_t>(scale) << kScaleShift) |
                                         ((a.Flags() ^ b.Flags()) & kSignBit));
         }
+        if (product > kMaxCoefficient) return RoundToFit(product, scale, ((a.Flags() ^ b.Flags()) & kSignBit) != 0);
     }
     return MultiplySlow(a, b);
 }

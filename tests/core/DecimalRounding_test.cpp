@@ -145,6 +145,22 @@ TEST(DecimalRoundingTest, RandomSumsMatchTheDigitModel) {
     }
 }
 
+// The operand scaled up to the other's scale fills 128 bits all but a little, so the sum itself
+// passes 128 bits: it must still be the exact sum rounded.
+TEST(DecimalRoundingTest, SumsPastOneHundredTwentyEightBitsMatchTheDigitModel) {
+    const uint128 top = ~uint128{0};
+    for (int digits = 10; digits <= 28; ++digits) {
+        uint128 power = 1;
+        for (int i = 0; i < digits; ++i) power *= 10;
+        const uint128 coefficient = std::min(top / power, Decimal::kMaxCoefficient);
+        for (uint128 other : {Decimal::kMaxCoefficient, Decimal::kMaxCoefficient / 3, uint128{1} << 64}) {
+            const Operand a{coefficient, 0, false}, b{other, digits, false};
+            ExpectResult(a, b, '+', false, Fit(AddDigits(a.Scaled(digits), b.Scaled(digits)), digits));
+            ExpectResult(b, a, '+', false, Fit(AddDigits(a.Scaled(digits), b.Scaled(digits)), digits));
+        }
+    }
+}
+
 TEST(DecimalRoundingTest, RandomProductsMatchTheDigitModel) {
     std::mt19937_64 random(12);
     for (int i = 0; i < 4000; ++i) {
