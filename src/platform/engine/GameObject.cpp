@@ -207,7 +207,7 @@ void GameObject::DetachChild(GameObject* child, std::unique_ptr<GameObject>& out
     out = std::move(*it);
     children_.erase(it);
     child->parent_ = nullptr;
-    LayoutEpoch::Advance();
+    child->transform_->LayoutChanged();
 }
 
 void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
@@ -235,7 +235,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     } else {
         targetScene->AddRoot(std::move(owned));
     }
-    LayoutEpoch::Advance();
+    transform_->LayoutChanged();
     if (worldPositionStays) {
         transform_->SetPosition(worldPos);
         transform_->SetRotation(worldRot);

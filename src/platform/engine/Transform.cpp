@@ -1,49 +1,33 @@
 #include "platform/engine/Transform.h"
 
-#include <cstring>
-
 #include "platform/engine/GameObject.h"
 
 namespace engine {
-
-namespace {
-std::uint64_t s_lastGeneration = 0;  // generations are never reused, even across objects
-}  // namespace
 
 Transform* Transform::parent() const {
     GameObject* p = owner_ ? owner_->parent() : nullptr;
     return p ? &p->transform() : nullptr;
 }
 
-void Transform::ReadInputs(LocalInputs& in) const {
-    in.position = localPosition_;
-    in.euler = localEuler_;
-    in.scale = localScale_;
+void Transform::LayoutChanged() {
+    if (changed_) return;  // everything below is marked already
+    changed_ = true;
+    if (!owner_) return;
+    for (const auto& child : owner_->children()) child->transform().LayoutChanged();
 }
 
 const Transform::WorldCache& Transform::World() const {
-    const std::uint64_t epoch = LayoutEpoch::current();
-    if (cache_.checkedInEpoch == epoch) return cache_;
+    if (!changed_) return cache_;
     const Transform* p = parent();
-    const WorldCache* parentCache = p ? &p->World() : nullptr;
-    LocalInputs inputs;
-    ReadInputs(inputs);
-    const bool same = cache_.checkedInEpoch != 0 && cache_.parent == p &&
-                      (!parentCache || cache_.parentGeneration == parentCache->generation) &&
-                      std::memcmp(&inputs, &cache_.inputs, sizeof inputs) == 0;
-    if (!same) Recompute(parentCache, inputs);
-    cache_.parent = p;
-    cache_.checkedInEpoch = epoch;
+    Recompute(p ? &p->World() : nullptr);
+    changed_ = false;
     return cache_;
 }
 
 // The same arithmetic, in the same order, as working it out from the root each time: the cached
 // values are bit for bit what an uncached walk gives.
-void Transform::Recompute(const WorldCache* parentCache, const LocalInputs& inputs) const {
+void Transform::Recompute(const WorldCache* parentCache) const {
     const Rect parentRect = parentCache ? parentCache->rect : Rect{};
-    cache_.inputs = inputs;
-    cache_.parentGeneration = parentCache ? parentCache->generation : 0;
-    cache_.generation = ++s_lastGeneration;
     cache_.rect = RectIn(parentRect);
     cache_.localPosition = LocalPositionIn(parentRect);
     const Matrix4x4 local = Matrix4x4::TRS(cache_.localPosition, localRotation(), localScale_);
@@ -98,23 +82,13 @@ void Transform::CopyFrom(const Transform& other) {
     localPosition_ = other.localPosition_;
     localEuler_ = other.localEuler_;
     localScale_ = other.localScale_;
-    LayoutEpoch::Advance();
+    LayoutChanged();
 }
 
 // A plain transform's cached rectangle is empty, as the parent rectangle of a child under it is.
 Rect RectTransform::parentRect() const {
     const Transform* p = parent();
     return p ? p->World().rect : Rect{};
-}
-
-void RectTransform::ReadInputs(LocalInputs& in) const {
-    Transform::ReadInputs(in);
-    in.anchorMin = anchorMin;
-    in.anchorMax = anchorMax;
-    in.pivot = pivot;
-    in.anchoredPosition = anchoredPosition;
-    in.sizeDelta = sizeDelta;
-    in.localZ = localZ;
 }
 
 Vector2 RectTransform::AnchorReference(const Rect& P) const {

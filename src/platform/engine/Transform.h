@@ -12,11 +12,14 @@
 namespace engine {
 
 class GameObject;
+class Transform;
 
-// Every change that can move an object (a local value set, a parent changed) starts a new layout
-// epoch. World values asked again within the same epoch come straight from each transform's cache;
-// in a new epoch a transform checks its own inputs and its parent's result once, and recomputes
-// only when one of them changed. So asking every object of a tree costs one step per object.
+// Each transform caches its world values (rectangle, local position, world matrix, world
+// rectangle). A change to a local value, or a new parent, marks the transform and everything below
+// it as changed (stopping where a part below is already marked: everything below a marked
+// transform is marked too); asking a marked transform recomputes it from its parent's cache. So
+// asking every object of a tree costs one step per object, and an unchanged object answers at once.
+
 // Whether two values of plain floats hold the same bits (a loop the compiler unrolls in place).
 template <class T>
 bool SameBits(const T& a, const T& b) {
@@ -27,35 +30,15 @@ bool SameBits(const T& a, const T& b) {
     return difference == 0;
 }
 
-class LayoutEpoch {
-public:
-    static std::uint64_t current() { return s_epoch; }
-    static void Advance() { ++s_epoch; }
-    // Stores `value` in `field`; a new epoch only when the bits change (the same value written
-    // every frame leaves every cache valid).
-    template <class T>
-    static void Write(T& field, const T& value) {
-        if (SameBits(field, value)) return;
-        field = value;
-        Advance();
-    }
-
-private:
-    static inline std::uint64_t s_epoch = 1;
-};
-
 // A layout value of a RectTransform (anchors, pivot, offsets). It reads like a Vector2 (`.x`, `.y`,
-// converts to Vector2) but is written only whole, so that every write starts a new layout epoch:
+// converts to Vector2) but is written only whole, so that no write goes unseen by the caches:
 // `rt->sizeDelta = {w, rt->sizeDelta.y}` rather than `rt->sizeDelta.x = w`.
 class LayoutVector2 {
 public:
-    explicit LayoutVector2(Vector2 v) : value_(v) {}
+    LayoutVector2(Transform* owner, Vector2 v) : owner_(owner), value_(v) {}
     LayoutVector2(const LayoutVector2&) = delete;
     LayoutVector2& operator=(const LayoutVector2& other) { return *this = other.value_; }
-    LayoutVector2& operator=(Vector2 v) {
-        LayoutEpoch::Write(value_, v);
-        return *this;
-    }
+    inline LayoutVector2& operator=(Vector2 v);  // after Transform
     LayoutVector2& operator+=(Vector2 d) { return *this = value_ + d; }
     LayoutVector2& operator-=(Vector2 d) { return *this = value_ - d; }
 
@@ -72,22 +55,21 @@ public:
     bool operator==(Vector2 o) const { return value_ == o; }
 
 private:
+    Transform* owner_;
     Vector2 value_;
 };
 
 // The same for a single number (the interface depth).
 class LayoutFloat {
 public:
-    explicit LayoutFloat(float v) : value_(v) {}
+    LayoutFloat(Transform* owner, float v) : owner_(owner), value_(v) {}
     LayoutFloat(const LayoutFloat&) = delete;
     LayoutFloat& operator=(const LayoutFloat& other) { return *this = other.value_; }
-    LayoutFloat& operator=(float v) {
-        LayoutEpoch::Write(value_, v);
-        return *this;
-    }
+    inline LayoutFloat& operator=(float v);  // after Transform
     operator float() const { return value_; }
 
 private:
+    Transform* owner_;
     float value_;
 };
 
@@ -102,13 +84,25 @@ public:
     Transform* parent() const;
 
     virtual Vector3 localPosition() const { return localPosition_; }
-    virtual void SetLocalPosition(Vector3 p) { LayoutEpoch::Write(localPosition_, p); }
+    virtual void SetLocalPosition(Vector3 p) { Write(localPosition_, p); }
     Vector3 localEulerAngles() const { return localEuler_; }
-    void SetLocalEulerAngles(Vector3 e) { LayoutEpoch::Write(localEuler_, e); }
+    void SetLocalEulerAngles(Vector3 e) { Write(localEuler_, e); }
     Quaternion localRotation() const { return Quaternion::Euler(localEuler_); }
     void SetLocalRotation(Quaternion q) { SetLocalEulerAngles(q.eulerAngles()); }
     Vector3 localScale() const { return localScale_; }
-    void SetLocalScale(Vector3 s) { LayoutEpoch::Write(localScale_, s); }
+    void SetLocalScale(Vector3 s) { Write(localScale_, s); }
+
+    // Marks this transform and everything below it as changed (the engine calls it when the
+    // parent changes; every setter and layout value calls it).
+    void LayoutChanged();
+    // Stores `value` in a local `field`; marks the layout changed only when the bits change (the
+    // same value written every frame leaves every cache valid).
+    template <class T>
+    void Write(T& field, const T& value) {
+        if (SameBits(field, value)) return;
+        field = value;
+        LayoutChanged();
+    }
 
     // World space (for interface objects: canvas units, origin at the canvas's lower-left corner).
     Matrix4x4 localToWorldMatrix() const;
@@ -137,19 +131,8 @@ public:
 
 protected:
     friend class RectTransform;  // reads its parent's cached rectangle
-    // Everything this object's own layout depends on, compared bit for bit.
-    struct LocalInputs {
-        Vector3 position, euler, scale;
-        Vector2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
-        float localZ = 0;
-    };
-    // This object's world values, valid for `parent` at `parentGeneration` and for `inputs`.
+    // This object's world values, valid while `changed_` is false.
     struct WorldCache {
-        std::uint64_t checkedInEpoch = 0;  // 0: never computed
-        std::uint64_t generation = 0;      // unique to each computed state, so children see a change
-        const Transform* parent = nullptr;
-        std::uint64_t parentGeneration = 0;
-        LocalInputs inputs;
         Rect rect;  // the object's own rectangle (empty for a plain transform)
         Vector3 localPosition;
         Matrix4x4 localToWorld;
@@ -157,9 +140,8 @@ protected:
         Rect worldRect;
     };
 
-    // The cache, checked (and recomputed where something changed) for the current epoch.
+    // The cache, recomputed first when this transform was marked as changed.
     const WorldCache& World() const;
-    virtual void ReadInputs(LocalInputs& in) const;
     // The own rectangle inside a parent rectangle (empty for a plain transform).
     virtual Rect RectIn(const Rect&) const { return {}; }
     // The local position inside a parent rectangle.
@@ -171,20 +153,31 @@ protected:
     Vector3 localScale_{1, 1, 1};
 
 private:
-    void Recompute(const WorldCache* parentCache, const LocalInputs& inputs) const;
+    void Recompute(const WorldCache* parentCache) const;
     mutable WorldCache cache_;
+    mutable bool changed_ = true;
 };
+
+LayoutVector2& LayoutVector2::operator=(Vector2 v) {
+    owner_->Write(value_, v);
+    return *this;
+}
+
+LayoutFloat& LayoutFloat::operator=(float v) {
+    owner_->Write(value_, v);
+    return *this;
+}
 
 class RectTransform : public Transform {
 public:
     using Transform::Transform;
 
-    LayoutVector2 anchorMin{Vector2{0.5f, 0.5f}};
-    LayoutVector2 anchorMax{Vector2{0.5f, 0.5f}};
-    LayoutVector2 pivot{Vector2{0.5f, 0.5f}};
-    LayoutVector2 anchoredPosition{Vector2{}};
-    LayoutVector2 sizeDelta{Vector2{100, 100}};
-    LayoutFloat localZ{0};
+    LayoutVector2 anchorMin{this, Vector2{0.5f, 0.5f}};
+    LayoutVector2 anchorMax{this, Vector2{0.5f, 0.5f}};
+    LayoutVector2 pivot{this, Vector2{0.5f, 0.5f}};
+    LayoutVector2 anchoredPosition{this, Vector2{}};
+    LayoutVector2 sizeDelta{this, Vector2{100, 100}};
+    LayoutFloat localZ{this, 0};
 
     // The rectangle in this object's own space, relative to its pivot.
     Rect rect() const;
@@ -208,7 +201,6 @@ public:
     void CopyFrom(const Transform& other) override;
 
 protected:
-    void ReadInputs(LocalInputs& in) const override;
     Rect RectIn(const Rect& parent) const override;
     Vector3 LocalPositionIn(const Rect& parent) const override;
 

@@ -1,6 +1,6 @@
 // World rectangles and matrices come from each transform's cache: whatever is changed (a parent's
 // offset, size, anchors, scale or rotation, the parent itself), the next ask must give what a walk
-// from the root gives, also within the same frame.
+// from the root gives, also within the same frame and whatever was asked in between.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -104,6 +104,24 @@ TEST_F(WorldCacheTest, ScaleRotationAndNewParentsReachTheChild) {
     ExpectRect(child->rectTransform()->worldRect(), {0, 0, 50, 50}, "B moved");
     child->SetParent(nullptr);
     EXPECT_EQ(child->rectTransform()->parentRect(), Rect{});
+}
+
+// A parent asked for between two of its own changes is clean again while its children are still
+// marked: the second change must still reach the grandchild.
+TEST_F(WorldCacheTest, AChangeReachesChildrenThatWereNotAskedForSinceTheLastOne) {
+    GameObject* a = Box("A", canvas, {100, 100, 400, 400});
+    GameObject* b = Box("B", a, {10, 10, 200, 200});
+    GameObject* c = Box("C", b, {1, 1, 50, 50});
+    ExpectRect(c->rectTransform()->worldRect(), {111, 111, 50, 50}, "at first");
+    a->rectTransform()->anchoredPosition = {200, 100};
+    ExpectRect(a->rectTransform()->worldRect(), {200, 100, 400, 400}, "A alone asked");
+    a->rectTransform()->anchoredPosition = {300, 100};
+    ExpectRect(c->rectTransform()->worldRect(), {311, 111, 50, 50}, "after the second move");
+    b->rectTransform()->sizeDelta = {100, 100};
+    ExpectRect(a->rectTransform()->worldRect(), {300, 100, 400, 400}, "A unchanged by its child");
+    ExpectRect(c->rectTransform()->worldRect(), {311, 111, 50, 50}, "C keeps its place");
+    b->rectTransform()->anchoredPosition = {20, 20};
+    ExpectRect(c->rectTransform()->worldRect(), {321, 121, 50, 50}, "after B moved");
 }
 
 TEST_F(WorldCacheTest, ACopyOfAnObjectTakesTheOriginalsLayout) {
