@@ -25,13 +25,14 @@ struct BootedGameScene {
     std::unique_ptr<harness::Runtime> runtime;
     std::unique_ptr<harness::Driver> driver;
 
-    BootedGameScene() {
+    // `onDisk` replaces the memory store (the real store in a temp folder, say).
+    explicit BootedGameScene(platform::IKeyValueStore* onDisk = nullptr) {
         engine::Debug::SetStderrEnabled(false);
         platform::Services::InstallHeadless();
         engine::SceneManager::ClearRegistry();
         engine::Application::SetAssetsPath(GEARLOFT_ASSETS_DIR);
         core::Constants::SetData(core::ServerConfig{});
-        runtime = std::make_unique<harness::Runtime>(harness::Runtime::Options{&store, &clock, 1.0 / 60});
+        runtime = std::make_unique<harness::Runtime>(harness::Runtime::Options{onDisk ? onDisk : &store, &clock, 1.0 / 60});
         driver = std::make_unique<harness::Driver>(*runtime);
         engine::SceneManager::RegisterScene(1, "Game", [](engine::Scene& s) { content::BuildGameScene(s); });
         engine::SceneManager::LoadSceneNow(1);

@@ -3,7 +3,9 @@
 // per second.
 #include <benchmark/benchmark.h>
 
+#include <random>
 #include <string>
+#include <vector>
 
 #include "core/Coin.h"
 #include "core/CurrancyConvertor.h"
@@ -101,5 +103,101 @@ void BM_FormatNumberCurrency(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FormatNumberCurrency)->DenseRange(0, 4);
+
+}  // namespace
+
+// --- the same operations on 1024 random values: mixed scales and magnitudes, as a late game
+// holds them, so that no single fast path is measured alone ---
+namespace {
+
+constexpr size_t kRandomCount = 1024;
+
+// A positive value of `minBits`..`maxBits` bits of coefficient and scale 0..`maxScale`.
+Decimal RandomDecimal(std::mt19937_64& random, int minBits, int maxBits, int maxScale) {
+    const int bits = std::uniform_int_distribution<int>(minBits, maxBits)(random);
+    core::uint128 coefficient = (static_cast<core::uint128>(random()) << 64) | random();
+    coefficient &= (core::uint128{1} << bits) - 1;
+    coefficient |= core::uint128{1} << (bits - 1);
+    const int scale = std::uniform_int_distribution<int>(0, maxScale)(random);
+    return Decimal::FromParts(coefficient, scale, false);
+}
+
+std::vector<Coin> RandomCoins(uint64_t seed, int minBits, int maxBits, int maxScale) {
+    std::mt19937_64 random(seed);
+    std::vector<Coin> coins;
+    for (size_t i = 0; i < kRandomCount; ++i) coins.emplace_back(RandomDecimal(random, minBits, maxBits, maxScale));
+    return coins;
+}
+
+// Factors as the game's multipliers are: 0.50 .. 2.00 in steps of 0.01.
+std::vector<float> RandomFactors(uint64_t seed) {
+    std::mt19937_64 random(seed);
+    std::vector<float> factors;
+    for (size_t i = 0; i < kRandomCount; ++i)
+        factors.push_back(static_cast<float>(std::uniform_int_distribution<int>(50, 200)(random)) / 100.0f);
+    return factors;
+}
+
+void BM_CoinRandomAdd(benchmark::State& state) {
+    const std::vector<Coin> a = RandomCoins(1, 1, 94, 28), b = RandomCoins(2, 1, 94, 28);
+    size_t i = 0;
+    for (auto _ : state) {
+        Coin sum = a[i];
+        sum.Add(b[i]);
+        benchmark::DoNotOptimize(sum);
+        i = (i + 1) & (kRandomCount - 1);
+    }
+}
+BENCHMARK(BM_CoinRandomAdd);
+
+void BM_CoinRandomCompare(benchmark::State& state) {
+    const std::vector<Coin> a = RandomCoins(3, 1, 96, 28), b = RandomCoins(4, 1, 96, 28);
+    size_t i = 0;
+    for (auto _ : state) {
+        bool affordable = a[i] >= b[i];
+        benchmark::DoNotOptimize(affordable);
+        i = (i + 1) & (kRandomCount - 1);
+    }
+}
+BENCHMARK(BM_CoinRandomCompare);
+
+// Products that fit: coefficients of up to 64 bits, up to 10 decimals.
+void BM_CoinRandomMultiplayFloat(benchmark::State& state) {
+    const std::vector<Coin> values = RandomCoins(5, 1, 64, 10);
+    const std::vector<float> factors = RandomFactors(6);
+    size_t i = 0;
+    for (auto _ : state) {
+        Coin scaled = values[i];
+        scaled.Multiplay(factors[i]);
+        benchmark::DoNotOptimize(scaled);
+        i = (i + 1) & (kRandomCount - 1);
+    }
+}
+BENCHMARK(BM_CoinRandomMultiplayFloat);
+
+// Products past 96 bits, rounded: coefficients of 80..95 bits at any scale.
+void BM_CoinRandomMultiplayFloatRounding(benchmark::State& state) {
+    const std::vector<Coin> values = RandomCoins(7, 80, 95, 28);
+    const std::vector<float> factors = RandomFactors(8);
+    size_t i = 0;
+    for (auto _ : state) {
+        Coin scaled = values[i];
+        scaled.Multiplay(factors[i]);
+        benchmark::DoNotOptimize(scaled);
+        i = (i + 1) & (kRandomCount - 1);
+    }
+}
+BENCHMARK(BM_CoinRandomMultiplayFloatRounding);
+
+void BM_CoinRandomFormat(benchmark::State& state) {
+    const std::vector<Coin> values = RandomCoins(9, 1, 96, 28);
+    size_t i = 0;
+    for (auto _ : state) {
+        std::string text = CurrancyConvertor::FormatNumberCurrency(values[i].Value());
+        benchmark::DoNotOptimize(text);
+        i = (i + 1) & (kRandomCount - 1);
+    }
+}
+BENCHMARK(BM_CoinRandomFormat);
 
 }  // namespace

@@ -1,17 +1,25 @@
 // The gameplay screen on the real game scene (headless): the per-frame step, the whole engine
 // frame around it, and the per-second production loop with its saving and badge checks.
 #include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <stdexcept>
+#include <vector>
 
 #include "BootedGameScene.h"
 #include "core/GameDatabase.h"
 #include "core/GameManager.h"
 #include "gameplay/GamePlayView.h"
+#include "platform/desktop/SqliteKeyValueStore.h"
 
 namespace {
 
 // The booted game scene with a few sedan parts bought.
 struct BootedGame : BootedGameScene {
-    BootedGame() {
+    explicit BootedGame(platform::IKeyValueStore* onDisk = nullptr) : BootedGameScene(onDisk) {
         core::GameManager::Instance->gameDatabase->totalUserCells = MyCurrancy::Coin(int64_t{1'000'000'000});
         for (int i = 0; i < 3; ++i) {
             driver->Tap("TIRES/buttonView");
@@ -43,6 +51,57 @@ void BM_GameplayPerSecondLoop(benchmark::State& state) {
     for (auto _ : state) view->LoopPerSecond();
 }
 BENCHMARK(BM_GameplayPerSecondLoop);
+
+// A fresh temp folder, removed afterwards.
+struct TempFolder {
+    std::filesystem::path path;
+    TempFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "gearloft-bench-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+        path = pattern;
+    }
+    ~TempFolder() { std::filesystem::remove_all(path); }
+};
+
+// The per-second loop on the real store in a temp folder: each step is the loop and the frame's
+// commit. Thousands of steps cross the write-ahead log's checkpoints, so the worst step shows the
+// hitch a checkpoint on the main thread makes.
+void BM_GameplayPerSecondLoopOnDisk(benchmark::State& state) {
+    TempFolder folder;
+    platform::SqliteKeyValueStore disk(folder.path);
+    {
+        BootedGame game(&disk);
+        GamePlayView* view = GamePlayView::Instance;
+        std::vector<double> steps;
+        steps.reserve(static_cast<size_t>(state.max_iterations));
+        double worstCommit = 0;
+        for (auto _ : state) {
+            const auto start = std::chrono::steady_clock::now();
+            view->LoopPerSecond();
+            const auto looped = std::chrono::steady_clock::now();
+            disk.CommitFrame();
+            const auto end = std::chrono::steady_clock::now();
+            steps.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+            worstCommit = std::max(worstCommit, std::chrono::duration<double, std::micro>(end - looped).count());
+        }
+        state.counters["worst_commit_us"] = worstCommit;
+        std::sort(steps.begin(), steps.end());
+        if (!steps.empty()) {
+            state.counters["worst_us"] = steps.back();
+            state.counters["p999_us"] = steps[std::min(steps.size() - 1, steps.size() * 999 / 1000)];
+            state.counters["median_us"] = steps[steps.size() / 2];
+            state.counters["over_8ms"] = static_cast<double>(
+                steps.end() - std::upper_bound(steps.begin(), steps.end(), 8000.0));
+        }
+        state.counters["checkpoints"] = static_cast<double>(disk.BackgroundCheckpoints());
+        std::error_code error;
+        state.counters["wal_kib"] =
+            static_cast<double>(std::filesystem::file_size(folder.path / "prefs.sqlite-wal", error)) / 1024;
+        disk.Save();
+        if (disk.PendingChanges() != 0) state.SkipWithError("a commit failed");
+    }
+}
+BENCHMARK(BM_GameplayPerSecondLoopOnDisk)->Iterations(5000)->Unit(benchmark::kMicrosecond);
 
 // Building the game scene's objects alone (the six lists, the cards' templates, the stage and the
 // screens above), without the start routine.

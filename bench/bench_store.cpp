@@ -63,6 +63,7 @@ void BM_SqliteStoreTenSetIntsAndCommitFrame(benchmark::State& state) {
         for (const std::string& key : keys) bench.store().SetInt(key, ++value);
         bench.store().CommitFrame();
     }
+    bench.store().Save();
     if (bench.store().PendingChanges() != 0) state.SkipWithError("a commit failed");
     state.SetItemsProcessed(state.iterations() * 10);
     engine::Debug::SetStderrEnabled(true);

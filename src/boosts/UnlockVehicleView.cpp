@@ -51,7 +51,8 @@ void UnlockVehicleView::PlaceVehicleImage(const engine::SpritePtr& vehicleSprite
     }};
     for (const auto& [sprite, height] : heights) {
         if (*sprite == vehicleSprite) {
-            vehicleImage->rectTransform()->anchoredPosition.y = height;
+            engine::RectTransform* rt = vehicleImage->rectTransform();
+            rt->anchoredPosition = {rt->anchoredPosition.x, height};
             return;
         }
     }

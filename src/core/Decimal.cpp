@@ -246,6 +246,27 @@ public:
         }
     }
 
+    // ScaleResult for an exact result below 2^128 with at most 28 decimals: the digits to drop are
+    // then at most ten, so one 128-by-64-bit division (and its remainder, which decides the
+    // rounding exactly) replaces the general 192-bit steps. The same digits are dropped and
+    // rounded the same way.
+    static Decimal ScaleResult128(uint128 value, int scale, bool negative) {
+        if (value <= Decimal::kMaxCoefficient) return Make(value, scale, negative);
+        const int bits = 128 - std::countl_zero(static_cast<uint64_t>(value >> 64));
+        for (int drop = std::max(1, ((bits - 97) * 77) >> 8);; ++drop) {
+            if (drop > scale) ThrowOverflow();
+            const uint64_t divisor = Pow10u64(drop);
+            const uint64_t hi = static_cast<uint64_t>(value >> 64), lo = static_cast<uint64_t>(value);
+            uint64_t remainder = hi % divisor;
+            const uint128 quotientHigh = hi / divisor;
+            const uint64_t quotientLow = DivRem128By64(remainder, lo, divisor, remainder);
+            uint128 q = (quotientHigh << 64) | quotientLow;
+            const uint64_t half = divisor / 2;
+            if (remainder > half || (remainder == half && (q & 1) != 0)) ++q;
+            if (q <= Decimal::kMaxCoefficient) return Make(q, scale - drop, negative);
+        }
+    }
+
     // The nearest decimal of at most `digits` significant digits to ±m * 2^e (m > 0), at most 28
     // decimals, trailing zeros dropped. Zero results are a plain positive zero.
     static Decimal FromBinary(uint64_t m, int e, bool negative, int digits) {
@@ -352,11 +373,14 @@ Decimal Decimal::FromFloatSlow(float value) {
     return DecimalMath::FromBinary(m, e, negative, 7);
 }
 
+Decimal Decimal::RoundToFit(uint128 value, int scale, bool negative) {
+    return DecimalMath::ScaleResult128(value, scale, negative);
+}
+
 Decimal Decimal::AddSlow(const Decimal& a, const Decimal& b) {
     if (a.Scale() == b.Scale()) {
         // Only a carry past 96 bits brings us here.
-        return DecimalMath::ScaleResult(U192::From(a.Coefficient() + b.Coefficient()), a.Scale(),
-                                        a.IsNegative());
+        return DecimalMath::ScaleResult128(a.Coefficient() + b.Coefficient(), a.Scale(), a.IsNegative());
     }
     // The operand with fewer decimals is scaled up to the other's scale.
     const bool leftIsLower = a.Scale() < b.Scale();
@@ -364,13 +388,13 @@ Decimal Decimal::AddSlow(const Decimal& a, const Decimal& b) {
     const Decimal& higher = leftIsLower ? b : a;
     if (lower.IsZero()) return higher;
     const int shift = higher.Scale() - lower.Scale();
-    if (!ScalesWithin128Bits(lower.Coefficient(), shift)) return DecimalMath::AddWide(lower, higher);
-    const uint128 scaled = ScaleUpWithin128Bits(lower.Coefficient(), shift);
+    uint128 scaled = 0;
+    if (!detail::ScaleUpExactly(lower.Coefficient(), shift, scaled)) return DecimalMath::AddWide(lower, higher);
     const uint128 other = higher.Coefficient();
     uint128 result;
     bool negative = lower.IsNegative();
     if (lower.IsNegative() == higher.IsNegative()) {
-        result = scaled + other;
+        if (__builtin_add_overflow(scaled, other, &result)) return DecimalMath::AddWide(lower, higher);
     } else if (scaled >= other) {
         // A zero difference takes the sign of the scaled operand, as the runtime's does.
         result = scaled - other;
@@ -378,8 +402,7 @@ Decimal Decimal::AddSlow(const Decimal& a, const Decimal& b) {
         result = other - scaled;
         negative = higher.IsNegative();
     }
-    if (result <= kMaxCoefficient) return Decimal(result, higher.Scale(), negative, Raw{});
-    return DecimalMath::ScaleResult(U192::From(result), higher.Scale(), negative);
+    return DecimalMath::ScaleResult128(result, higher.Scale(), negative);
 }
 
 Decimal Decimal::MultiplySlow(const Decimal& a, const Decimal& b) {
@@ -399,6 +422,7 @@ Decimal Decimal::MultiplySlow(const Decimal& a, const Decimal& b) {
     }
     const U192 product = Multiply96(x, y);
     if (product.IsZero()) return Decimal();
+    if (product.w[2] == 0 && scale <= kMaxScale) return DecimalMath::ScaleResult128(product.Low128(), scale, negative);
     return DecimalMath::ScaleResult(product, scale, negative);
 }
 

@@ -31,6 +31,21 @@ inline constexpr auto kPowersOfTen = [] {
     }
     return powers;
 }();
+// 10^0 .. 10^28, the scale differences two decimals can have.
+inline constexpr auto kWidePowersOfTen = [] {
+    std::array<uint128, 29> powers{};
+    uint128 power = 1;
+    for (uint128& p : powers) {
+        p = power;
+        power *= 10;
+    }
+    return powers;
+}();
+
+// coefficient * 10^digits (digits 0..28) in `out`; false when the product needs more than 128 bits.
+inline bool ScaleUpExactly(uint128 coefficient, int digits, uint128& out) noexcept {
+    return !__builtin_mul_overflow(coefficient, kWidePowersOfTen[static_cast<size_t>(digits)], &out);
+}
 }  // namespace detail
 
 // The integer types a Decimal holds exactly: up to 64 bits, bool excluded.
@@ -161,6 +176,8 @@ private:
 
     static Decimal FromFloatSlow(float value);
     static Decimal AddSlow(const Decimal& a, const Decimal& b);
+    // An exact result of at most 28 decimals that needs more than 96 bits, rounded to fit.
+    static Decimal RoundToFit(uint128 value, int scale, bool negative);
     static Decimal MultiplySlow(const Decimal& a, const Decimal& b);
     static int CompareSlow(const Decimal& a, const Decimal& b) noexcept;
     friend class DecimalMath;
@@ -232,21 +249,25 @@ inline Decimal Decimal::Add(Decimal a, Decimal b) {
         const Decimal& lower = leftIsLower ? a : b;
         const Decimal& higher = leftIsLower ? b : a;
         const int digits = higher.Scale() - lower.Scale();
-        if (ScalesWithin128Bits(lower.Coefficient(), digits)) {
-            const uint128 scaled = ScaleUpWithin128Bits(lower.Coefficient(), digits);
+        uint128 scaled = 0;
+        if (detail::ScaleUpExactly(lower.Coefficient(), digits, scaled)) {
             const uint128 other = higher.Coefficient();
             const uint32_t higherScale = higher.Flags() & ~kSignBit;
             uint128 result;
             uint32_t sign = lower.Flags() & kSignBit;
+            bool exact = true;
             if ((flagDifference & kSignBit) == 0) {
-                result = scaled + other;
+                exact = !__builtin_add_overflow(scaled, other, &result);
             } else if (scaled >= other) {
                 result = scaled - other;  // a zero difference takes the scaled operand's sign
             } else {
                 result = other - scaled;
                 sign ^= kSignBit;
             }
-            if (result <= kMaxCoefficient) return Decimal(result, higherScale | sign);
+            if (exact) {
+                if (result <= kMaxCoefficient) return Decimal(result, higherScale | sign);
+                return RoundToFit(result, higher.Scale(), sign != 0);
+            }
         }
     }
     return AddSlow(a, b);
@@ -269,24 +290,25 @@ inline Decimal Decimal::Multiply(Decimal a, Decimal b) {
             return Decimal(product, (static_cast<uint32_t>(scale) << kScaleShift) |
                                         ((a.Flags() ^ b.Flags()) & kSignBit));
         }
+        if (product > kMaxCoefficient) return RoundToFit(product, scale, ((a.Flags() ^ b.Flags()) & kSignBit) != 0);
     }
     return MultiplySlow(a, b);
 }
 
 inline int Decimal::Compare(Decimal a, Decimal b) noexcept {
     if (((a.Flags() ^ b.Flags()) & kSignBit) != 0) return CompareSlow(a, b);  // zeros of both signs are equal
-    // Same sign: compare the magnitudes at the larger scale, in 128 bits when they fit there.
+    // Same sign: compare the magnitudes at the larger scale. A magnitude that scaled up needs more
+    // than 128 bits is the larger one: the other coefficient has at most 96.
+    const int sign = a.IsNegative() ? -1 : 1;
     uint128 x = a.Coefficient(), y = b.Coefficient();
     const int shift = a.Scale() - b.Scale();
-    if (shift != 0) {
-        uint128& lower = shift < 0 ? x : y;
-        const int digits = shift < 0 ? -shift : shift;
-        if (!ScalesWithin128Bits(lower, digits)) return CompareSlow(a, b);
-        lower = ScaleUpWithin128Bits(lower, digits);
+    if (shift < 0) {
+        if (!detail::ScaleUpExactly(x, -shift, x)) return sign;
+    } else if (shift > 0) {
+        if (!detail::ScaleUpExactly(y, shift, y)) return -sign;
     }
     if (x == y) return 0;
-    const int magnitude = x < y ? -1 : 1;
-    return a.IsNegative() ? -magnitude : magnitude;
+    return x < y ? -sign : sign;
 }
 
 }  // namespace core

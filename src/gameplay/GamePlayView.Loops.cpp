@@ -83,19 +83,30 @@ void GamePlayView::Update() {
     if (gameData->timerFor2xValue > 0) {
         TIME_SCALE_FOR_COIN = (std::max(P - 1.0f, 0.0f) + 2.0f) * kPermanentSpeedFactor;
         gameData->timerFor2xValue -= engine::Time::deltaTime();
-        SetText(speed2xTextView, core::FormatNumber(TIME_SCALE_FOR_COIN, "0.00x"));
         if (speed2XButtonTimerTextView) speed2XButtonTimerTextView->gameObject()->parent()->SetActive(true);
-        std::string remaining = TimerText(gameData->timerFor2xValue);
-        SetText(speed2XPopupTimerTextView, remaining);
-        SetText(speed2XButtonTimerTextView, remaining);
+        ShowSpeedLabels(gameData->timerFor2xValue);
     } else {
         TIME_SCALE_FOR_COIN = std::max(P, 1.0f) * kPermanentSpeedFactor;
         gameData->timerFor2xValue = 0;
-        SetText(speed2xTextView, core::FormatNumber(TIME_SCALE_FOR_COIN, "0.00x"));
-        std::string zero = TimerText(0);
-        SetText(speed2XPopupTimerTextView, zero);
-        SetText(speed2XButtonTimerTextView, zero);
+        ShowSpeedLabels(0);
         if (speed2XButtonTimerTextView) speed2XButtonTimerTextView->gameObject()->parent()->SetActive(false);
+    }
+}
+
+// The factor and the countdown change far less often than frames come: each is formatted only
+// when what it shows changes (the countdown shows whole seconds).
+void GamePlayView::ShowSpeedLabels(float remainingSeconds) {
+    if (shownTimeScale_ != TIME_SCALE_FOR_COIN) {
+        shownTimeScale_ = TIME_SCALE_FOR_COIN;
+        SetText(speed2xTextView, core::FormatNumber(TIME_SCALE_FOR_COIN, "0.00x"));
+    }
+    const std::int64_t second =
+        platform::TimeSpan::FromSeconds(remainingSeconds).Ticks() / platform::TimeSpan::kTicksPerSecond;
+    if (shownTimerSecond_ != second) {
+        shownTimerSecond_ = second;
+        const std::string remaining = TimerText(remainingSeconds);
+        SetText(speed2XPopupTimerTextView, remaining);
+        SetText(speed2XButtonTimerTextView, remaining);
     }
 }
 

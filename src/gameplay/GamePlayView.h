@@ -10,6 +10,7 @@
 // list), GamePlayView.CommandBar.cpp (spark plug, multiplier, command buttons, back key,
 // prestige), GamePlayView.Showroom.cpp (the eye button, the fades and the camera switch).
 #include <memory>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -449,4 +450,8 @@ private:
     // The balances the labels were last written with by RefreshBalanceLabels.
     std::optional<MyCurrancy::Coin> shownCells_;
     std::optional<int> shownDiamonds_;
+    // What the double-speed labels show, so that a frame formats them only when it changes.
+    void ShowSpeedLabels(float remainingSeconds);
+    std::optional<float> shownTimeScale_;
+    std::optional<std::int64_t> shownTimerSecond_;
 };

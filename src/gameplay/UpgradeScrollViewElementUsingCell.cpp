@@ -46,6 +46,7 @@ void UpgradeScrollViewElementUsingCell::CentreDescription() {
     const float top = description->anchoredPosition.y + (1 - description->pivot.y) * description->sizeDelta.y;
     const float bottom = bar->anchoredPosition.y - bar->pivot.y * bar->sizeDelta.y;
     if (top <= bottom) return;
-    description->sizeDelta.y = top - bottom;
-    description->anchoredPosition.y = bottom + description->pivot.y * description->sizeDelta.y;
+    description->sizeDelta = {description->sizeDelta.x, top - bottom};
+    description->anchoredPosition = {description->anchoredPosition.x,
+                                     bottom + description->pivot.y * description->sizeDelta.y};
 }

@@ -39,5 +39,5 @@ void UpgradesScrollView::StackRows() {
         row->anchoredPosition = {0, y};
         y -= row->sizeDelta.y;
     }
-    contentTransform->sizeDelta.y = -y + kContentPadding;
+    contentTransform->sizeDelta = {contentTransform->sizeDelta.x, -y + kContentPadding};
 }

@@ -88,6 +88,7 @@ private:
     SpriteGenerator generator_;
     Region white_, particle_;
     std::vector<std::unique_ptr<AtlasPage>> pages_;
+    std::unique_ptr<AtlasPage> spare_;  // made ahead, taken when the pages in use are full
     std::vector<GLuint> own_;  // pictures too large for a page
     std::unordered_map<std::string, Region> sprites_;
     std::unordered_map<std::string, TextTexture> text_;

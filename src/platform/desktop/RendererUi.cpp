@@ -104,8 +104,12 @@ bool AtlasPage::Add(const Bitmap& picture, Region& out) {
 
 // ---------------------------------------------------------------- TextureCache
 
+// The game's first screen fills more than one page with its strings and icons at once; the second
+// page is made here, at start-up, rather than in the middle of the frame that first shows them (a
+// page takes a frame's whole budget to make on a software rasteriser).
 void TextureCache::Init() {
     PlaceBasics();
+    spare_ = std::make_unique<AtlasPage>();
 }
 
 void TextureCache::PlaceBasics() {
@@ -130,7 +134,7 @@ Region TextureCache::Place(const Bitmap& picture) {
         return r;
     }
     if (!pages_.empty() && pages_.back()->Add(picture, r)) return r;
-    pages_.push_back(std::make_unique<AtlasPage>());
+    pages_.push_back(spare_ ? std::move(spare_) : std::make_unique<AtlasPage>());
     pages_.back()->Add(picture, r);
     return r;
 }

@@ -148,22 +148,43 @@ Bitmap Draw(const SpriteShape& s, int w, int h) {
 }
 
 // Bilinear resampling of a white-with-alpha bitmap into a box of `w` x `h` texels.
+// One output column's (or row's) two source texels and the weight of the second.
+struct ResampleTap {
+    int first, second;
+    float weight;
+};
+
+// The taps of `count` outputs over `sourceCount` texels: the same arithmetic per output as
+// working it out at every pixel, done once per column and once per row.
+std::vector<ResampleTap> ResampleTaps(int count, int sourceCount) {
+    std::vector<ResampleTap> taps(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        float s = (i + 0.5f) * sourceCount / count - 0.5f;
+        int first = std::clamp(static_cast<int>(std::floor(s)), 0, sourceCount - 1);
+        taps[static_cast<size_t>(i)] = {first, std::min(first + 1, sourceCount - 1),
+                                        std::clamp(s - first, 0.0f, 1.0f)};
+    }
+    return taps;
+}
+
 Bitmap Resample(const Bitmap& src, int w, int h) {
     Bitmap out;
     out.width = w;
     out.height = h;
     out.rgba.assign(static_cast<size_t>(w) * h * 4, 255);
-    for (int y = 0; y < h; ++y)
+    const std::vector<ResampleTap> columns = ResampleTaps(w, src.width), rows = ResampleTaps(h, src.height);
+    for (int y = 0; y < h; ++y) {
+        const ResampleTap& row = rows[static_cast<size_t>(y)];
+        const float fy = row.weight;
         for (int x = 0; x < w; ++x) {
-            float sx = (x + 0.5f) * src.width / w - 0.5f, sy = (y + 0.5f) * src.height / h - 0.5f;
-            int x0 = std::clamp(static_cast<int>(std::floor(sx)), 0, src.width - 1);
-            int y0 = std::clamp(static_cast<int>(std::floor(sy)), 0, src.height - 1);
-            int x1 = std::min(x0 + 1, src.width - 1), y1 = std::min(y0 + 1, src.height - 1);
-            float fx = std::clamp(sx - x0, 0.0f, 1.0f), fy = std::clamp(sy - y0, 0.0f, 1.0f);
+            const ResampleTap& column = columns[static_cast<size_t>(x)];
+            const int x0 = column.first, x1 = column.second, y0 = row.first, y1 = row.second;
+            const float fx = column.weight;
             float a = src.alphaAt(x0, y0) * (1 - fx) * (1 - fy) + src.alphaAt(x1, y0) * fx * (1 - fy) +
                       src.alphaAt(x0, y1) * (1 - fx) * fy + src.alphaAt(x1, y1) * fx * fy;
             out.rgba[(static_cast<size_t>(y) * w + x) * 4 + 3] = static_cast<std::uint8_t>(std::lround(a));
         }
+    }
     return out;
 }
 

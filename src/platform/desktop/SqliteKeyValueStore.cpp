@@ -5,13 +5,17 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cmath>
+#include <condition_variable>
 #include <cstring>
 #include <limits>
+#include <mutex>
 #include <stdexcept>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 #include "platform/clock/Clock.h"
@@ -287,6 +291,113 @@ struct SqliteKeyValueStore::Database {
     }
 };
 
+// The thread that folds the write-ahead log into the file, on a connection of its own, so that the
+// checkpoint's copying and fdatasync never hold up a frame. The game's connection tells it after
+// each commit how long the log has grown (SQLite's WAL hook, which also turns SQLite's own
+// checkpoint-on-commit off). While a checkpoint runs the frames' commits wait in memory (busy()):
+// a checkpoint that copies the whole log lets the next commit start the log again from its
+// beginning, where commits arriving during it would make the log grow without end. A checkpoint
+// runs under `working_`, which Save takes too, so that a Save waits for one under way and then
+// folds in everything itself.
+class SqliteKeyValueStore::Checkpointer {
+public:
+    Checkpointer(const std::filesystem::path& path, sqlite3* gameConnection) : path_(path) {
+        Database::OpenConnection(path, connection_);
+        // Only the game's connection folds the log in when it closes.
+        sqlite3_db_config(connection_.handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        // A connection knows the file's log only once it has read the file.
+        const std::string mode = ReadJournalMode(connection_.handle);
+        if (mode != "wal") throw std::runtime_error("journal mode '" + mode + "'");
+        thread_ = std::thread([this] { Run(); });
+        sqlite3_wal_hook(gameConnection, &Checkpointer::OnCommit, this);
+        gameConnection_ = gameConnection;
+    }
+    ~Checkpointer() {
+        sqlite3_wal_hook(gameConnection_, nullptr, nullptr);
+        {
+            std::lock_guard lock(mutex_);
+            stop_ = true;
+        }
+        wake_.notify_one();
+        thread_.join();
+    }
+    Checkpointer(const Checkpointer&) = delete;
+    Checkpointer& operator=(const Checkpointer&) = delete;
+
+    std::unique_lock<std::mutex> WaitUntilIdle() { return std::unique_lock(working_); }
+    bool busy() const { return busy_.load(std::memory_order_acquire); }
+    std::size_t finished() const { return finished_.load(std::memory_order_relaxed); }
+
+private:
+    static int OnCommit(void* self, sqlite3*, const char*, int pagesInLog) {
+        if (pagesInLog >= kCheckpointPages) static_cast<Checkpointer*>(self)->Request();
+        return SQLITE_OK;
+    }
+    void Request() {
+        {
+            std::lock_guard lock(mutex_);
+            requested_ = true;
+            busy_.store(true, std::memory_order_release);
+        }
+        wake_.notify_one();
+    }
+    void Run() {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            wake_.wait(lock, [this] { return stop_ || requested_; });
+            if (stop_) return;
+            requested_ = false;
+            lock.unlock();
+            CheckpointNow();
+            lock.lock();
+            if (!requested_) busy_.store(false, std::memory_order_release);
+        }
+    }
+    void CheckpointNow() {
+        std::lock_guard work(working_);
+        // PASSIVE never waits for readers (a shell may be reading); what it cannot copy now stays
+        // in the log for the next one.
+        int logFrames = 0, copiedFrames = 0;
+        const int rc = sqlite3_wal_checkpoint_v2(connection_.handle, nullptr, SQLITE_CHECKPOINT_PASSIVE,
+                                                 &logFrames, &copiedFrames);
+        if (rc != SQLITE_OK && rc != SQLITE_BUSY && !failing_)
+            engine::Debug::LogError(fmt::format("Checkpoint of the store {} failed: {}", path_.string(),
+                                                ErrorText(connection_.handle, rc)));
+        failing_ = rc != SQLITE_OK && rc != SQLITE_BUSY;
+        if (rc == SQLITE_OK && logFrames > 0 && copiedFrames == logFrames) StartLogAgain();
+        finished_.fetch_add(1, std::memory_order_relaxed);
+    }
+
+    // The first commit into a log started again from its beginning syncs the log's header; that
+    // commit is made here, rewriting the file's user version unchanged, so that the game's next
+    // commit only appends. Best effort: when it cannot run, the game's commit starts the log again.
+    void StartLogAgain() {
+        if (!userVersion_) {
+            Statement read(connection_.handle, "PRAGMA user_version");
+            if (sqlite3_step(read.get()) != SQLITE_ROW) return;
+            userVersion_ = sqlite3_column_int(read.get(), 0);
+        }
+        const std::string sql = fmt::format("BEGIN IMMEDIATE; PRAGMA user_version = {}; COMMIT", *userVersion_);
+        if (sqlite3_exec(connection_.handle, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK &&
+            !sqlite3_get_autocommit(connection_.handle))
+            sqlite3_exec(connection_.handle, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+
+    std::filesystem::path path_;
+    Connection connection_;
+    std::optional<int> userVersion_;  // nothing in the game sets it; read once
+    sqlite3* gameConnection_ = nullptr;
+    std::thread thread_;
+    std::mutex mutex_;  // guards requested_ and stop_
+    std::condition_variable wake_;
+    bool requested_ = false;
+    bool stop_ = false;
+    std::mutex working_;  // held while a checkpoint runs
+    bool failing_ = false;  // log a failure once, not at every checkpoint
+    std::atomic<bool> busy_{false};  // from a request until its checkpoint is done
+    std::atomic<std::size_t> finished_{0};
+};
+
 SqliteKeyValueStore::SqliteKeyValueStore(const std::filesystem::path& dataFolder)
     : path_(dataFolder / kFileName) {
     for (int attempt = 0;; ++attempt) {
@@ -300,6 +411,7 @@ SqliteKeyValueStore::SqliteKeyValueStore(const std::filesystem::path& dataFolder
                     "ignored (the first is '{}')",
                     path_.string(), ignored, firstIgnoredKey));
             db_ = std::move(database);
+            StartCheckpointer();
             return;
         } catch (const Damaged& damage) {
             database.reset();  // close before the file moves
@@ -320,7 +432,23 @@ SqliteKeyValueStore::SqliteKeyValueStore(const std::filesystem::path& dataFolder
     }
 }
 
+// Without a thread-safe SQLite the game's connection keeps SQLite's own checkpoint on commit.
+void SqliteKeyValueStore::StartCheckpointer() {
+    if (sqlite3_threadsafe() == 0) return;
+    try {
+        checkpointer_ = std::make_unique<Checkpointer>(path_, db_->db());
+    } catch (const std::exception& e) {
+        engine::Debug::LogWarning(fmt::format(
+            "The store {} checkpoints on the game's thread: no second connection ({})", path_.string(), e.what()));
+    }
+}
+
+std::size_t SqliteKeyValueStore::BackgroundCheckpoints() const {
+    return checkpointer_ ? checkpointer_->finished() : 0;
+}
+
 SqliteKeyValueStore::~SqliteKeyValueStore() {
+    checkpointer_.reset();
     Save();
     db_.reset();  // the last connection to close also folds the WAL into the file
 }
@@ -363,6 +491,7 @@ void SqliteKeyValueStore::Queue(const std::string& key, std::optional<StoredValu
 }
 
 void SqliteKeyValueStore::CommitFrame() {
+    if (checkpointer_ && checkpointer_->busy()) return;  // the next frame commits these too
     if (!pending_.empty() || pendingDeleteAll_) Commit();
 }
 
@@ -394,6 +523,8 @@ bool SqliteKeyValueStore::Commit() {
 
 void SqliteKeyValueStore::Checkpoint() {
     if (!db_) return;
+    std::unique_lock<std::mutex> idle;
+    if (checkpointer_) idle = checkpointer_->WaitUntilIdle();
     // PASSIVE never waits for readers (a shell may be reading); what it cannot copy now stays in the
     // WAL, which is already durable enough to survive a crash of the game.
     const int rc = sqlite3_wal_checkpoint_v2(db_->db(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);

@@ -4,8 +4,11 @@
 //   NULL)
 // in WAL mode, so other programs (the sqlite3 shell, a backup) can read it while the game runs.
 // Reads come from a memory copy loaded at open; writes go to that copy at once and reach the file
-// when the frame ends (CommitFrame: one transaction for the frame). Save, pause and quit also
-// checkpoint, which makes everything written so far durable.
+// when the frame ends (CommitFrame: one transaction for the frame). The write-ahead log is folded
+// into the file (checkpointed, with its fdatasync) by a thread of the store's own, on a second
+// connection, whenever the log has grown by kCheckpointPages pages: no frame waits for the disk.
+// Save, pause and quit commit and checkpoint before they return (after any checkpoint under way),
+// which makes everything written so far durable and the main file complete.
 #include <cstddef>
 #include <filesystem>
 #include <map>
@@ -20,6 +23,8 @@ namespace platform {
 class SqliteKeyValueStore final : public IKeyValueStore {
 public:
     static constexpr const char* kFileName = "prefs.sqlite";
+    // The log's size that starts a checkpoint (SQLite's own automatic checkpoint uses the same).
+    static constexpr int kCheckpointPages = 1000;
 
     // Opens or creates the store in `dataFolder` (which must exist); a new file, and with it its -wal
     // and -shm files, is readable by its owner only (0600). A file that is not a database,
@@ -29,7 +34,7 @@ public:
     // Throws std::runtime_error when no store can be opened there at all; a folder that cannot be
     // written is named as such.
     explicit SqliteKeyValueStore(const std::filesystem::path& dataFolder);
-    // Commits what is pending and checkpoints.
+    // Stops the checkpoint thread, commits what is pending and checkpoints.
     ~SqliteKeyValueStore() override;
     SqliteKeyValueStore(const SqliteKeyValueStore&) = delete;
     SqliteKeyValueStore& operator=(const SqliteKeyValueStore&) = delete;
@@ -56,21 +61,27 @@ public:
     void OnApplicationQuit() override { Save(); }
 
     const std::filesystem::path& FilePath() const { return path_; }
-    // Keys changed since the last successful commit (a failed commit keeps them for the next one).
+    // Keys changed since the last successful commit (a failed commit keeps them for the next one;
+    // while a checkpoint runs, the frames' commits wait for it).
     std::size_t PendingChanges() const { return pending_.size() + (pendingDeleteAll_ ? 1 : 0); }
     // Where a damaged file was moved when this store was opened.
     const std::optional<std::filesystem::path>& MovedAsideTo() const { return movedAsideTo_; }
+    // Checkpoints the store's thread has finished (for tests and benchmarks).
+    std::size_t BackgroundCheckpoints() const;
 
 private:
     struct Database;
+    class Checkpointer;
 
     void Queue(const std::string& key, std::optional<StoredValue> value);
     bool Commit();
     void Checkpoint();
+    void StartCheckpointer();
 
     std::filesystem::path path_;
     std::optional<std::filesystem::path> movedAsideTo_;
     std::unique_ptr<Database> db_;
+    std::unique_ptr<Checkpointer> checkpointer_;  // after db_: stopped before the database closes
     MemoryKeyValueStore cache_;
     std::map<std::string, std::optional<StoredValue>> pending_;  // nullopt: delete the key
     bool pendingDeleteAll_ = false;

@@ -207,6 +207,7 @@ void GameObject::DetachChild(GameObject* child, std::unique_ptr<GameObject>& out
     out = std::move(*it);
     children_.erase(it);
     child->parent_ = nullptr;
+    child->transform_->LayoutChanged();
 }
 
 void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
@@ -234,6 +235,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     } else {
         targetScene->AddRoot(std::move(owned));
     }
+    transform_->LayoutChanged();
     if (worldPositionStays) {
         transform_->SetPosition(worldPos);
         transform_->SetRotation(worldRot);

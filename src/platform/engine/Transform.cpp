@@ -9,15 +9,38 @@ Transform* Transform::parent() const {
     return p ? &p->transform() : nullptr;
 }
 
-Matrix4x4 Transform::localToWorldMatrix() const {
-    Matrix4x4 local = Matrix4x4::TRS(localPosition(), localRotation(), localScale_);
-    if (Transform* p = parent()) return p->localToWorldMatrix() * local;
-    return local;
+void Transform::LayoutChanged() {
+    if (changed_) return;  // everything below is marked already
+    changed_ = true;
+    if (!owner_) return;
+    for (const auto& child : owner_->children()) child->transform().LayoutChanged();
 }
 
+const Transform::WorldCache& Transform::World() const {
+    if (!changed_) return cache_;
+    const Transform* p = parent();
+    Recompute(p ? &p->World() : nullptr);
+    changed_ = false;
+    return cache_;
+}
+
+// The same arithmetic, in the same order, as working it out from the root each time: the cached
+// values are bit for bit what an uncached walk gives.
+void Transform::Recompute(const WorldCache* parentCache) const {
+    const Rect parentRect = parentCache ? parentCache->rect : Rect{};
+    cache_.rect = RectIn(parentRect);
+    cache_.localPosition = LocalPositionIn(parentRect);
+    const Matrix4x4 local = Matrix4x4::TRS(cache_.localPosition, localRotation(), localScale_);
+    cache_.localToWorld = parentCache ? parentCache->localToWorld * local : local;
+    cache_.worldRectReady = false;
+}
+
+Matrix4x4 Transform::localToWorldMatrix() const { return World().localToWorld; }
+
 Vector3 Transform::position() const {
-    if (Transform* p = parent()) return p->localToWorldMatrix().MultiplyPoint(localPosition());
-    return localPosition();
+    const WorldCache& world = World();
+    if (Transform* p = parent()) return p->World().localToWorld.MultiplyPoint(world.localPosition);
+    return world.localPosition;
 }
 
 void Transform::SetPosition(Vector3 world) {
@@ -59,12 +82,13 @@ void Transform::CopyFrom(const Transform& other) {
     localPosition_ = other.localPosition_;
     localEuler_ = other.localEuler_;
     localScale_ = other.localScale_;
+    LayoutChanged();
 }
 
+// A plain transform's cached rectangle is empty, as the parent rectangle of a child under it is.
 Rect RectTransform::parentRect() const {
-    Transform* p = parent();
-    if (auto* pr = dynamic_cast<RectTransform*>(p)) return pr->rect();
-    return {};
+    const Transform* p = parent();
+    return p ? p->World().rect : Rect{};
 }
 
 Vector2 RectTransform::AnchorReference(const Rect& P) const {
@@ -73,15 +97,18 @@ Vector2 RectTransform::AnchorReference(const Rect& P) const {
     return {aMin.x + (aMax.x - aMin.x) * pivot.x, aMin.y + (aMax.y - aMin.y) * pivot.y};
 }
 
-Rect RectTransform::rect() const {
-    Rect P = parentRect();
+Rect RectTransform::rect() const { return World().rect; }
+
+Rect RectTransform::RectIn(const Rect& P) const {
     float w = (anchorMax.x - anchorMin.x) * P.width + sizeDelta.x;
     float h = (anchorMax.y - anchorMin.y) * P.height + sizeDelta.y;
     return {-pivot.x * w, -pivot.y * h, w, h};
 }
 
-Vector3 RectTransform::localPosition() const {
-    Vector2 ref = AnchorReference(parentRect());
+Vector3 RectTransform::localPosition() const { return World().localPosition; }
+
+Vector3 RectTransform::LocalPositionIn(const Rect& parent) const {
+    Vector2 ref = AnchorReference(parent);
     return {ref.x + anchoredPosition.x, ref.y + anchoredPosition.y, localZ};
 }
 
@@ -92,8 +119,9 @@ void RectTransform::SetLocalPosition(Vector3 p) {
 }
 
 void RectTransform::GetWorldCorners(Vector3 corners[4]) const {
-    Rect r = rect();
-    Matrix4x4 m = localToWorldMatrix();
+    const WorldCache& world = World();
+    const Rect& r = world.rect;
+    const Matrix4x4& m = world.localToWorld;
     corners[0] = m.MultiplyPoint({r.xMin(), r.yMin(), 0});
     corners[1] = m.MultiplyPoint({r.xMin(), r.yMax(), 0});
     corners[2] = m.MultiplyPoint({r.xMax(), r.yMax(), 0});
@@ -101,6 +129,8 @@ void RectTransform::GetWorldCorners(Vector3 corners[4]) const {
 }
 
 Rect RectTransform::worldRect() const {
+    const WorldCache& world = World();
+    if (world.worldRectReady) return world.worldRect;
     Vector3 c[4];
     GetWorldCorners(c);
     float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
@@ -110,15 +140,19 @@ Rect RectTransform::worldRect() const {
         y0 = std::min(y0, c[i].y);
         y1 = std::max(y1, c[i].y);
     }
-    return {x0, y0, x1 - x0, y1 - y0};
+    // Only the cache's own fields change; the layout stays the same.
+    WorldCache& cache = const_cast<WorldCache&>(world);
+    cache.worldRect = {x0, y0, x1 - x0, y1 - y0};
+    cache.worldRectReady = true;
+    return cache.worldRect;
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(bool horizontal, float size) {
     Rect P = parentRect();
     if (horizontal) {
-        sizeDelta.x = size - (anchorMax.x - anchorMin.x) * P.width;
+        sizeDelta = {size - (anchorMax.x - anchorMin.x) * P.width, sizeDelta.y};
     } else {
-        sizeDelta.y = size - (anchorMax.y - anchorMin.y) * P.height;
+        sizeDelta = {sizeDelta.x, size - (anchorMax.y - anchorMin.y) * P.height};
     }
 }
 

@@ -135,7 +135,9 @@ void ScrollRect::SetNormalizedOn(int axis, float value) {
     if (scale == 0) return;
     float move = (wantedMin - MinOf(b.content, axis)) / scale;
     if (std::fabs(move) <= 0.01f) return;
-    At(content->anchoredPosition, axis) += move;
+    Vector2 position = content->anchoredPosition;
+    At(position, axis) += move;
+    content->anchoredPosition = position;
     At(velocity_, axis) = 0;
 }
 

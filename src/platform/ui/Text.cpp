@@ -125,11 +125,23 @@ TextLayout Text::Compute() const {
     return LayOutAt(best, settings);
 }
 
+// Compared field by field against the cached key, so that the check itself copies no text.
+bool Text::CacheMatches() const {
+    if (!hasCache_) return false;
+    const LayoutKey& k = cachedKey_;
+    RectTransform* rt = rectTransform();
+    return k.text == text && k.font == font && k.fontSize == fontSize && k.minSize == resizeTextMinSize &&
+           k.maxSize == resizeTextMaxSize && k.style == fontStyle && k.alignment == alignment &&
+           k.rich == supportRichText && k.bestFit == resizeTextForBestFit &&
+           k.wrap == (horizontalOverflow == HorizontalWrapMode::Wrap) &&
+           k.truncate == (verticalOverflow == VerticalWrapMode::Truncate) && k.lineSpacing == lineSpacing &&
+           k.color == color && k.rect == (rt ? rt->rect() : Rect{}) && k.measurerGeneration == Slot().generation;
+}
+
 const TextLayout& Text::Layout() const {
-    LayoutKey key = CurrentKey();
-    if (!hasCache_ || !(key == cachedKey_)) {
+    if (!CacheMatches()) {
         cached_ = Compute();
-        cachedKey_ = std::move(key);
+        cachedKey_ = CurrentKey();
         hasCache_ = true;
     }
     return cached_;

@@ -151,6 +151,7 @@ private:
         bool operator==(const LayoutKey&) const = default;
     };
     LayoutKey CurrentKey() const;
+    bool CacheMatches() const;
     TextRun BaseStyle() const;
     TextLayoutSettings Settings(const Rect& rect) const;
     TextLayout LayOutAt(int size, const TextLayoutSettings& settings) const;

@@ -12,6 +12,7 @@
 #include <random>
 #include <regex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "TempFolder.h"
@@ -388,6 +389,37 @@ TEST_F(SqliteStoreTest, AKillInMidWriteLeavesAConsistentStore) {
     EXPECT_GE(counter, 20) << "the frames committed before the kill are there";
     EXPECT_EQ(store.GetInt("twin", -1), counter);
     EXPECT_EQ(store.GetString("label"), "frame " + std::to_string(counter));
+}
+
+// The log is folded into the file by the store's own thread once it passes kCheckpointPages pages;
+// the frames' commits wait in memory meanwhile and go out afterwards, so nothing is lost, the log
+// starts again from its beginning (its file stays near the threshold's size) and another program
+// reads every value.
+TEST_F(SqliteStoreTest, TheLogIsCheckpointedOffTheGamesThreadAndStaysSmall) {
+    SqliteKeyValueStore store(folder_.path());
+    const std::string filler(3000, 'x');  // a row of about one page
+    constexpr int kMostFrames = 20 * SqliteKeyValueStore::kCheckpointPages;
+    std::uintmax_t largestLog = 0;
+    int frame = 0;
+    // Frames of 8 rows each until the store's thread has finished three checkpoints.
+    for (; frame < kMostFrames && store.BackgroundCheckpoints() < 3; ++frame) {
+        for (int row = 0; row < 8; ++row)
+            store.SetString("row" + std::to_string(frame % 50) + "-" + std::to_string(row),
+                            filler + std::to_string(frame));
+        store.CommitFrame();
+        std::error_code error;
+        largestLog = std::max(largestLog, std::filesystem::file_size(File().string() + "-wal", error));
+    }
+    EXPECT_GE(store.BackgroundCheckpoints(), 3u);
+    constexpr std::uintmax_t kPage = 4096;
+    EXPECT_LT(largestLog, (SqliteKeyValueStore::kCheckpointPages + 200) * (kPage + 24));
+    store.Save();
+    EXPECT_EQ(store.PendingChanges(), 0u);
+    OtherProgram shell(File());
+    const int last = frame - 1;
+    EXPECT_EQ(shell.Query("SELECT value FROM prefs WHERE key = 'row" + std::to_string(last % 50) + "-7'"),
+              (Rows{{filler + std::to_string(last)}}));
+    EXPECT_EQ(shell.Query("SELECT count(*) FROM prefs"), (Rows{{"400"}}));
 }
 
 }  // namespace
