@@ -86,7 +86,8 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 point) const {
         if (!TakesTouch(item) || !item.Contains(point)) continue;
         hits.push_back({item.object, item.graphic, item.canvas, item.sortingLayer, item.sortingOrder, i});
     }
-    for (const auto& [id, raycaster] : raycasters_) Guarded("raycaster", [&] { raycaster(point, hits); });
+    // (the binding is named again for the lambda: clang 14, the browser build's, cannot capture it)
+    for (const auto& [id, raycaster] : raycasters_) Guarded("raycaster", [&, &cast = raycaster] { cast(point, hits); });
     return hits;
 }
 
@@ -155,7 +156,7 @@ void EventSystem::Process() {
     std::vector<int> lost;
     for (const auto& [id, p] : pointers_) {
         bool present =
-            std::any_of(touches.begin(), touches.end(), [&](const Touch& t) { return t.fingerId == id; });
+            std::any_of(touches.begin(), touches.end(), [finger = id](const Touch& t) { return t.fingerId == finger; });
         if (!present) lost.push_back(id);
     }
     for (int id : lost)
