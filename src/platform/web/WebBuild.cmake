@@ -17,8 +17,10 @@ include(${GEARLOFT_ROOT}/cmake/Sources.cmake)
 include_directories(BEFORE SYSTEM ${GEARLOFT_ROOT}/src/platform/web/compat)
 add_compile_options("SHELL:-include ${GEARLOFT_ROOT}/src/platform/web/compat/LibraryGaps.h")
 # C++ exceptions are part of the game's error handling: on in every object and at the link. Routines
-# hand control from an inner one to the one awaiting it by a tail call: WebAssembly's tail calls.
-add_compile_options(-fexceptions -mtail-call)
+# hand control from an inner one to the one awaiting it by a tail call: WebAssembly's tail calls. Only
+# those: clang 14 turns other calls into tail calls too and then frees the caller's stack before the
+# callee reads an argument kept there (a Coin's text came out "0").
+add_compile_options(-fexceptions -mtail-call -fno-optimize-sibling-calls)
 add_link_options(-fexceptions -mtail-call)
 # clang finds a few things g++ does not warn about in code shared with the desktop; they stay
 # visible as warnings but do not stop the browser build.
@@ -91,10 +93,12 @@ add_dependencies(gearloft gearloft_web_fonts)
 
 file(GLOB_RECURSE WEB_ASSETS CONFIGURE_DEPENDS ${GEARLOFT_ROOT}/assets/*)
 set_property(TARGET gearloft APPEND PROPERTY LINK_DEPENDS ${WEB_ASSETS} ${WEB_FONT_FILES}
-  ${GEARLOFT_ROOT}/web/gearloft-pre.js)
+  ${GEARLOFT_ROOT}/web/gearloft-pre.js ${GEARLOFT_ROOT}/web/gearloft-library.js)
 target_link_options(gearloft PRIVATE
   -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864
   -sFETCH=1 -sENVIRONMENT=web -sEXIT_RUNTIME=0
+  -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=gearloft_sdl_needs
+  "SHELL:--js-library ${GEARLOFT_ROOT}/web/gearloft-library.js"
   "-sEXPORTED_FUNCTIONS=_main,_malloc,_free"
   "-sEXPORTED_RUNTIME_METHODS=ccall,cwrap,UTF8ToString,FS"
   "SHELL:--pre-js ${GEARLOFT_ROOT}/web/gearloft-pre.js"

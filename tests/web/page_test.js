@@ -1,0 +1,133 @@
+#!/usr/bin/env node
+// The browser build played in headless Chromium: the page loads from a loopback server, the game
+// gets ready, a finger taps the TIRES card's button, the card's count and the balance show it, the
+// save reaches the browser's storage, and after a reload the progress is back. Screenshots of the
+// page at phone size go to OUT-DIR.
+//   node tests/web/page_test.js PAGE-DIR OUT-DIR       (tests/web/run sets NODE_PATH and Chromium)
+'use strict';
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const puppeteer = require('puppeteer-core');
+const { serve } = require('../../scripts/web/serve.js');
+
+const kPhone = { width: 360, height: 740, deviceScaleFactor: 1, isMobile: true, hasTouch: true };
+const kReadyMs = 60000;  // the first load compiles the WebAssembly in a software renderer's browser
+const kChangeMs = 20000;
+
+const [pageDir, outDir] = process.argv.slice(2);
+const failures = [];
+function check(what, ok, detail) {
+  console.log(`${ok ? 'ok' : 'FAILED'}: ${what}${detail ? ` (${detail})` : ''}`);
+  if (!ok) failures.push(what);
+}
+
+// The balance as a number ("1,234" or "12.5K" read as far as its digits go).
+function amount(text) {
+  if (text == null) return NaN;
+  const m = String(text).replace(/,/g, '').match(/-?\d+(\.\d+)?/);
+  return m ? Number(m[0]) : NaN;
+}
+
+async function untilPage(page, fn, arg, timeout) {
+  try {
+    await page.waitForFunction(fn, { timeout, polling: 100 }, arg);
+    return true;
+  } catch (e) {
+    return false;
+  }
+}
+
+async function load(page, url, errors) {
+  const start = Date.now();
+  await page.goto(url, { waitUntil: 'load' });
+  const ready = await untilPage(page, () => window.gearloft && window.gearloft.ready(), null, kReadyMs);
+  return { ready, ms: Date.now() - start, stopped: errors.length > 0 };
+}
+
+async function main() {
+  fs.mkdirSync(outDir, { recursive: true });
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'gearloft-page-'));
+  const { server, url } = await serve(pageDir);
+  const browser = await puppeteer.launch({
+    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+    headless: 'new',
+    userDataDir: profile,
+    args: ['--no-sandbox', '--enable-unsafe-swiftshader', '--use-angle=swiftshader', '--mute-audio',
+      `--window-size=${kPhone.width},${kPhone.height}`],
+  });
+  try {
+    const page = await browser.newPage();
+    await page.setViewport(kPhone);
+    const errors = [];
+    page.on('console', (m) => {
+      const text = m.text();
+      if (/gearloft stopped|Aborted\(/.test(text)) errors.push(text);
+      if (process.env.GEARLOFT_PAGE_LOG) console.log(`  page: ${text}`);
+    });
+    page.on('pageerror', (e) => errors.push(e.message));
+    const address = `${url}index.html?arg=--consent&arg=yes`;
+
+    const first = await load(page, address, errors);
+    check('the game gets ready', first.ready && !first.stopped, `${first.ms} ms${errors.length ? '; ' + errors[0] : ''}`);
+    if (!first.ready) return;
+    const text = (name) => page.evaluate((n) => window.gearloft.text(n), name);
+    const empty = await untilPage(page, () => window.gearloft.text('TIRES/rangeTextView') === '0', null, kChangeMs);
+    check('the TIRES card starts empty', empty, await text('TIRES/rangeTextView'));
+    await page.screenshot({ path: path.join(outDir, 'page-start.png') });
+
+    // The cards slide in at the start: the button is tapped where it comes to rest on the page.
+    const settled = await untilPage(page, () => {
+      const p = window.gearloft.point('TIRES/buttonView');
+      const box = Module.canvas.getBoundingClientRect();
+      const inside = p && p.x > box.left && p.x < box.right && p.y > box.top && p.y < box.bottom;
+      const still = inside && window.lastPoint && Math.abs(window.lastPoint.x - p.x) < 0.5 && Math.abs(window.lastPoint.y - p.y) < 0.5;
+      window.lastPoint = p;
+      return still;
+    }, null, kChangeMs);
+    const button = settled ? await page.evaluate(() => window.gearloft.point('TIRES/buttonView')) : null;
+    check('the TIRES card\'s button is on the page', button != null, JSON.stringify(button));
+    if (!button) return;
+    await page.touchscreen.tap(button.x, button.y);
+    const bought = await untilPage(page, () => window.gearloft.text('TIRES/rangeTextView') === '10', null, kChangeMs);
+    check('a tap on the button adds ten cells to the card', bought, await text('TIRES/rangeTextView'));
+    const earning = await untilPage(page, () => {
+      const t = window.gearloft.text('totalUserCellsTextView');
+      return t != null && /[1-9]/.test(t);
+    }, null, kChangeMs);
+    const balance = amount(await text('totalUserCellsTextView'));
+    check('the cells earn a balance', earning && balance > 0, await text('totalUserCellsTextView'));
+    await page.screenshot({ path: path.join(outDir, 'page-tapped.png') });
+
+    // Kept within a second of the change: wait for a write of the save that began after it.
+    const changedAt = Date.now();
+    const saved = await untilPage(page, (t) => window.gearloft.save().savedAt > t + 50, changedAt, 5000);
+    check('the save reaches the browser\'s storage within a second or so', saved,
+      `${(await page.evaluate(() => window.gearloft.save().savedAt)) - changedAt} ms`);
+
+    const again = await load(page, address, errors);
+    check('the game gets ready again after a reload', again.ready && !again.stopped, `${again.ms} ms`);
+    if (!again.ready) return;
+    // The labels are written by the game's first frames after it is ready.
+    const kept = await untilPage(page, () => window.gearloft.text('TIRES/rangeTextView') === '10', null, kChangeMs);
+    check('the TIRES card keeps its ten cells', kept, await text('TIRES/rangeTextView'));
+    await untilPage(page, () => /[1-9]/.test(window.gearloft.text('totalUserCellsTextView') || ''), null, kChangeMs);
+    const back = amount(await text('totalUserCellsTextView'));
+    check('the balance came back', back >= balance, `${back} after reload, ${balance} before`);
+    check('the page shows no save problem', await page.evaluate(() => document.getElementById('message').hidden));
+    await page.screenshot({ path: path.join(outDir, 'page-reloaded.png') });
+  } finally {
+    await browser.close();
+    server.close();
+    fs.rmSync(profile, { recursive: true, force: true });
+  }
+}
+
+main().then(() => {
+  const total = 9;
+  console.log(`${total - failures.length} passed, ${failures.length} failed`);
+  process.exit(failures.length ? 1 : 0);
+}, (error) => {
+  console.error(`page test: ${error.stack || error}`);
+  process.exit(1);
+});
