@@ -1,11 +1,14 @@
 #!/usr/bin/env node
 // Serves a built page (build/web) on 127.0.0.1 at a free port (or PORT) and prints its address.
 // Only the files of that folder are served, read-only; nothing else on the machine is reachable.
+// Files go gzip-compressed to browsers that accept it, as a web host sends them, and a browser that
+// has a file already gets "not modified" for it.
 // Usable from other scripts: require('./serve.js').serve(folder) resolves to { server, url }.
 'use strict';
 const fs = require('fs');
 const http = require('http');
 const path = require('path');
+const zlib = require('zlib');
 
 const kTypes = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript; charset=utf-8', '.wasm': 'application/wasm',
@@ -33,11 +36,21 @@ function serve(folder, port = 0) {
         response.writeHead(404).end();
         return;
       }
-      response.writeHead(200, {
+      const modified = stat.mtime.toUTCString();
+      if (request.headers['if-modified-since'] === modified) {
+        response.writeHead(304, { 'Last-Modified': modified, 'Cache-Control': 'no-cache' }).end();
+        return;
+      }
+      const gzip = /\bgzip\b/.test(request.headers['accept-encoding'] || '');
+      const headers = {
         'Content-Type': kTypes[path.extname(file)] || 'application/octet-stream',
-        'Content-Length': stat.size, 'Cache-Control': 'no-cache',
-      });
+        'Cache-Control': 'no-cache', 'Last-Modified': modified, Vary: 'Accept-Encoding',
+      };
+      if (gzip) headers['Content-Encoding'] = 'gzip';
+      else headers['Content-Length'] = stat.size;
+      response.writeHead(200, headers);
       if (request.method === 'HEAD') response.end();
+      else if (gzip) fs.createReadStream(file).pipe(zlib.createGzip()).pipe(response);
       else fs.createReadStream(file).pipe(response);
     });
   });
