@@ -8,6 +8,8 @@
   const message = document.getElementById('message');
   const loading = document.getElementById('loading');
   const query = new URLSearchParams(location.search);
+  const kMessageMs = 15000;
+  let messageTimer = 0;
 
   function call(name, types, args, returns) {
     return Module.ccall(name, returns || null, types, args);
@@ -18,9 +20,12 @@
     arguments: query.getAll('arg'),
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),
+    // A line over the top of the game for a while; it never takes the player's taps.
     gearloftShowMessage: (text) => {
       message.textContent = text;
       message.hidden = false;
+      clearTimeout(messageTimer);
+      messageTimer = setTimeout(() => { message.hidden = true; }, kMessageMs);
     },
     gearloftSaveFailed: () => {
       if (Module.gearloftSaveMessage) Module.gearloftShowMessage(Module.gearloftSaveMessage);

@@ -66,6 +66,13 @@ async function main() {
 
     await page.setViewport({ width: 360, height: 640, deviceScaleFactor: 1, isMobile: true, hasTouch: true });
     await sleep(3000);
+    // Parts on the vehicle: the tyres, bought a few times as the balance allows.
+    for (let i = 0; i < 4; ++i) {
+      const at = await page.evaluate(() => window.gearloft.point('TIRES/buttonView'));
+      if (at) await page.touchscreen.tap(at.x, at.y);
+      await sleep(1500);
+    }
+    console.log(`the tyres card holds ${await page.evaluate(() => window.gearloft.text('TIRES/rangeTextView'))} cells`);
     const still = await framesPerSecond(page, 5000, (end) => sleep(end - Date.now()));
     // A finger drags across the vehicle, left and right, for five seconds: the camera turns about it.
     const turning = await framesPerSecond(page, 5000, async (end) => {

@@ -17,9 +17,11 @@ const kChangeMs = 20000;
 
 const [pageDir, outDir] = process.argv.slice(2);
 const failures = [];
+let passed = 0;
 function check(what, ok, detail) {
   console.log(`${ok ? 'ok' : 'FAILED'}: ${what}${detail ? ` (${detail})` : ''}`);
-  if (!ok) failures.push(what);
+  if (ok) passed += 1;
+  else failures.push(what);
 }
 
 // The balance as a number ("1,234" or "12.5K" read as far as its digits go).
@@ -116,6 +118,23 @@ async function main() {
     check('the balance came back', back >= balance, `${back} after reload, ${balance} before`);
     check('the page shows no save problem', await page.evaluate(() => document.getElementById('message').hidden));
     await page.screenshot({ path: path.join(outDir, 'page-reloaded.png') });
+
+    // A browser that keeps no data (private mode, no quota): a line says so, and the game plays.
+    const privatePage = await browser.newPage();
+    await privatePage.setViewport(kPhone);
+    const privateErrors = [];
+    privatePage.on('pageerror', (e) => privateErrors.push(e.message));
+    await privatePage.evaluateOnNewDocument(() => {
+      indexedDB.open = () => { throw new DOMException('The user denied permission to access the database.', 'SecurityError'); };
+    });
+    const refused = await load(privatePage, address, privateErrors);
+    check('without storage the game still gets ready', refused.ready && !refused.stopped, `${refused.ms} ms`);
+    const line = await privatePage.evaluate(() => {
+      const m = document.getElementById('message');
+      return m.hidden ? null : m.textContent;
+    });
+    check('without storage the page says the progress cannot be kept', line != null && /progress/.test(line), line);
+    await privatePage.screenshot({ path: path.join(outDir, 'page-no-storage.png') });
   } finally {
     await browser.close();
     server.close();
@@ -124,8 +143,7 @@ async function main() {
 }
 
 main().then(() => {
-  const total = 9;
-  console.log(`${total - failures.length} passed, ${failures.length} failed`);
+  console.log(`${passed} passed, ${failures.length} failed`);
   process.exit(failures.length ? 1 : 0);
 }, (error) => {
   console.error(`page test: ${error.stack || error}`);
