@@ -35,6 +35,10 @@
       loading.hidden = true;
       document.body.dataset.state = 'started';
     },
+    // The settings' environment (GEARLOFT_REMOTE_CONFIG_URL, ...), as on a desktop: from
+    // window.gearloftEnvironment, which only a script of the page's host (or a test) can set before
+    // the game starts; never from the address, so a link cannot retune the game.
+    preRun: [() => Object.assign(Module.ENV, window.gearloftEnvironment || {})],
     setStatus: () => {},
     onAbort: (what) => {
       document.body.dataset.state = 'failed';

@@ -47,10 +47,61 @@ async function load(page, url, errors) {
   return { ready, ms: Date.now() - start, stopped: errors.length > 0 };
 }
 
+// A loopback server with one tuning document, readable from the page's origin.
+function serveTuning() {
+  const http = require('http');
+  const document = JSON.stringify({ earning_data: JSON.stringify(
+    { EARNING_MULTIPLIER: 1.5, SPARK_PLUG_UPDATE_INCREMENT: 0.1, SPARK_PLUG_DEFAULT_PERCENT: 0.2 }) });
+  const server = http.createServer((request, response) => {
+    response.writeHead(200, { 'Content-Type': 'application/json', 'Access-Control-Allow-Origin': '*' });
+    response.end(document);
+  });
+  return new Promise((resolve) => server.listen(0, '127.0.0.1',
+    () => resolve({ server, url: `http://127.0.0.1:${server.address().port}/tuning.json` })));
+}
+
+// A port on which nothing listens (taken and given back at once).
+function freePort() {
+  const net = require('net');
+  return new Promise((resolve) => {
+    const probe = net.createServer().listen(0, '127.0.0.1', () => {
+      const { port } = probe.address();
+      probe.close(() => resolve(port));
+    });
+  });
+}
+
+// Whether the game, told to fetch its tuning from `tuningUrl`, logs a line for each of `patterns`.
+async function tuningSeen(browser, address, tuningUrl, patterns) {
+  const page = await browser.newPage();
+  try {
+    const waiting = new Set(patterns);
+    let seen = false;
+    let resolveSeen;
+    const logged = new Promise((resolve) => { resolveSeen = resolve; });
+    page.on('console', (m) => {
+      for (const pattern of waiting) if (pattern.test(m.text())) waiting.delete(pattern);
+      if (waiting.size === 0 && !seen) {
+        seen = true;
+        resolveSeen();
+      }
+    });
+    await page.evaluateOnNewDocument((url) => { window.gearloftEnvironment = { GEARLOFT_REMOTE_CONFIG_URL: url }; },
+      tuningUrl);
+    await page.goto(address, { waitUntil: 'load' });
+    await Promise.race([logged, new Promise((resolve) => setTimeout(resolve, kReadyMs))]);
+    return seen;
+  } finally {
+    await page.close();
+  }
+}
+
 async function main() {
   fs.mkdirSync(outDir, { recursive: true });
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'gearloft-page-'));
   const { server, url } = await serve(pageDir);
+  const tuning = await serveTuning();
+  const closedPort = await freePort();
   const browser = await puppeteer.launch({
     executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
     headless: 'new',
@@ -135,7 +186,17 @@ async function main() {
     });
     check('without storage the page says the progress cannot be kept', line != null && /progress/.test(line), line);
     await privatePage.screenshot({ path: path.join(outDir, 'page-no-storage.png') });
+    await privatePage.close();
+
+    // Remote tuning through the browser's fetch: a served document takes effect; an address where
+    // nothing answers leaves the shipped values in force.
+    const tuned = await tuningSeen(browser, address, tuning.url, [/"EARNING_MULTIPLIER":1\.5/]);
+    check('a served tuning document takes effect', tuned);
+    const fallback = await tuningSeen(browser, address, `http://127.0.0.1:${closedPort}/tuning.json`,
+      [/Fetch failure cause: the request failed/, /"EARNING_MULTIPLIER":0\.85/]);
+    check('with no answer the shipped tuning stays', fallback);
   } finally {
+    tuning.server.close();
     await browser.close();
     server.close();
     fs.rmSync(profile, { recursive: true, force: true });

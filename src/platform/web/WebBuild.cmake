@@ -100,7 +100,7 @@ target_link_options(gearloft PRIVATE
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=gearloft_sdl_needs
   "SHELL:--js-library ${GEARLOFT_ROOT}/web/gearloft-library.js"
   "-sEXPORTED_FUNCTIONS=_main,_malloc,_free"
-  "-sEXPORTED_RUNTIME_METHODS=ccall,cwrap,UTF8ToString,FS"
+  "-sEXPORTED_RUNTIME_METHODS=ccall,cwrap,UTF8ToString,FS,ENV"
   "SHELL:--pre-js ${GEARLOFT_ROOT}/web/gearloft-pre.js"
   "SHELL:--preload-file ${GEARLOFT_ROOT}/assets@/assets"
   "SHELL:--preload-file ${WEB_FONTS}@/assets/fonts")
