@@ -82,13 +82,19 @@
   // For tests and the console: the same reads as the automation scripts.
   window.gearloft = {
     ready: () => started && call('gearloft_ready', [], [], 'number') === 1,
-    text: (name) => (started ? call('gearloft_text', ['string'], [name], 'string') : null),
+    // The object's text; null when no active object has that name.
+    text: (name) => {
+      if (!started) return null;
+      const answer = call('gearloft_text', ['string'], [name], 'number');
+      return answer ? Module.UTF8ToString(answer) : null;
+    },
     // The object's centre in page pixels, where a finger taps it; null when it is not shown.
     point: (name) => {
       if (!started) return null;
-      const answer = call('gearloft_point', ['string'], [name], 'string');
+      const answer = call('gearloft_point', ['string'], [name], 'number');
       if (!answer) return null;
-      const [fx, fy] = answer.split(' ').map(Number);
+      const fractions = Module.UTF8ToString(answer).split(' ').map(Number);
+      const fx = fractions[0], fy = fractions[1];
       const box = canvas.getBoundingClientRect();
       return { x: box.left + fx * box.width, y: box.top + fy * box.height };
     },

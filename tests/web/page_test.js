@@ -40,6 +40,20 @@ async function untilPage(page, fn, arg, timeout) {
   }
 }
 
+// Where the object NAME comes to rest on the page (widgets slide and pop in), or null.
+async function restingPoint(page, name) {
+  const rests = await untilPage(page, (n) => {
+    const p = window.gearloft.point(n);
+    const box = Module.canvas.getBoundingClientRect();
+    const inside = p && p.x > box.left && p.x < box.right && p.y > box.top && p.y < box.bottom;
+    const last = window.lastPoints && window.lastPoints[n];
+    const still = inside && last && Math.abs(last.x - p.x) < 0.5 && Math.abs(last.y - p.y) < 0.5;
+    window.lastPoints = Object.assign(window.lastPoints || {}, { [n]: p });
+    return still;
+  }, name, kChangeMs);
+  return rests ? page.evaluate((n) => window.gearloft.point(n), name) : null;
+}
+
 async function load(page, url, errors) {
   const start = Date.now();
   await page.goto(url, { waitUntil: 'load' });
@@ -130,26 +144,22 @@ async function main() {
     await page.screenshot({ path: path.join(outDir, 'page-start.png') });
 
     // The cards slide in at the start: the button is tapped where it comes to rest on the page.
-    const settled = await untilPage(page, () => {
-      const p = window.gearloft.point('TIRES/buttonView');
-      const box = Module.canvas.getBoundingClientRect();
-      const inside = p && p.x > box.left && p.x < box.right && p.y > box.top && p.y < box.bottom;
-      const still = inside && window.lastPoint && Math.abs(window.lastPoint.x - p.x) < 0.5 && Math.abs(window.lastPoint.y - p.y) < 0.5;
-      window.lastPoint = p;
-      return still;
-    }, null, kChangeMs);
-    const button = settled ? await page.evaluate(() => window.gearloft.point('TIRES/buttonView')) : null;
+    const button = await restingPoint(page, 'TIRES/buttonView');
     check('the TIRES card\'s button is on the page', button != null, JSON.stringify(button));
     if (!button) return;
+    const productionBefore = amount(await text('cellPerSecondsTextView'));
     await page.touchscreen.tap(button.x, button.y);
     const bought = await untilPage(page, () => window.gearloft.text('TIRES/rangeTextView') === '10', null, kChangeMs);
     check('a tap on the button adds ten cells to the card', bought, await text('TIRES/rangeTextView'));
-    const earning = await untilPage(page, () => {
-      const t = window.gearloft.text('totalUserCellsTextView');
-      return t != null && /[1-9]/.test(t);
-    }, null, kChangeMs);
+    // The production per second grows by the tyres' share, and the balance with it.
+    const producing = await untilPage(page, (before) => {
+      const m = (window.gearloft.text('cellPerSecondsTextView') || '').replace(/,/g, '').match(/\d+(\.\d+)?/);
+      return m && Number(m[0]) > before;
+    }, productionBefore, kChangeMs);
+    check('the cells produce more each second', producing,
+      `${productionBefore} before, ${await text('cellPerSecondsTextView')} after`);
     const balance = amount(await text('totalUserCellsTextView'));
-    check('the cells earn a balance', earning && balance > 0, await text('totalUserCellsTextView'));
+    check('the balance shows what they earn', balance > 0, await text('totalUserCellsTextView'));
     await page.screenshot({ path: path.join(outDir, 'page-tapped.png') });
 
     // Kept within a second of the change: wait for a write of the save that began after it.
@@ -168,6 +178,21 @@ async function main() {
     const back = amount(await text('totalUserCellsTextView'));
     check('the balance came back', back >= balance, `${back} after reload, ${balance} before`);
     check('the page shows no save problem', await page.evaluate(() => document.getElementById('message').hidden));
+
+    // The back key: Escape on a keyboard and the browser's back (a phone's back gesture) both ask
+    // whether to leave; the game's own "no" closes the question.
+    const asked = () => untilPage(page, () => window.gearloft.text('noButton') != null, null, kChangeMs);
+    const closed = () => untilPage(page, () => window.gearloft.text('noButton') == null, null, kChangeMs);
+    await page.keyboard.press('Escape');
+    check('Escape asks whether to leave', await asked());
+    const no = await restingPoint(page, 'noButton');
+    if (process.env.GEARLOFT_PAGE_LOG) console.log('noButton at', JSON.stringify(no));
+    await page.screenshot({ path: path.join(outDir, 'page-leave.png') });
+    if (no) await page.touchscreen.tap(no.x, no.y);
+    check('a tap on "no" closes the question', no != null && await closed());
+    await page.evaluate(() => history.back());
+    check('the browser\'s back asks whether to leave', await asked());
+    check('the page stays where it is', await page.evaluate(() => document.body.dataset.state === 'started'));
     await page.screenshot({ path: path.join(outDir, 'page-reloaded.png') });
 
     // A browser that keeps no data (private mode, no quota): a line says so, and the game plays.
