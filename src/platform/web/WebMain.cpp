@@ -62,7 +62,7 @@ EM_JS(char*, gearloft_js_save_problem, (), {
     stringToUTF8(problem, text, size);
     return text;
 });
-EM_JS(void, gearloft_js_persist, (int background), { Module.gearloftSave.persist(!!background); });
+EM_JS(void, gearloft_js_persist, (), { Module.gearloftSave.persist(); });
 EM_JS(void, gearloft_js_show_message, (const char* text), { Module.gearloftShowMessage(UTF8ToString(text)); });
 // The line the page shows, in the player's language, if keeping the save fails later.
 EM_JS(void, gearloft_js_save_message, (const char* text), { Module.gearloftSaveMessage = UTF8ToString(text); });
@@ -72,7 +72,6 @@ struct Page {
     std::unique_ptr<platform::IKeyValueStore> store;
     std::unique_ptr<platform::desktop::WindowFrontEnd> window;
     std::unique_ptr<harness::Runtime> runtime;
-    unsigned long long renderSystem = 0;
     bool saveProblem = false;
     bool hidden = false;
     bool backPending = false;
@@ -83,9 +82,10 @@ Page* g_page = nullptr;
 
 double Now() { return emscripten_get_now() / 1000.0; }
 
-void PersistSave(bool background) {
+// Hands the store's files to the page, which writes them to IndexedDB if they changed.
+void PersistSave() {
     g_page->lastPersist = Now();
-    if (!g_page->saveProblem) gearloft_js_persist(background ? 1 : 0);
+    if (!g_page->saveProblem) gearloft_js_persist();
 }
 
 void Frame() {
@@ -102,7 +102,7 @@ void Frame() {
     page.runtime->engine().Tick(dt);
     if (back) engine::Input::FeedKey(engine::KeyCode::Escape, false);
     // The store committed this frame's writes; the page keeps the files at most a second later.
-    if (now - page.lastPersist >= kPersistEvery) PersistSave(false);
+    if (now - page.lastPersist >= kPersistEvery) PersistSave();
 }
 
 std::unique_ptr<platform::IKeyValueStore> OpenStore(std::string& problem) {
@@ -132,7 +132,7 @@ EMSCRIPTEN_KEEPALIVE void gearloft_page_hidden(int hidden) {
     g_page->hidden = hidden != 0;
     if (g_page->hidden) {
         g_page->runtime->Pause();  // the game saves what it holds and the store checkpoints
-        PersistSave(true);
+        PersistSave();
     } else {
         g_page->runtime->Resume();
         g_page->lastFrame = Now();  // the time away is the clocks' business, not one long frame's
@@ -229,7 +229,7 @@ int main(int argc, char** argv) {
     }
 
     // Drawn in the render phase, the browser's input gathered right after, as in the window.
-    page.renderSystem = page.runtime->engine().AddSystem(engine::FramePhase::Render, "page", [] {
+    page.runtime->engine().AddSystem(engine::FramePhase::Render, "page", [] {
         g_page->window->DrawFrame();
         g_page->window->window().Pump();
     });
