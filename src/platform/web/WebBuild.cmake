@@ -106,8 +106,10 @@ target_link_options(gearloft PRIVATE
   "SHELL:--preload-file ${WEB_FONTS}@/assets/fonts")
 set_target_properties(gearloft PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${GEARLOFT_WEB_OUTPUT})
 
-# Our own page and its script, copied whenever they change.
+# Our own page, its script and its manifest (full screen, portrait, once added to a home screen),
+# copied whenever they change.
+set(WEB_PAGE_FILES ${GEARLOFT_ROOT}/web/index.html ${GEARLOFT_ROOT}/web/gearloft-page.js
+  ${GEARLOFT_ROOT}/web/manifest.webmanifest)
 add_custom_target(gearloft_web_page ALL
-  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${GEARLOFT_ROOT}/web/index.html ${GEARLOFT_ROOT}/web/gearloft-page.js
-    ${GEARLOFT_WEB_OUTPUT}/
-  DEPENDS ${GEARLOFT_ROOT}/web/index.html ${GEARLOFT_ROOT}/web/gearloft-page.js)
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${WEB_PAGE_FILES} ${GEARLOFT_WEB_OUTPUT}/
+  DEPENDS ${WEB_PAGE_FILES})
