@@ -6,8 +6,21 @@
 Module.gearloftSave = (function () {
   const dbName = 'gearloft', storeName = 'save', recordKey = 'files', folder = '/data';
   const openTimeoutMs = 4000;
-  const api = { problem: '', savedAt: 0, saves: 0 };
-  let db = null, writing = false, again = false, keptStamp = '';
+  // problemKind: '' (kept), 'unavailable' (the browser keeps nothing), 'elsewhere' (another tab has it).
+  const api = { problem: '', problemKind: '', savedAt: 0, saves: 0 };
+  let db = null, readOnly = false, writing = false, again = false, keptStamp = '';
+
+  // One tab writes the save: two would write over each other's progress. The lock is held for the
+  // page's life (the browser lets it go with the page); a tab that cannot have it plays read-only.
+  function holdTabLock() {
+    if (!navigator.locks || !navigator.locks.request) return Promise.resolve(true);
+    return new Promise((resolve) => {
+      navigator.locks.request('gearloft-save', { ifAvailable: true }, (lock) => {
+        resolve(!!lock);
+        return lock ? new Promise(() => {}) : undefined;
+      }).catch(() => resolve(true));
+    });
+  }
 
   function openDatabase() {
     return new Promise((resolve, reject) => {
@@ -48,6 +61,7 @@ Module.gearloftSave = (function () {
   }
 
   function fail(why) {
+    api.problemKind = 'unavailable';
     api.problem = String(why && why.message ? why.message : why);
     console.warn('save: ' + api.problem);
     if (Module.gearloftSaveFailed) Module.gearloftSaveFailed(api.problem);
@@ -56,7 +70,15 @@ Module.gearloftSave = (function () {
   // (Written without async functions and destructuring: emcc's JS optimiser reads an older JavaScript.)
   api.load = function () {
     try { FS.mkdir(folder); } catch (e) { /* already there */ }
-    return openDatabase().then((opened) => {
+    return holdTabLock().then((mine) => {
+      if (!mine) {
+        readOnly = true;
+        api.problemKind = 'elsewhere';
+        api.problem = 'the game is open in another tab, which keeps the save';
+        console.warn('save: ' + api.problem);
+      }
+      return openDatabase();
+    }).then((opened) => {
       db = opened;
       return readRecord();
     }).then((record) => {
@@ -68,13 +90,14 @@ Module.gearloftSave = (function () {
       keptStamp = stamp();
     }).catch((e) => {
       db = null;
+      api.problemKind = 'unavailable';
       api.problem = 'the browser does not let this page keep data (' + (e && e.message ? e.message : e) + ')';
       console.warn('save: ' + api.problem);
     });
   };
 
   api.persist = function () {
-    if (!db) return;
+    if (!db || readOnly) return;
     const now = stamp();
     if (now === keptStamp) return;
     if (writing) { again = true; return; }

@@ -193,6 +193,20 @@ async function main() {
     await page.evaluate(() => history.back());
     check('the browser\'s back asks whether to leave', await asked());
     check('the page stays where it is', await page.evaluate(() => document.body.dataset.state === 'started'));
+
+    // A second tab on the same save plays without writing it, and says so; the first keeps saving.
+    const second = await browser.newPage();
+    await second.setViewport(kPhone);
+    const secondErrors = [];
+    second.on('pageerror', (e) => secondErrors.push(e.message));
+    const twice = await load(second, address, secondErrors);
+    check('a second tab gets ready too', twice.ready && !twice.stopped, `${twice.ms} ms`);
+    const warning = await second.evaluate(() => {
+      const m = document.getElementById('message');
+      return m.hidden ? null : m.textContent;
+    });
+    check('the second tab says it does not save', warning != null && /another tab/.test(warning), warning);
+    await second.close();
     await page.screenshot({ path: path.join(outDir, 'page-reloaded.png') });
 
     // A browser that keeps no data (private mode, no quota): a line says so, and the game plays.

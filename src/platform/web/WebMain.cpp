@@ -50,17 +50,22 @@ constexpr const char* kScratchFolder = "/tmp/gearloft";  // what the page does n
 constexpr double kLongestFrame = 0.25;                 // a stalled tab counts as this much time
 constexpr double kPersistEvery = 1.0;                  // seconds between writes of the save
 constexpr const char* kSaveUnavailableKey = "web_save_unavailable";
+constexpr const char* kOpenElsewhereKey = "web_open_in_another_tab";
 
 // The canvas's size on the page in CSS pixels (the window's size for SDL).
 EM_JS(int, gearloft_js_canvas_width, (), { return Math.max(1, Module.canvas.clientWidth | 0); });
 EM_JS(int, gearloft_js_canvas_height, (), { return Math.max(1, Module.canvas.clientHeight | 0); });
-// Why the page could not load or keep the save (empty when it can), set before main() runs.
+// Why the page could not load or keep the save (empty when it can), set before main() runs, and
+// whether that is because another tab has the game open.
 EM_JS(char*, gearloft_js_save_problem, (), {
     const problem = Module.gearloftSave ? Module.gearloftSave.problem : 'the page has no save';
     if (!problem) return 0;
     const size = lengthBytesUTF8(problem) + 1, text = _malloc(size);
     stringToUTF8(problem, text, size);
     return text;
+});
+EM_JS(int, gearloft_js_save_open_elsewhere, (), {
+    return Module.gearloftSave && Module.gearloftSave.problemKind === 'elsewhere' ? 1 : 0;
 });
 EM_JS(void, gearloft_js_persist, (), { Module.gearloftSave.persist(); });
 EM_JS(void, gearloft_js_show_message, (const char* text), { Module.gearloftShowMessage(UTF8ToString(text)); });
@@ -114,11 +119,11 @@ std::unique_ptr<platform::IKeyValueStore> OpenStore(std::string& problem) {
     }
 }
 
-// The line the page shows, in the player's language, when the save cannot be kept: the game plays
+// The lines the page shows, in the player's language, when the save cannot be kept: the game plays
 // on without it.
-std::string SaveUnavailableText() {
+std::string PageText(const char* key) {
     auto* texts = LocalizationManager::Instance;
-    return texts ? texts->GetText(kSaveUnavailableKey) : std::string(kSaveUnavailableKey);
+    return texts ? texts->GetText(key) : std::string(key);
 }
 
 }  // namespace
@@ -222,10 +227,11 @@ int main(int argc, char** argv) {
         gearloft_js_show_message(e.what());
         return 1;
     }
-    gearloft_js_save_message(SaveUnavailableText().c_str());
+    gearloft_js_save_message(PageText(kSaveUnavailableKey).c_str());
     if (page.saveProblem) {
-        engine::Debug::LogWarning("the save cannot be kept in this browser: " + saveProblem);
-        gearloft_js_show_message(SaveUnavailableText().c_str());
+        engine::Debug::LogWarning("the save cannot be kept here: " + saveProblem);
+        const bool elsewhere = gearloft_js_save_open_elsewhere() != 0;
+        gearloft_js_show_message(PageText(elsewhere ? kOpenElsewhereKey : kSaveUnavailableKey).c_str());
     }
 
     // Drawn in the render phase, the browser's input gathered right after, as in the window.
