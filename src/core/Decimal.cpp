@@ -283,7 +283,10 @@ public:
             if (whole > Decimal::kMaxCoefficient) ThrowOverflow();
             return Make(whole, 0, negative);
         }
-        return Make(q, StripTrailingZeros(q, k), negative);
+        // The zeros go first: the coefficient must be read after they are stripped, and the order
+        // in which a call's arguments are evaluated is the compiler's choice.
+        const int scale = StripTrailingZeros(q, k);
+        return Make(q, scale, negative);
     }
 
     // Removes up to `scale` trailing zeros from a 64-bit coefficient; answers the new scale. Halving

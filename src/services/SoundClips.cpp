@@ -235,8 +235,8 @@ Samples TimeTravel(float seconds) {
         {{1.0, 0.4}, {1.006, 0.3}, {0.9935, 0.3}, {2.0, 0.12}}};
     for (const auto& [detune, gain] : voices) {
         AddOscillator(
-            t, 0, length, [sweep, detune](double s) { return sweep(s) * detune; },
-            [envelope, gain](double s) { return gain * envelope(s); }, {{1, 1}, {2, 0.15}});
+            t, 0, length, [sweep, detune = detune](double s) { return sweep(s) * detune; },
+            [envelope, gain = gain](double s) { return gain * envelope(s); }, {{1, 1}, {2, 0.15}});
     }
     AddNoise(
         t, 0, length, [length](double s) { return 3000 + 2000 * std::sin(kPi * s / length); }, 3.0,

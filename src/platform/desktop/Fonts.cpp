@@ -1,7 +1,11 @@
 #include "platform/desktop/Fonts.h"
 
 #include <SDL2/SDL_ttf.h>
+#ifdef __EMSCRIPTEN__
+#include "platform/web/PageFonts.h"  // the page ships its own font files: no fontconfig
+#else
 #include <fontconfig/fontconfig.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -31,6 +35,11 @@ constexpr FaceQuery kQueries[kFaceCount] = {
     {"Symbola", "fonts-symbola", -1},
 };
 
+#ifdef __EMSCRIPTEN__
+bool Lookup(const char* family, bool bold, bool italic, FaceFile& out) {
+    return platform::web::LookupPageFont(family, bold, italic, out);
+}
+#else
 bool SameFamily(FcPattern* match, const char* family) {
     FcChar8* value = nullptr;
     for (int i = 0; FcPatternGetString(match, FC_FAMILY, i, &value) == FcResultMatch; ++i)
@@ -69,6 +78,7 @@ bool Lookup(const char* family, bool bold, bool italic, FaceFile& out) {
     FcPatternDestroy(match);
     return found;
 }
+#endif
 
 char32_t Decode(std::string_view s, size_t& i) {
     auto byte = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
@@ -180,8 +190,10 @@ int g_liveFontSets = 0;
 }  // namespace
 
 FontSet::FontSet() {
+#ifndef __EMSCRIPTEN__
     if (!FcInit())
         throw FontMissingError("fontconfig could not start (is the package fontconfig installed?)");
+#endif
     for (int f = 0; f < kFaceCount; ++f) {
         const FaceQuery& q = kQueries[f];
         FaceFile regular;
@@ -213,7 +225,11 @@ FontSet::~FontSet() {
     for (auto& [key, open] : open_) TTF_CloseFont(open.font);
     open_.clear();
     TTF_Quit();
+#ifndef __EMSCRIPTEN__
     if (--g_liveFontSets == 0) FcFini();
+#else
+    --g_liveFontSets;
+#endif
 }
 
 const FaceFile& FontSet::file(Face face, bool bold, bool italic) const {

@@ -86,7 +86,9 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 point) const {
         if (!TakesTouch(item) || !item.Contains(point)) continue;
         hits.push_back({item.object, item.graphic, item.canvas, item.sortingLayer, item.sortingOrder, i});
     }
-    for (const auto& [id, raycaster] : raycasters_) Guarded("raycaster", [&] { raycaster(point, hits); });
+    // The binding is named again for the lambda: clang 14 (the browser build's) cannot capture it.
+    for (const auto& [id, raycaster] : raycasters_)
+        Guarded("raycaster", [&, &cast = raycaster] { cast(point, hits); });
     return hits;
 }
 
@@ -154,8 +156,8 @@ void EventSystem::Process() {
     // A pointer whose touch vanished without ending (input was reset) ends without a click.
     std::vector<int> lost;
     for (const auto& [id, p] : pointers_) {
-        bool present =
-            std::any_of(touches.begin(), touches.end(), [&](const Touch& t) { return t.fingerId == id; });
+        bool present = std::any_of(touches.begin(), touches.end(),
+                                   [finger = id](const Touch& t) { return t.fingerId == finger; });
         if (!present) lost.push_back(id);
     }
     for (int id : lost)

@@ -1,0 +1,57 @@
+#include "platform/web/PageHooks.h"
+
+#include <emscripten.h>
+
+#include <string>
+
+#include <fmt/format.h>
+
+#include "platform/desktop/WindowFrontEnd.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
+#include "platform/harness/Driver.h"
+#include "platform/ui/Canvas.h"
+#include "platform/engine/Transform.h"
+
+namespace {
+
+constexpr int kGameScene = 1;
+platform::desktop::WindowFrontEnd* g_window = nullptr;
+std::string g_answer;  // the last answer handed to the page (read at once by its script)
+
+}  // namespace
+
+namespace platform::web {
+
+void InstallPageHooks(desktop::WindowFrontEnd& window) { g_window = &window; }
+
+}  // namespace platform::web
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE int gearloft_ready() {
+    engine::Scene* scene = engine::SceneManager::GetActiveScene();
+    return scene && scene->buildIndex() == kGameScene && !engine::SceneManager::loadPending() ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE const char* gearloft_text(const char* name) {
+    engine::GameObject* object = harness::Driver::Find(name);
+    if (!object) return nullptr;
+    g_answer.clear();
+    if (!harness::Driver::TextOf(object, g_answer)) g_answer = "active";  // as the scripts' print says
+    return g_answer.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* gearloft_point(const char* name) {
+    engine::GameObject* object = harness::Driver::Find(name);
+    if (!object || !g_window || !object->rectTransform()) return nullptr;
+    int width = 0, height = 0;
+    g_window->window().DrawableSize(width, height);
+    if (width <= 0 || height <= 0) return nullptr;
+    const auto fit = engine::CanvasViewport::Fit(static_cast<float>(width), static_cast<float>(height));
+    const engine::Vector2 at = fit.CanvasToWindow(object->rectTransform()->worldRect().center(), static_cast<float>(height));
+    g_answer = fmt::format("{} {}", at.x / width, at.y / height);
+    return g_answer.c_str();
+}
+
+}  // extern "C"

@@ -1,0 +1,251 @@
+#!/usr/bin/env node
+// The browser build played in headless Chromium: the page loads from a loopback server, the game
+// gets ready, a finger taps the TIRES card's button, the card's count and the balance show it, the
+// save reaches the browser's storage, and after a reload the progress is back. Screenshots of the
+// page at phone size go to OUT-DIR.
+//   node tests/web/page_test.js PAGE-DIR OUT-DIR       (tests/web/run sets NODE_PATH and Chromium)
+'use strict';
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const puppeteer = require('puppeteer-core');
+const { serve } = require('../../scripts/web/serve.js');
+
+const kPhone = { width: 360, height: 740, deviceScaleFactor: 1, isMobile: true, hasTouch: true };
+const kReadyMs = 60000;  // the first load compiles the WebAssembly in a software renderer's browser
+const kChangeMs = 20000;
+
+const [pageDir, outDir] = process.argv.slice(2);
+const failures = [];
+let passed = 0;
+function check(what, ok, detail) {
+  console.log(`${ok ? 'ok' : 'FAILED'}: ${what}${detail ? ` (${detail})` : ''}`);
+  if (ok) passed += 1;
+  else failures.push(what);
+}
+
+// The balance as a number ("1,234" or "12.5K" read as far as its digits go).
+function amount(text) {
+  if (text == null) return NaN;
+  const m = String(text).replace(/,/g, '').match(/-?\d+(\.\d+)?/);
+  return m ? Number(m[0]) : NaN;
+}
+
+async function untilPage(page, fn, arg, timeout) {
+  try {
+    await page.waitForFunction(fn, { timeout, polling: 100 }, arg);
+    return true;
+  } catch (e) {
+    return false;
+  }
+}
+
+// Where the object NAME comes to rest on the page (widgets slide and pop in), or null.
+async function restingPoint(page, name) {
+  const rests = await untilPage(page, (n) => {
+    const p = window.gearloft.point(n);
+    const box = Module.canvas.getBoundingClientRect();
+    const inside = p && p.x > box.left && p.x < box.right && p.y > box.top && p.y < box.bottom;
+    const last = window.lastPoints && window.lastPoints[n];
+    const still = inside && last && Math.abs(last.x - p.x) < 0.5 && Math.abs(last.y - p.y) < 0.5;
+    window.lastPoints = Object.assign(window.lastPoints || {}, { [n]: p });
+    return still;
+  }, name, kChangeMs);
+  return rests ? page.evaluate((n) => window.gearloft.point(n), name) : null;
+}
+
+async function load(page, url, errors) {
+  const start = Date.now();
+  await page.goto(url, { waitUntil: 'load' });
+  const ready = await untilPage(page, () => window.gearloft && window.gearloft.ready(), null, kReadyMs);
+  return { ready, ms: Date.now() - start, stopped: errors.length > 0 };
+}
+
+// A loopback server with one tuning document, readable from the page's origin.
+function serveTuning() {
+  const http = require('http');
+  const document = JSON.stringify({ earning_data: JSON.stringify(
+    { EARNING_MULTIPLIER: 1.5, SPARK_PLUG_UPDATE_INCREMENT: 0.1, SPARK_PLUG_DEFAULT_PERCENT: 0.2 }) });
+  const server = http.createServer((request, response) => {
+    response.writeHead(200, { 'Content-Type': 'application/json', 'Access-Control-Allow-Origin': '*' });
+    response.end(document);
+  });
+  return new Promise((resolve) => server.listen(0, '127.0.0.1',
+    () => resolve({ server, url: `http://127.0.0.1:${server.address().port}/tuning.json` })));
+}
+
+// A port on which nothing listens (taken and given back at once).
+function freePort() {
+  const net = require('net');
+  return new Promise((resolve) => {
+    const probe = net.createServer().listen(0, '127.0.0.1', () => {
+      const { port } = probe.address();
+      probe.close(() => resolve(port));
+    });
+  });
+}
+
+// Whether the game, told to fetch its tuning from `tuningUrl`, logs a line for each of `patterns`.
+async function tuningSeen(browser, address, tuningUrl, patterns) {
+  const page = await browser.newPage();
+  try {
+    const waiting = new Set(patterns);
+    let seen = false;
+    let resolveSeen;
+    const logged = new Promise((resolve) => { resolveSeen = resolve; });
+    page.on('console', (m) => {
+      for (const pattern of waiting) if (pattern.test(m.text())) waiting.delete(pattern);
+      if (waiting.size === 0 && !seen) {
+        seen = true;
+        resolveSeen();
+      }
+    });
+    await page.evaluateOnNewDocument((url) => { window.gearloftEnvironment = { GEARLOFT_REMOTE_CONFIG_URL: url }; },
+      tuningUrl);
+    await page.goto(address, { waitUntil: 'load' });
+    await Promise.race([logged, new Promise((resolve) => setTimeout(resolve, kReadyMs))]);
+    return seen;
+  } finally {
+    await page.close();
+  }
+}
+
+async function main() {
+  fs.mkdirSync(outDir, { recursive: true });
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'gearloft-page-'));
+  const { server, url } = await serve(pageDir);
+  const tuning = await serveTuning();
+  const closedPort = await freePort();
+  const browser = await puppeteer.launch({
+    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+    headless: 'new',
+    userDataDir: profile,
+    args: ['--no-sandbox', '--enable-unsafe-swiftshader', '--use-angle=swiftshader', '--mute-audio',
+      `--window-size=${kPhone.width},${kPhone.height}`],
+  });
+  try {
+    const page = await browser.newPage();
+    await page.setViewport(kPhone);
+    const errors = [];
+    page.on('console', (m) => {
+      const text = m.text();
+      if (/gearloft stopped|Aborted\(/.test(text)) errors.push(text);
+      if (process.env.GEARLOFT_PAGE_LOG) console.log(`  page: ${text}`);
+    });
+    page.on('pageerror', (e) => errors.push(e.message));
+    const address = `${url}index.html?arg=--consent&arg=yes`;
+
+    const first = await load(page, address, errors);
+    check('the game gets ready', first.ready && !first.stopped, `${first.ms} ms${errors.length ? '; ' + errors[0] : ''}`);
+    if (!first.ready) return;
+    const text = (name) => page.evaluate((n) => window.gearloft.text(n), name);
+    const empty = await untilPage(page, () => window.gearloft.text('TIRES/rangeTextView') === '0', null, kChangeMs);
+    check('the TIRES card starts empty', empty, await text('TIRES/rangeTextView'));
+    await page.screenshot({ path: path.join(outDir, 'page-start.png') });
+
+    // The cards slide in at the start: the button is tapped where it comes to rest on the page.
+    const button = await restingPoint(page, 'TIRES/buttonView');
+    check('the TIRES card\'s button is on the page', button != null, JSON.stringify(button));
+    if (!button) return;
+    const productionBefore = amount(await text('cellPerSecondsTextView'));
+    await page.touchscreen.tap(button.x, button.y);
+    const bought = await untilPage(page, () => window.gearloft.text('TIRES/rangeTextView') === '10', null, kChangeMs);
+    check('a tap on the button adds ten cells to the card', bought, await text('TIRES/rangeTextView'));
+    // The production per second grows by the tyres' share, and the balance with it.
+    const producing = await untilPage(page, (before) => {
+      const m = (window.gearloft.text('cellPerSecondsTextView') || '').replace(/,/g, '').match(/\d+(\.\d+)?/);
+      return m && Number(m[0]) > before;
+    }, productionBefore, kChangeMs);
+    check('the cells produce more each second', producing,
+      `${productionBefore} before, ${await text('cellPerSecondsTextView')} after`);
+    const balance = amount(await text('totalUserCellsTextView'));
+    check('the balance shows what they earn', balance > 0, await text('totalUserCellsTextView'));
+    await page.screenshot({ path: path.join(outDir, 'page-tapped.png') });
+
+    // Kept within a second of the change: wait for a write of the save that began after it.
+    const changedAt = Date.now();
+    const saved = await untilPage(page, (t) => window.gearloft.save().savedAt > t + 50, changedAt, 5000);
+    check('the save reaches the browser\'s storage within a second or so', saved,
+      `${(await page.evaluate(() => window.gearloft.save().savedAt)) - changedAt} ms`);
+
+    const again = await load(page, address, errors);
+    check('the game gets ready again after a reload', again.ready && !again.stopped, `${again.ms} ms`);
+    if (!again.ready) return;
+    // The labels are written by the game's first frames after it is ready.
+    const kept = await untilPage(page, () => window.gearloft.text('TIRES/rangeTextView') === '10', null, kChangeMs);
+    check('the TIRES card keeps its ten cells', kept, await text('TIRES/rangeTextView'));
+    await untilPage(page, () => /[1-9]/.test(window.gearloft.text('totalUserCellsTextView') || ''), null, kChangeMs);
+    const back = amount(await text('totalUserCellsTextView'));
+    check('the balance came back', back >= balance, `${back} after reload, ${balance} before`);
+    check('the page shows no save problem', await page.evaluate(() => document.getElementById('message').hidden));
+
+    // The back key: Escape on a keyboard and the browser's back (a phone's back gesture) both ask
+    // whether to leave; the game's own "no" closes the question.
+    const asked = () => untilPage(page, () => window.gearloft.text('noButton') != null, null, kChangeMs);
+    const closed = () => untilPage(page, () => window.gearloft.text('noButton') == null, null, kChangeMs);
+    await page.keyboard.press('Escape');
+    check('Escape asks whether to leave', await asked());
+    const no = await restingPoint(page, 'noButton');
+    if (process.env.GEARLOFT_PAGE_LOG) console.log('noButton at', JSON.stringify(no));
+    await page.screenshot({ path: path.join(outDir, 'page-leave.png') });
+    if (no) await page.touchscreen.tap(no.x, no.y);
+    check('a tap on "no" closes the question', no != null && await closed());
+    await page.evaluate(() => history.back());
+    check('the browser\'s back asks whether to leave', await asked());
+    check('the page stays where it is', await page.evaluate(() => document.body.dataset.state === 'started'));
+
+    // A second tab on the same save plays without writing it, and says so; the first keeps saving.
+    const second = await browser.newPage();
+    await second.setViewport(kPhone);
+    const secondErrors = [];
+    second.on('pageerror', (e) => secondErrors.push(e.message));
+    const twice = await load(second, address, secondErrors);
+    check('a second tab gets ready too', twice.ready && !twice.stopped, `${twice.ms} ms`);
+    const warning = await second.evaluate(() => {
+      const m = document.getElementById('message');
+      return m.hidden ? null : m.textContent;
+    });
+    check('the second tab says it does not save', warning != null && /another tab/.test(warning), warning);
+    await second.close();
+    await page.screenshot({ path: path.join(outDir, 'page-reloaded.png') });
+
+    // A browser that keeps no data (private mode, no quota): a line says so, and the game plays.
+    const privatePage = await browser.newPage();
+    await privatePage.setViewport(kPhone);
+    const privateErrors = [];
+    privatePage.on('pageerror', (e) => privateErrors.push(e.message));
+    await privatePage.evaluateOnNewDocument(() => {
+      indexedDB.open = () => { throw new DOMException('The user denied permission to access the database.', 'SecurityError'); };
+    });
+    const refused = await load(privatePage, address, privateErrors);
+    check('without storage the game still gets ready', refused.ready && !refused.stopped, `${refused.ms} ms`);
+    const line = await privatePage.evaluate(() => {
+      const m = document.getElementById('message');
+      return m.hidden ? null : m.textContent;
+    });
+    check('without storage the page says the progress cannot be kept', line != null && /progress/.test(line), line);
+    await privatePage.screenshot({ path: path.join(outDir, 'page-no-storage.png') });
+    await privatePage.close();
+
+    // Remote tuning through the browser's fetch: a served document takes effect; an address where
+    // nothing answers leaves the shipped values in force.
+    const tuned = await tuningSeen(browser, address, tuning.url, [/"EARNING_MULTIPLIER":1\.5/]);
+    check('a served tuning document takes effect', tuned);
+    const fallback = await tuningSeen(browser, address, `http://127.0.0.1:${closedPort}/tuning.json`,
+      [/Fetch failure cause: the request failed/, /"EARNING_MULTIPLIER":0\.85/]);
+    check('with no answer the shipped tuning stays', fallback);
+  } finally {
+    tuning.server.close();
+    await browser.close();
+    server.close();
+    fs.rmSync(profile, { recursive: true, force: true });
+  }
+}
+
+main().then(() => {
+  console.log(`${passed} passed, ${failures.length} failed`);
+  process.exit(failures.length ? 1 : 0);
+}, (error) => {
+  console.error(`page test: ${error.stack || error}`);
+  process.exit(1);
+});

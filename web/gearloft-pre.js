@@ -1,0 +1,136 @@
+// Part of gearloft.js (emcc --pre-js): the save's files in the browser. Before the game starts, the
+// files kept in IndexedDB are written into /data, where the store opens them as on a desktop; the game
+// calls persist() at most a second after each change and at once when the page goes to the
+// background, and all the files of /data are written back as one record in one transaction, so the
+// database file and its log are always kept together.
+Module.gearloftSave = (function () {
+  const dbName = 'gearloft', storeName = 'save', recordKey = 'files', folder = '/data';
+  const openTimeoutMs = 4000;
+  // problemKind: '' (kept), 'unavailable' (the browser keeps nothing), 'elsewhere' (another tab has it).
+  const api = { problem: '', problemKind: '', savedAt: 0, saves: 0 };
+  let db = null, readOnly = false, writing = false, again = false, keptStamp = '';
+
+  // One tab writes the save: two would write over each other's progress. The lock is held for the
+  // page's life (the browser lets it go with the page); a tab that cannot have it plays read-only.
+  function holdTabLock() {
+    if (!navigator.locks || !navigator.locks.request) return Promise.resolve(true);
+    return new Promise((resolve) => {
+      navigator.locks.request('gearloft-save', { ifAvailable: true }, (lock) => {
+        resolve(!!lock);
+        return lock ? new Promise(() => {}) : undefined;
+      }).catch(() => resolve(true));
+    });
+  }
+
+  function openDatabase() {
+    return new Promise((resolve, reject) => {
+      let request;
+      try {
+        request = indexedDB.open(dbName, 1);
+      } catch (e) {
+        reject(e);
+        return;
+      }
+      const timer = setTimeout(() => reject(new Error('IndexedDB did not answer')), openTimeoutMs);
+      request.onupgradeneeded = () => request.result.createObjectStore(storeName);
+      request.onsuccess = () => { clearTimeout(timer); resolve(request.result); };
+      request.onerror = () => { clearTimeout(timer); reject(request.error || new Error('IndexedDB refused')); };
+      request.onblocked = () => { clearTimeout(timer); reject(new Error('IndexedDB is held by another tab')); };
+    });
+  }
+
+  function readRecord() {
+    return new Promise((resolve, reject) => {
+      const request = db.transaction(storeName, 'readonly').objectStore(storeName).get(recordKey);
+      request.onsuccess = () => resolve(request.result);
+      request.onerror = () => reject(request.error);
+    });
+  }
+
+  function fileNames() {
+    return FS.readdir(folder).filter((name) => name !== '.' && name !== '..' &&
+      FS.isFile(FS.stat(folder + '/' + name).mode));
+  }
+
+  // Changes whenever a file of the save is written.
+  function stamp() {
+    return fileNames().map((name) => {
+      const s = FS.stat(folder + '/' + name);
+      return name + ':' + s.size + ':' + (s.mtime ? s.mtime.getTime() : 0);
+    }).join('|');
+  }
+
+  function fail(why) {
+    api.problemKind = 'unavailable';
+    api.problem = String(why && why.message ? why.message : why);
+    console.warn('save: ' + api.problem);
+    if (Module.gearloftSaveFailed) Module.gearloftSaveFailed(api.problem);
+  }
+
+  // (Written without async functions and destructuring: emcc's JS optimiser reads an older JavaScript.)
+  api.load = function () {
+    try { FS.mkdir(folder); } catch (e) { /* already there */ }
+    return holdTabLock().then((mine) => {
+      if (!mine) {
+        readOnly = true;
+        api.problemKind = 'elsewhere';
+        api.problem = 'the game is open in another tab, which keeps the save';
+        console.warn('save: ' + api.problem);
+      }
+      return openDatabase();
+    }).then((opened) => {
+      db = opened;
+      return readRecord();
+    }).then((record) => {
+      if (record && record.files) {
+        Object.keys(record.files).forEach((name) => {
+          if (/^[A-Za-z0-9._-]+$/.test(name)) FS.writeFile(folder + '/' + name, record.files[name]);  // our own names only
+        });
+      }
+      keptStamp = stamp();
+    }).catch((e) => {
+      db = null;
+      api.problemKind = 'unavailable';
+      api.problem = 'the browser does not let this page keep data (' + (e && e.message ? e.message : e) + ')';
+      console.warn('save: ' + api.problem);
+    });
+  };
+
+  api.persist = function () {
+    if (!db || readOnly) return;
+    const now = stamp();
+    if (now === keptStamp) return;
+    if (writing) { again = true; return; }
+    const files = {};
+    for (const name of fileNames()) files[name] = FS.readFile(folder + '/' + name);
+    writing = true;
+    let transaction;
+    try {
+      transaction = db.transaction(storeName, 'readwrite');
+      transaction.objectStore(storeName).put({ files: files, savedAt: Date.now() }, recordKey);
+    } catch (e) {
+      writing = false;
+      fail(e);
+      return;
+    }
+    transaction.oncomplete = () => {
+      writing = false;
+      keptStamp = now;
+      api.savedAt = Date.now();
+      api.saves += 1;
+      if (again) { again = false; api.persist(); }
+    };
+    transaction.onabort = transaction.onerror = () => {
+      if (!writing) return;
+      writing = false;
+      fail(transaction.error || 'the save could not be written');
+    };
+  };
+
+  return api;
+})();
+
+Module.preRun = [].concat(Module.preRun || [], function () {
+  addRunDependency('gearloft-save');
+  Module.gearloftSave.load().then(() => removeRunDependency('gearloft-save'));
+});
