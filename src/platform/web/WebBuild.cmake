@@ -40,12 +40,16 @@ target_include_directories(gearloft_web_stb SYSTEM INTERFACE ${GEARLOFT_WEB_PREF
 add_library(gearloft_web_sqlite STATIC IMPORTED)
 set_target_properties(gearloft_web_sqlite PROPERTIES IMPORTED_LOCATION ${GEARLOFT_WEB_PREFIX}/lib/libsqlite3.a
   INTERFACE_INCLUDE_DIRECTORIES ${GEARLOFT_WEB_PREFIX}/include)
+add_library(gearloft_web_zlib STATIC IMPORTED)
+set_target_properties(gearloft_web_zlib PROPERTIES IMPORTED_LOCATION ${GEARLOFT_WEB_PREFIX}/lib/libz.a
+  INTERFACE_INCLUDE_DIRECTORIES ${GEARLOFT_WEB_PREFIX}/include)
 add_library(gearloft_web_media INTERFACE)
 target_include_directories(gearloft_web_media SYSTEM INTERFACE ${GEARLOFT_WEB_PREFIX}/include
   ${GEARLOFT_WEB_PREFIX}/include/SDL2)
 target_link_libraries(gearloft_web_media INTERFACE ${GEARLOFT_WEB_PREFIX}/lib/libSDL2_ttf.a
   ${GEARLOFT_WEB_PREFIX}/lib/libharfbuzz.a ${GEARLOFT_WEB_PREFIX}/lib/libfreetype.a
-  ${GEARLOFT_WEB_PREFIX}/lib/libSDL2_mixer.a ${GEARLOFT_WEB_PREFIX}/lib/libSDL2.a)
+  ${GEARLOFT_WEB_PREFIX}/lib/libSDL2_mixer.a ${GEARLOFT_WEB_PREFIX}/lib/libSDL2.a
+  ${GEARLOFT_WEB_PREFIX}/lib/libz.a)
 
 # --- the same engine, platform interfaces and game as the desktop ---
 gearloft_sources(PLATFORM_SOURCES
@@ -54,7 +58,8 @@ gearloft_sources(PLATFORM_SOURCES
   src/platform/harness)
 add_library(gearloft_platform STATIC ${PLATFORM_SOURCES})
 target_include_directories(gearloft_platform PUBLIC ${GEARLOFT_ROOT}/src)
-target_link_libraries(gearloft_platform PUBLIC fmt::fmt PRIVATE nlohmann_json::nlohmann_json gearloft_warnings)
+target_link_libraries(gearloft_platform PUBLIC fmt::fmt PRIVATE nlohmann_json::nlohmann_json gearloft_web_zlib
+  gearloft_warnings)
 
 gearloft_sources(GAME_SOURCES
   src/core src/app src/gameplay src/boosts src/store src/localization src/services
@@ -66,7 +71,7 @@ target_compile_definitions(gearloft_game PUBLIC GEARLOFT_VERSION="${PROJECT_VERS
 # --- the desktop implementations that serve the browser as they are ---
 set(WEB_DESKTOP_PARTS DesktopWindow Fonts FrameChanges FrameCompose FrameTimes GlApi HouseVideoOverlay
   JsonLinesAnalytics Renderer RendererUi RendererWorld SdlAudio SpriteGenerator SqliteKeyValueStore
-  WindowFrontEnd WindowScreenCapture)
+  VehicleIcons WindowFrontEnd WindowScreenCapture)
 set(WEB_DESKTOP_SOURCES)
 foreach(part IN LISTS WEB_DESKTOP_PARTS)
   list(APPEND WEB_DESKTOP_SOURCES ${GEARLOFT_ROOT}/src/platform/desktop/${part}.cpp)
