@@ -86,7 +86,8 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 point) const {
         if (!TakesTouch(item) || !item.Contains(point)) continue;
         hits.push_back({item.object, item.graphic, item.canvas, item.sortingLayer, item.sortingOrder, i});
     }
-    for (const auto& [id, raycaster] : raycasters_) Guarded("raycaster", [&] { raycaster(point, hits); });
+    // Not a structured binding: clang 14 (the fuzz build) cannot capture one in a lambda.
+    for (const auto& entry : raycasters_) Guarded("raycaster", [&] { entry.second(point, hits); });
     return hits;
 }
 
@@ -154,8 +155,9 @@ void EventSystem::Process() {
     // A pointer whose touch vanished without ending (input was reset) ends without a click.
     std::vector<int> lost;
     for (const auto& [id, p] : pointers_) {
+        const int fingerId = id;  // clang 14 cannot capture the binding itself
         bool present =
-            std::any_of(touches.begin(), touches.end(), [&](const Touch& t) { return t.fingerId == id; });
+            std::any_of(touches.begin(), touches.end(), [&](const Touch& t) { return t.fingerId == fingerId; });
         if (!present) lost.push_back(id);
     }
     for (int id : lost)
