@@ -341,9 +341,10 @@ protected:
             if (dynamic_cast<GamePlayView*>(screen) || dynamic_cast<LoadingView*>(screen)) continue;
             const std::string name = typeid(*screen).name();
             if (dynamic_cast<OfflineEnergyView*>(screen)) {
+                for (int i = 0; i < 10 && ShownScreen(); ++i) UseScreen(*ShownScreen());
                 LeaveUntil(platform::Clock::LocalNow().AddHours(2));
-                driver->Seconds(1);
-                if (!screen->IsScreenActive()) failed.push_back(name + " (not shown after two hours away)");
+                if (!driver->AdvanceUntil([screen] { return screen->IsScreenActive(); }, 10))
+                    failed.push_back(name + " (not shown after two hours away)");
                 for (int i = 0; i < 10 && ShownScreen(); ++i) UseScreen(*ShownScreen());
                 continue;
             }
@@ -450,6 +451,9 @@ TEST_F(LongPlay, DISABLED_AMonthOfPlay) {
                 Megabytes(figures.residentAfterFirstHour), Megabytes(figures.residentPeak),
                 Megabytes(figures.residentEnd), Megabytes(figures.heapAfterFirstHour), Megabytes(figures.heapPeak),
                 Megabytes(figures.heapEnd));
+    std::string kinds;
+    for (const std::string& kind : figures.screensUsed) kinds += " " + kind;
+    std::printf("long play: screens used:%s\n", kinds.c_str());
     std::printf("long play: by day (resident/heap MB):%s\n", figures.trace.c_str());
     EXPECT_GE(days, kDays - 1.0);
     EXPECT_GE(figures.prestiges, 8) << "a prestige every few hours of play";
