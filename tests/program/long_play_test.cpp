@@ -26,8 +26,9 @@
 #include <vector>
 
 #if defined(__SANITIZE_ADDRESS__)
-// The address sanitizer's allocator statistics (its header does not ship with GCC).
+// The address sanitizer's allocator interface (its header does not ship with GCC).
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+extern "C" void __sanitizer_purge_allocator();
 #else
 #include <malloc.h>
 #endif
@@ -56,9 +57,22 @@ constexpr double kSessionSeconds = 30 * 60;
 constexpr double kPrestigeEveryPlayedSeconds = 2.5 * 3600;
 constexpr int kTapsPerVisit = 4;
 constexpr int kSecondsPerSparkTap = 4;
-constexpr double kAllowedGrowthBytes = 6.0 * 1024 * 1024;  // "a few MB"
+// "A few MB": the resident memory after the month against the first hour of play (the first
+// prestige, a restart through the loading scene, adds a step of about 6 MB once in this build), and
+// against the memory after that first prestige, from where it must stay flat; the memory held
+// allocated against the first hour.
+constexpr double kAllowedGrowthBytes = 8.0 * 1024 * 1024;
+constexpr double kAllowedGrowthAfterFirstPrestigeBytes = 3.0 * 1024 * 1024;
+constexpr double kAllowedHeapGrowthBytes = 3.0 * 1024 * 1024;
 
+// Resident memory once the allocator has handed back the free memory it keeps for reuse, so that two
+// readings compare what the program holds rather than what the allocator cached.
 std::size_t ResidentBytes() {
+#if defined(__SANITIZE_ADDRESS__)
+    __sanitizer_purge_allocator();
+#else
+    malloc_trim(0);
+#endif
     long pages = 0, resident = 0;
     std::ifstream("/proc/self/statm") >> pages >> resident;
     return static_cast<std::size_t>(resident) * static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
@@ -104,6 +118,7 @@ struct Figures {
     std::set<std::string> screensUsed;
     double playedSeconds = 0;
     std::size_t residentAfterFirstHour = 0, heapAfterFirstHour = 0;
+    std::size_t residentAfterFirstPrestige = 0;
     std::size_t residentPeak = 0, heapPeak = 0;  // from the first hour on
     std::size_t residentEnd = 0, heapEnd = 0;
     std::vector<std::string> exceptions;  // "Exception in ..." lines the engine logged
@@ -275,6 +290,7 @@ protected:
         ASSERT_TRUE(Press(view->okButton));
         ASSERT_TRUE(driver->AdvanceUntil([] { return Playable(); }, 120)) << "the game did not come back after a prestige";
         if (Db().prestigeData.numberOfTimesPrestigeUsed > before) ++figures.prestiges;
+        if (figures.residentAfterFirstPrestige == 0) figures.residentAfterFirstPrestige = ResidentBytes();
     }
 
     // The engine's log lines since the last look; the exceptions are kept, the rest let go, so a
@@ -333,21 +349,37 @@ protected:
         driver->Frames(2);
     }
 
-    // Every screen the screen manager knows is displayed and hidden again; the offline earnings
-    // screen, which opens only after an absence, through one.
+    // Whatever is open is closed, as the player leaves a screen: its close button or the back key.
+    void CloseScreens() {
+        for (int i = 0; i < 20 && ShownScreen(); ++i) {
+            bool closed = false;
+            for (engine::Button* b : ButtonsBelow(ShownScreen()->gameObject()))
+                if (!closed && Pressable(b) && Closes(b->gameObject()->name())) closed = Press(b);
+            if (!closed) driver->PressEscape();
+            driver->Seconds(0.5);
+        }
+    }
+
+    // The offline earnings screen opens only after an absence: two hours away, then back.
+    bool OfflineScreenOpens() {
+        auto* offline = UIManager::TryGetScreen<OfflineEnergyView>();
+        if (!offline) return false;
+        // A prestige may have just emptied the tyres, and nothing is earned offline before them.
+        for (int i = 0; i < 60; ++i) PlaySecond();
+        CloseScreens();
+        LeaveUntil(platform::Clock::LocalNow().AddHours(2));
+        const bool shown = driver->AdvanceUntil([offline] { return offline->IsScreenActive(); }, 10);
+        CloseScreens();
+        return shown;
+    }
+
+    // Every other screen the screen manager knows is displayed and hidden again.
     std::vector<std::string> ScreensThatDoNotOpen() {
         std::vector<std::string> failed;
         for (BaseScreen* screen : std::vector<BaseScreen*>(UIManager::m_baseScreens)) {
             if (dynamic_cast<GamePlayView*>(screen) || dynamic_cast<LoadingView*>(screen)) continue;
             const std::string name = typeid(*screen).name();
-            if (dynamic_cast<OfflineEnergyView*>(screen)) {
-                for (int i = 0; i < 10 && ShownScreen(); ++i) UseScreen(*ShownScreen());
-                LeaveUntil(platform::Clock::LocalNow().AddHours(2));
-                if (!driver->AdvanceUntil([screen] { return screen->IsScreenActive(); }, 10))
-                    failed.push_back(name + " (not shown after two hours away)");
-                for (int i = 0; i < 10 && ShownScreen(); ++i) UseScreen(*ShownScreen());
-                continue;
-            }
+            if (dynamic_cast<OfflineEnergyView*>(screen)) continue;  // OfflineScreenOpens()
             try {
                 UIScreenManager::UIManagerExtension::Display(screen);
                 driver->Seconds(1);
@@ -428,6 +460,7 @@ TEST_F(LongPlay, DISABLED_AMonthOfPlay) {
         EXPECT_GE(part->data->cellsBoostPerUpgrade, core::Decimal()) << name;
     }
 
+    EXPECT_TRUE(OfflineScreenOpens()) << "the offline earnings screen after two hours away";
     const std::vector<std::string> unopened = ScreensThatDoNotOpen();
     TakeLog();
     EXPECT_TRUE(unopened.empty()) << ::testing::PrintToString(unopened);
@@ -446,9 +479,10 @@ TEST_F(LongPlay, DISABLED_AMonthOfPlay) {
         days, figures.sessions, figures.playedSeconds / 3600, figures.prestiges,
         db.prestigeData.numberOfTimesPrestigeUsed, figures.partTaps, figures.sparkTaps, figures.openings,
         figures.screenTaps, figures.screensUsed.size());
-    std::printf("long play: resident %.1f MB after the first hour, peak %.1f MB, end %.1f MB; live heap %.1f, "
-                "peak %.1f, end %.1f MB\n",
-                Megabytes(figures.residentAfterFirstHour), Megabytes(figures.residentPeak),
+    std::printf("long play: resident %.1f MB after the first hour, %.1f after the first prestige, peak %.1f MB, "
+                "end %.1f MB; live heap %.1f, peak %.1f, end %.1f MB\n",
+                Megabytes(figures.residentAfterFirstHour), Megabytes(figures.residentAfterFirstPrestige),
+                Megabytes(figures.residentPeak),
                 Megabytes(figures.residentEnd), Megabytes(figures.heapAfterFirstHour), Megabytes(figures.heapPeak),
                 Megabytes(figures.heapEnd));
     std::string kinds;
@@ -458,7 +492,9 @@ TEST_F(LongPlay, DISABLED_AMonthOfPlay) {
     EXPECT_GE(days, kDays - 1.0);
     EXPECT_GE(figures.prestiges, 8) << "a prestige every few hours of play";
     EXPECT_LE(Megabytes(figures.residentEnd) - Megabytes(figures.residentAfterFirstHour), Megabytes(kAllowedGrowthBytes));
-    EXPECT_LE(Megabytes(figures.heapEnd) - Megabytes(figures.heapAfterFirstHour), Megabytes(kAllowedGrowthBytes));
+    EXPECT_LE(Megabytes(figures.residentEnd) - Megabytes(figures.residentAfterFirstPrestige),
+              Megabytes(kAllowedGrowthAfterFirstPrestigeBytes));
+    EXPECT_LE(Megabytes(figures.heapEnd) - Megabytes(figures.heapAfterFirstHour), Megabytes(kAllowedHeapGrowthBytes));
 }
 
 // The month runs in a process of its own so that the address sanitizer may keep only a small
