@@ -1,7 +1,10 @@
 #pragma once
 // What the fuzz targets share: a quiet log, a scratch folder in memory for the inputs that arrive as
 // files, and a run of code that may fail only in the ways its contract names.
+#include <signal.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <cstdint>
 #include <cstdlib>
@@ -24,12 +27,27 @@ inline std::string_view AsText(const uint8_t* data, size_t size) {
     return {reinterpret_cast<const char*>(data), size};
 }
 
+// Folders of fuzzing processes that have ended: libFuzzer ends some runs (a time limit, a killed
+// fork worker) without running exit handlers.
+inline void RemoveOrphanedFolders(const std::filesystem::path& base) {
+    const std::string prefix = "gearloft-fuzz-";
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(base, error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind(prefix, 0) != 0) continue;
+        const long pid = std::strtol(name.c_str() + prefix.size(), nullptr, 10);
+        if (pid > 0 && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH)
+            std::filesystem::remove_all(entry.path(), error);
+    }
+}
+
 // One folder for this process, on a memory file system when there is one, removed at exit.
 inline const std::filesystem::path& ScratchFolder() {
     static const std::filesystem::path folder = [] {
         std::error_code error;
         std::filesystem::path base = "/dev/shm";
         if (!std::filesystem::is_directory(base, error)) base = std::filesystem::temp_directory_path();
+        RemoveOrphanedFolders(base);
         std::filesystem::path made = base / ("gearloft-fuzz-" + std::to_string(::getpid()));
         std::filesystem::create_directories(made);
         std::atexit([] {
