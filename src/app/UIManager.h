@@ -56,6 +56,16 @@ public:
     static void Yacht_PartAnalyticsEvents(const std::string&) {}
 
     bool wantsUpdate() const override { return false; }
+
+protected:
+    // The screens go with the manager's object (a prestige or a restart unloads the game scene):
+    // they are forgotten, so that no lookup before the next scene's start hands out a screen that
+    // no longer exists, and no lookup finds them again through the manager on its way out.
+    void OnSingletonDestroy() override {
+        if (Instance == this) Instance = nullptr;
+        m_baseScreens.clear();
+        m_screenMapping.clear();
+    }
 };
 
 class UIManagerExtension {

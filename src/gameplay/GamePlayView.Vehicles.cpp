@@ -380,11 +380,36 @@ void SendAway(GamePlayView* view, GameObject* outgoing, VehicleType outgoingType
                 view->vehicleManager->DestroyCarClone(outgoingType);
             else
                 GameObject::Destroy(outgoing);
-            if (view->ModelFieldOf(outgoingType) == outgoing) view->ModelFieldOf(outgoingType) = nullptr;
+            if (view->ModelFieldOf(outgoingType) == outgoing) {
+                view->ModelFieldOf(outgoingType) = nullptr;
+                view->ForgetMovingParts(outgoingType);
+            }
         });
 }
 
 }  // namespace
+
+void GamePlayView::ForgetMovingParts(VehicleType vehicle) {
+    switch (vehicle) {
+        case VehicleType::SedanCar:
+            leftDoor = rightDoor = bootCar = hoodCar = nullptr;
+            break;
+        case VehicleType::SportsCar:
+            sportsLeftDoor = sportsRightDoor = sportsBootCar = sportsHoodCar = nullptr;
+            break;
+        case VehicleType::RoboCar:
+            autonomousLeftDoor = autonomousRightDoor = nullptr;
+            break;
+        case VehicleType::Helicoper:
+            helicopter_Front_LeftDoor = helicopter_Front_RightDoor = nullptr;
+            helicopter_Rear_LeftDoor = helicopter_Rear_RightDoor = nullptr;
+            helicopter_topRotor = helicopter_tailRotor = nullptr;
+            break;
+        case VehicleType::Motorcycle:
+        case VehicleType::Yatch:
+            break;
+    }
+}
 
 void GamePlayView::CarSelection(GameObject* selectedCar, VehicleInfo* vInfo) {
     if (vInfo == currentCarVehicleInfo) return;

@@ -414,6 +414,9 @@ public:
     int UnlockFlagOf(VehicleType vehicle) const;
     // The created model field of a vehicle.
     engine::GameObject*& ModelFieldOf(VehicleType vehicle);
+    // A vehicle's model is gone: its doors, boot, hood and rotors are no longer there to move (a
+    // banner's delayed door closing would otherwise reach into the freed model).
+    void ForgetMovingParts(VehicleType vehicle);
     const core::CameraAngleDataContainter& CameraAnglesOf(VehicleType vehicle) const;
     // The name of a part without its vehicle suffix ("TIRES_SPORTS" -> "TIRES").
     static std::string ElementNameWithoutVehicle(core::ElementType type);

@@ -39,6 +39,22 @@ protected:
     }
 };
 
+// A prestige unloads the game scene with its screens; until the next scene starts, a lookup (the
+// loading screen's, an ad's reward) finds nothing instead of a screen that was freed.
+TEST_F(ScreenManagerTest, ScreensAreForgottenWhenTheManagerGoes) {
+    GameObject* root = GameObject::Create("UIManager");
+    root->AddComponent<UIManager>();
+    AddScreen<CountingScreen>(root, "Counting");
+    ASSERT_NE(UIManager::TryGetScreen<CountingScreen>(), nullptr);
+
+    GameObject::DestroyImmediate(root);
+
+    EXPECT_EQ(UIManager::Instance, nullptr);
+    EXPECT_TRUE(UIManager::m_baseScreens.empty());
+    EXPECT_EQ(UIManager::TryGetScreen<CountingScreen>(), nullptr);
+    EXPECT_FALSE(UIManager::IsShown<CountingScreen>());
+}
+
 TEST_F(ScreenManagerTest, ScreensAreFoundByTypeAndShownAndHiddenThroughTheirPreparation) {
     GameObject* root = GameObject::Create("UIManager");
     root->AddComponent<UIManager>();

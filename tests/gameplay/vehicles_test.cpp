@@ -400,6 +400,26 @@ TEST_F(VehiclesTest, TheShownModelFliesAwayAndIsDestroyedAsTheNextRises) {
     EXPECT_EQ(TabListeners(), 1);
 }
 
+// A paint part's banner closes the doors when it slides out, seconds later; by then the player may
+// have moved on and the model flown away. The doors of a destroyed model are not touched (they
+// once were: found by the month-long play under the address sanitizer).
+TEST_F(VehiclesTest, DoorsOfAModelThatFlewAwayAreNotClosedLater) {
+    GameObject* sedan = ShowVehicle(VehicleType::SedanCar);
+    // The sedan's moving parts, as its model script hands them to the screen.
+    view->rightDoor = &GameObject::Create("rightDoor", sedan)->transform();
+    view->hoodCar = &GameObject::Create("hoodCar", sedan)->transform();
+    VehicleInfo* info = view->GenerateVehicle(VehicleType::Yatch);
+    view->ModelFieldOf(VehicleType::Yatch) = info->vehilcleInstance;
+    view->CarSelection(info->vehilcleInstance, info);
+    Frames(40);
+    ASSERT_EQ(view->sedanCar, nullptr) << "the sedan has flown away";
+    EXPECT_EQ(view->rightDoor, nullptr);
+    EXPECT_EQ(view->hoodCar, nullptr);
+    view->LockDoors_Sedan();  // what the banner's end does
+    Frames(30);
+    EXPECT_EQ(view->currentCar, info->vehilcleInstance);
+}
+
 TEST_F(VehiclesTest, ASwapTakenOverHalfWayLeavesOnlyTheLastModel) {
     ShowVehicle(VehicleType::SedanCar);
     auto select = [this](VehicleType vehicle) {

@@ -330,13 +330,16 @@ private:
         return true;
     }
 
-    // One letter takes one or two digits, more letters exactly that many.
+    // One letter takes one or two digits, more letters exactly that many. A number beyond every
+    // field's range (a pattern of many 'y' may ask for twenty digits) does not match.
     bool ReadNumber(std::size_t minDigits, std::size_t maxDigits, int& out) {
+        constexpr int kLargestField = 99'999'999;  // above the largest year and seven-digit fraction
         std::size_t count = 0;
         int value = 0;
         while (count < maxDigits && pos_ + count < text_.size() &&
                std::isdigit(static_cast<unsigned char>(text_[pos_ + count]))) {
             value = value * 10 + (text_[pos_ + count] - '0');
+            if (value > kLargestField) return false;
             ++count;
         }
         if (count < minDigits) return false;

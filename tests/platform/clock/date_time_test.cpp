@@ -127,6 +127,18 @@ TEST(DateTime, ParseExactReadsOnlyThePattern) {
     EXPECT_THROW(DateTime::ParseExact("Friday, 05 March 2026", "D"), engine::FormatException);
 }
 
+// A long run of a field's letter asks for that many digits; a number beyond every field is no
+// match (it once overflowed the reader), while leading zeros still read as the year they pad.
+TEST(DateTime, ParseExactRefusesNumbersBeyondEveryField) {
+    const std::string manyYears(20, 'y');
+    DateTime ignored;
+    EXPECT_FALSE(DateTime::TryParseExact(std::string(20, '9'), manyYears, ignored));
+    EXPECT_THROW(DateTime::ParseExact("99999999999999999999", manyYears), engine::FormatException);
+    DateTime padded;
+    ASSERT_TRUE(DateTime::TryParseExact("00000000000000002026", manyYears, padded));
+    EXPECT_EQ(padded.Year(), 2026);
+}
+
 TEST(DateTime, ParseExactOfAZoneGivesLocalTime) {
     testsupport::ScopedTimeZone newYork("America/New_York");
     const DateTime read = DateTime::ParseExact("2026-03-05T19:07:09.0000000Z", "o");
