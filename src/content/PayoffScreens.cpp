@@ -1,0 +1,118 @@
+#include "content/PayoffScreens.h"
+
+#include <string>
+
+#include "content/Widgets.h"
+#include "gameplay/GamePlayView.h"
+#include "gameplay/SparkPayoutView.h"
+#include "gameplay/VehicleCompleteView.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/ParticleSystem.h"
+
+namespace content {
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using namespace theme;
+
+constexpr const char* kVehicleIcons[kVehicleTypeCount] = {"vehicle-sedan", "vehicle-sports",     "vehicle-motorcycle",
+                                                         "vehicle-robo",  "vehicle-helicopter", "vehicle-yacht"};
+// The confetti's colours: the palette's brightest, and the robo car's violet.
+constexpr Color kConfettiColours[] = {palette::primary, palette::cell,    palette::diamond, palette::danger,
+                                      palette::success, palette::secondary, palette::text,  Color::Rgb(0x8E7CF0)};
+constexpr int kConfettiClusters = 10;
+
+// Clusters of confetti spread across the top of the band; the screen drops them as they burst.
+GameObject* BuildConfetti(GameObject* content) {
+    GameObject* confetti = UIObject("confetti", content, {});
+    Stretch(confetti);
+    for (int i = 0; i < kConfettiClusters; ++i) {
+        float x = -310.0f + 620.0f * static_cast<float>(i) / (kConfettiClusters - 1);
+        GameObject* cluster = UIObject("confetti" + std::to_string(i), confetti, {{x, 560}, {10, 10}});
+        auto* particles = cluster->AddComponent<engine::ParticleSystem>();
+        particles->startColor = kConfettiColours[i % std::size(kConfettiColours)];
+        particles->burstCount = 12;
+        particles->startSize = 13;
+        particles->startSpeed = 170;
+        particles->startLifetime = 1.3f;
+        particles->duration = 0.45f;
+        particles->loop = true;
+        particles->playOnAwake = false;
+        cluster->SetActive(false);
+    }
+    return confetti;
+}
+
+// A veil that darkens from `top` to `bottom` alpha; takes no touches.
+void Veil(const std::string& name, GameObject* content, Box box, float top, float bottom) {
+    Decoration(MakeImage(name, content, box,
+                         VerticalGradient(Color::Rgb(0x05080F, top), Color::Rgb(0x05080F, bottom))));
+}
+
+}  // namespace
+
+VehicleCompleteView* BuildVehicleCompleteScreen(GameObject* parent) {
+    auto* view = MakeScreen<VehicleCompleteView>("VehicleCompleteView", parent);
+    GameObject* content = view->contextObject;
+    // The whole screen is the close button; it stays clear over the vehicle, the hero of the moment.
+    engine::Image* backdrop = MakeImage("closeButton", content, {}, nullptr, Color::white().WithAlpha(0));
+    Stretch(backdrop->gameObject());
+    view->closeButton = backdrop->gameObject()->AddComponent<engine::Button>();
+    view->closeButton->transition = engine::Transition::None;
+    Veil("topVeil", content, {{0, 560}, {720, 160}}, 0.7f, 0.0f);
+    Veil("bottomVeil", content, {{0, -330}, {720, 620}}, 0.0f, 0.96f);
+    view->confetti = BuildConfetti(content);
+
+    GameObject* card = UIObject("card", content, {});
+    Stretch(card);
+    card->AddComponent<engine::CanvasGroup>()->blocksRaycasts = false;
+    view->card = card;
+    // The stamp on the turntable's edge, then the name under it.
+    Decoration(MakeImage("stampGlow", card, {{0, -150}, {520, 200}}, Glow(), palette::success.WithAlpha(0.35f)));
+    engine::Image* stamp = Decoration(MakeImage("completeStamp", card, {{0, -150}, {340, 68}},
+                                                RoundedGradient(palette::success, Color::Rgb(0x3A9A3D), 34)));
+    stamp->type = engine::ImageType::Sliced;
+    view->completeText = MakeLabel("completeText", stamp->gameObject(), {{0, 0}, {310, 52}}, TextKey{"Complete_t1", true},
+                                   type::button, palette::textOnPrimary);
+    view->vehicleNameText = MakeLabel("vehicleNameText", card, {{0, -240}, {640, 84}}, "", type::display);
+
+    Decoration(MakeImage("divider", card, {{0, -300}, {360, 3}}, nullptr, palette::outline));
+    MakeLabel("nextGoalCaption", card, {{0, -336}, {560, 34}}, TextKey{"Complete_t2", true}, type::caption,
+              palette::textMuted);
+    engine::Image* goal = Decoration(MakePanel("nextGoal", card, {{0, -420}, {600, 112}}, palette::surfaceRaised));
+    Decoration(MakeImage("nextGoalOutline", goal->gameObject(), {{0, 0}, {600, 112}}, Outline(), palette::primary.WithAlpha(0.6f)))
+        ->type = engine::ImageType::Sliced;
+    view->nextGoalImage = MakeIcon("nextGoalImage", goal->gameObject(), {{-236, 0}, {96, 96}}, kVehicleIcons[1],
+                                   palette::primary);
+    view->nextGoalText = MakeLabel("nextGoalText", goal->gameObject(), {{58, 0}, {440, 92}}, "", type::body,
+                                   palette::text, engine::TextAnchor::MiddleLeft);
+    view->nextGoalText->resizeTextMinSize = 20;
+    for (const char* icon : kVehicleIcons) view->vehicleSprites.push_back(IconSprite(icon, 96));
+    view->prestigeSprite = IconSprite("trophy", 96);
+
+    view->continueText = MakeLabel("continueText", card, {{0, -560}, {560, 48}}, TextKey{"Unlock_t2"}, type::button,
+                                   palette::text);
+    view->continueText->gameObject()->SetActive(false);
+    content->SetActive(false);
+    return view;
+}
+
+void BuildSparkPayout(GamePlayView* view, GameObject* screen) {
+    // Under the balance, where the flying cells land.
+    engine::Image* pill = Decoration(MakePanel("sparkPayout", screen, {{-256, 512}, {190, 58}}, palette::background.WithAlpha(0.88f)));
+    GameObject* badge = pill->gameObject();
+    badge->AddComponent<engine::CanvasGroup>()->blocksRaycasts = false;
+    Decoration(MakeImage("outline", badge, {{0, 0}, {190, 58}}, Outline(), palette::cell.WithAlpha(0.8f)))->type =
+        engine::ImageType::Sliced;
+    MakeIcon("icon", badge, {{-70, 0}, {34, 34}}, "bolt", palette::cell);
+    auto* payout = badge->AddComponent<SparkPayoutView>();
+    payout->badge = badge;
+    payout->amountText = MakeLabel("amountText", badge, {{18, 0}, {140, 50}}, "", 36, palette::cell,
+                                   engine::TextAnchor::MiddleLeft);
+    payout->amountText->resizeTextMinSize = 20;
+    badge->SetActive(false);
+    view->sparkPayoutView = payout;
+}
+
+}  // namespace content
