@@ -23,6 +23,7 @@ namespace {
 
 constexpr const char* kAllowClosingInvoke = "AllowClosing";
 constexpr const char* kHeroTurnInvoke = "StartHeroTurn";
+constexpr const char* kConfettiInvoke = "RainConfetti";
 constexpr float kCardFadeSeconds = 0.35f;
 // The camera takes this long to pull back before the turntable starts (its move would stop the turn).
 constexpr float kHeroTurnDelaySeconds = 0.9f;
@@ -138,7 +139,8 @@ void VehicleCompleteView::PrepareForInAnimation(const UIScreenManager::DataBundl
     SoundController::PlaySound(SoundController::SpinWin);
     if (card) engine::Tween::Alpha(card, 0.0f, 1.0f, kCardFadeSeconds);
     if (!engine::Tween::reducedMotion()) {
-        RainConfetti();
+        // Next frame: the emitters start only once the screen's content is active.
+        Invoke(kConfettiInvoke, [this] { RainConfetti(); }, 0.01f);
         if (card) {
             card->transform().SetLocalScale({0.85f, 0.85f, 1});
             engine::Tween::Scale(card, engine::Vector3::one(), 0.45f).setEase(engine::Ease::easeOutBack);
@@ -152,6 +154,7 @@ void VehicleCompleteView::PrepareForInAnimation(const UIScreenManager::DataBundl
 void VehicleCompleteView::PrepareForOutAnimation(const UIScreenManager::DataBundle* bundle) {
     BaseScreen::PrepareForOutAnimation(bundle);
     CancelInvoke(kAllowClosingInvoke);
+    CancelInvoke(kConfettiInvoke);
     if (closeButton) closeButton->onClick.RemoveListener(this, &VehicleCompleteView::OnClose);
     StopHeroShot();
     if (confetti)
