@@ -21,23 +21,22 @@ constexpr const char* kVehicleIcons[kVehicleTypeCount] = {"vehicle-sedan", "vehi
 // The confetti's colours: the palette's brightest, and the robo car's violet.
 constexpr Color kConfettiColours[] = {palette::primary, palette::cell,    palette::diamond, palette::danger,
                                       palette::success, palette::secondary, palette::text,  Color::Rgb(0x8E7CF0)};
-constexpr int kConfettiClusters = 10;
+constexpr int kConfettiClusters = 14;
 
 // Clusters of confetti spread across the top of the band; the screen drops them as they burst.
 GameObject* BuildConfetti(GameObject* content) {
     GameObject* confetti = UIObject("confetti", content, {});
     Stretch(confetti);
     for (int i = 0; i < kConfettiClusters; ++i) {
-        float x = -310.0f + 620.0f * static_cast<float>(i) / (kConfettiClusters - 1);
-        GameObject* cluster = UIObject("confetti" + std::to_string(i), confetti, {{x, 560}, {10, 10}});
+        float x = -320.0f + 640.0f * static_cast<float>(i) / (kConfettiClusters - 1);
+        GameObject* cluster = UIObject("confetti" + std::to_string(i), confetti, {{x, 600}, {10, 10}});
         auto* particles = cluster->AddComponent<engine::ParticleSystem>();
         particles->startColor = kConfettiColours[i % std::size(kConfettiColours)];
-        particles->burstCount = 12;
+        particles->burstCount = 16;
         particles->startSize = 13;
-        particles->startSpeed = 170;
-        particles->startLifetime = 1.3f;
-        particles->duration = 0.45f;
-        particles->loop = true;
+        particles->startSpeed = 130;
+        particles->startLifetime = 2.2f;  // the screen lets each cluster fall for as long
+        particles->duration = 0.1f;
         particles->playOnAwake = false;
         cluster->SetActive(false);
     }
@@ -61,29 +60,26 @@ VehicleCompleteView* BuildVehicleCompleteScreen(GameObject* parent) {
     view->closeButton = backdrop->gameObject()->AddComponent<engine::Button>();
     view->closeButton->transition = engine::Transition::None;
     Veil("topVeil", content, {{0, 560}, {720, 160}}, 0.7f, 0.0f);
-    Veil("bottomVeil", content, {{0, -330}, {720, 620}}, 0.0f, 0.96f);
+    // The lower half goes dark behind the words, so the cards under it do not show through.
+    Veil("bottomFade", content, {{0, -110}, {720, 120}}, 0.0f, 0.97f);
+    Veil("bottomVeil", content, {{0, -420}, {720, 500}}, 0.97f, 0.98f);
     view->confetti = BuildConfetti(content);
 
     GameObject* card = UIObject("card", content, {});
     Stretch(card);
     card->AddComponent<engine::CanvasGroup>()->blocksRaycasts = false;
     view->card = card;
-    // The stamp on the turntable's edge, then the name under it.
-    Decoration(MakeImage("stampGlow", card, {{0, -150}, {520, 200}}, Glow(), palette::success.WithAlpha(0.35f)));
-    engine::Image* stamp = Decoration(MakeImage("completeStamp", card, {{0, -150}, {340, 68}},
-                                                RoundedGradient(palette::success, Color::Rgb(0x3A9A3D), 34)));
-    stamp->type = engine::ImageType::Sliced;
-    view->completeText = MakeLabel("completeText", stamp->gameObject(), {{0, 0}, {310, 52}}, TextKey{"Complete_t1", true},
-                                   type::button, palette::textOnPrimary);
-    view->vehicleNameText = MakeLabel("vehicleNameText", card, {{0, -240}, {640, 84}}, "", type::display);
-
-    Decoration(MakeImage("divider", card, {{0, -300}, {360, 3}}, nullptr, palette::outline));
-    MakeLabel("nextGoalCaption", card, {{0, -336}, {560, 34}}, TextKey{"Complete_t2", true}, type::caption,
+    // The name as the headline, "complete" glowing under it: words, not a button.
+    view->vehicleNameText = MakeLabel("vehicleNameText", card, {{0, -215}, {640, 84}}, "", type::display);
+    Decoration(MakeImage("completeGlow", card, {{0, -285}, {560, 150}}, Glow(), palette::success.WithAlpha(0.3f)));
+    view->completeText = MakeLabel("completeText", card, {{0, -285}, {600, 60}}, TextKey{"Complete_t1", true},
+                                   type::title, palette::success);
+    Decoration(MakeImage("divider", card, {{0, -338}, {300, 2}}, nullptr, palette::outline));
+    MakeLabel("nextGoalCaption", card, {{0, -370}, {560, 34}}, TextKey{"Complete_t2", true}, type::caption,
               palette::textMuted);
-    engine::Image* goal = Decoration(MakePanel("nextGoal", card, {{0, -420}, {600, 112}}, palette::surfaceRaised));
-    Decoration(MakeImage("nextGoalOutline", goal->gameObject(), {{0, 0}, {600, 112}}, Outline(), palette::primary.WithAlpha(0.6f)))
-        ->type = engine::ImageType::Sliced;
-    view->nextGoalImage = MakeIcon("nextGoalImage", goal->gameObject(), {{-236, 0}, {96, 96}}, kVehicleIcons[1],
+    engine::Image* goal =
+        Decoration(MakePanel("nextGoal", card, {{0, -445}, {600, 104}}, palette::surfaceRaised.WithAlpha(0.7f)));
+    view->nextGoalImage = MakeIcon("nextGoalImage", goal->gameObject(), {{-226, 0}, {96, 96}}, kVehicleIcons[1],
                                    palette::primary);
     view->nextGoalText = MakeLabel("nextGoalText", goal->gameObject(), {{58, 0}, {440, 92}}, "", type::body,
                                    palette::text, engine::TextAnchor::MiddleLeft);
@@ -91,7 +87,7 @@ VehicleCompleteView* BuildVehicleCompleteScreen(GameObject* parent) {
     for (const char* icon : kVehicleIcons) view->vehicleSprites.push_back(IconSprite(icon, 96));
     view->prestigeSprite = IconSprite("trophy", 96);
 
-    view->continueText = MakeLabel("continueText", card, {{0, -560}, {560, 48}}, TextKey{"Unlock_t2"}, type::button,
+    view->continueText = MakeLabel("continueText", card, {{0, -575}, {560, 48}}, TextKey{"Unlock_t2"}, type::button,
                                    palette::text);
     view->continueText->gameObject()->SetActive(false);
     content->SetActive(false);

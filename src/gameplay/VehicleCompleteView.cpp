@@ -27,8 +27,10 @@ constexpr const char* kConfettiInvoke = "RainConfetti";
 constexpr float kCardFadeSeconds = 0.35f;
 // The camera takes this long to pull back before the turntable starts (its move would stop the turn).
 constexpr float kHeroTurnDelaySeconds = 0.9f;
-constexpr float kConfettiFallSeconds = 2.6f;
-constexpr float kConfettiFallDistance = 760;
+// The clusters burst this high, one after another, and fall this far while their pieces fade.
+constexpr float kConfettiTopY = 600;
+constexpr float kConfettiStagger = 0.09f;
+constexpr float kConfettiFallDistance = 560;
 
 // The vehicles' names in the language table, in building order.
 constexpr const char* kNameKeys[kVehicleTypeCount] = {"Sedan_title_1",     "Sports_Car_title_1",
@@ -41,6 +43,14 @@ std::string NameOf(VehicleType vehicle) {
 
 void SetShown(engine::GameObject* object, bool shown) {
     if (object) object->SetActive(shown);
+}
+
+void Pop(engine::Text* label, float fromScale, float delay) {
+    if (!label) return;
+    engine::GameObject* o = label->gameObject();
+    engine::Tween::Cancel(o);
+    o->transform().SetLocalScale({fromScale, fromScale, 1});
+    engine::Tween::Scale(o, engine::Vector3::one(), 0.45f).setDelay(delay).setEase(engine::Ease::easeOutBack);
 }
 
 // The object the drag turns and the turntable spins: the parent of the vehicle's model parent.
@@ -141,10 +151,9 @@ void VehicleCompleteView::PrepareForInAnimation(const UIScreenManager::DataBundl
     if (!engine::Tween::reducedMotion()) {
         // Next frame: the emitters start only once the screen's content is active.
         Invoke(kConfettiInvoke, [this] { RainConfetti(); }, 0.01f);
-        if (card) {
-            card->transform().SetLocalScale({0.85f, 0.85f, 1});
-            engine::Tween::Scale(card, engine::Vector3::one(), 0.45f).setEase(engine::Ease::easeOutBack);
-        }
+        // The name lands, then "complete" pops under it.
+        Pop(vehicleNameText, 1.35f, 0.0f);
+        Pop(completeText, 0.0f, 0.18f);
     }
     StartHeroShot(vehicle_);
     CancelInvoke(kAllowClosingInvoke);
@@ -158,8 +167,10 @@ void VehicleCompleteView::PrepareForOutAnimation(const UIScreenManager::DataBund
     if (closeButton) closeButton->onClick.RemoveListener(this, &VehicleCompleteView::OnClose);
     StopHeroShot();
     if (confetti)
-        for (engine::ParticleSystem* emitter : confetti->GetComponentsInChildren<engine::ParticleSystem>(true))
+        for (engine::ParticleSystem* emitter : confetti->GetComponentsInChildren<engine::ParticleSystem>(true)) {
+            engine::Tween::Cancel(emitter->gameObject());
             emitter->Stop();
+        }
 }
 
 void VehicleCompleteView::AllowClosing() {
@@ -210,21 +221,24 @@ void VehicleCompleteView::StopHeroShot() {
 
 void VehicleCompleteView::RainConfetti() {
     if (!confetti) return;
-    int i = 0;
-    for (engine::ParticleSystem* emitter : confetti->GetComponentsInChildren<engine::ParticleSystem>(true)) {
+    const auto emitters = confetti->GetComponentsInChildren<engine::ParticleSystem>(true);
+    const int count = static_cast<int>(emitters.size());
+    for (int i = 0; i < count; ++i) {
+        engine::ParticleSystem* emitter = emitters[static_cast<size_t>(i)];
         engine::GameObject* o = emitter->gameObject();
         engine::RectTransform* rt = o->rectTransform();
         if (!rt) continue;
-        // Each cluster starts above the band at its own height and bursts as it falls.
-        float startY = 560.0f + 60.0f * static_cast<float>(i % 3);
+        // Each cluster bursts above the band and falls as it spreads and fades; they go off in a
+        // scattered order, not as a sweep from one side.
+        float startY = kConfettiTopY + 50.0f * static_cast<float>(i % 3);
+        float delay = kConfettiStagger * static_cast<float>((i * 5) % count);
         rt->anchoredPosition.y = startY;
         o->SetActive(true);
         emitter->Stop();
-        emitter->Play();
         engine::Tween::Cancel(o);
-        engine::Tween::MoveAnchoredY(o, startY - kConfettiFallDistance, kConfettiFallSeconds)
-            .setDelay(0.12f * static_cast<float>(i))
+        engine::Tween::DelayedCall(o, delay, [emitter] { emitter->Play(); });
+        engine::Tween::MoveAnchoredY(o, startY - kConfettiFallDistance, emitter->startLifetime)
+            .setDelay(delay)
             .setEase(engine::Ease::easeInQuad);
-        ++i;
     }
 }

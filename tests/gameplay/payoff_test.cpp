@@ -182,12 +182,11 @@ TEST_F(PayoffTest, ConfettiAndTheTurnOnlyWithoutReducedMotion) {
         services::PlayerOptions::SetReducedMotion(reduced);
         Turntable()->rate = 0;
         Celebration()->Celebrate(VehicleType::SedanCar);
-        driver->Frames(2);
+        driver->Seconds(1.3);
         if (reduced)
             EXPECT_EQ(PlayingConfetti(), 0);
         else
             EXPECT_GT(PlayingConfetti(), 5);
-        driver->Seconds(1.2);
         // The card has faded in either way.
         EXPECT_FLOAT_EQ(Celebration()->card->GetComponent<engine::CanvasGroup>()->alpha, 1.0f);
         EXPECT_FLOAT_EQ(Turntable()->rate, reduced ? 0.0f : VehicleCompleteView::kHeroTurnRate);
