@@ -96,15 +96,15 @@ VehicleCompleteView* BuildVehicleCompleteScreen(GameObject* parent) {
 
 void BuildSparkPayout(GamePlayView* view, GameObject* screen) {
     // Under the balance, where the flying cells land.
-    engine::Image* pill = Decoration(MakePanel("sparkPayout", screen, {{-256, 512}, {190, 58}}, palette::background.WithAlpha(0.88f)));
+    engine::Image* pill = Decoration(MakePanel("sparkPayout", screen, {{-262, 516}, {180, 52}}, palette::background.WithAlpha(0.88f)));
     GameObject* badge = pill->gameObject();
     badge->AddComponent<engine::CanvasGroup>()->blocksRaycasts = false;
-    Decoration(MakeImage("outline", badge, {{0, 0}, {190, 58}}, Outline(), palette::cell.WithAlpha(0.8f)))->type =
+    Decoration(MakeImage("outline", badge, {{0, 0}, {180, 52}}, Outline(), palette::cell.WithAlpha(0.8f)))->type =
         engine::ImageType::Sliced;
-    MakeIcon("icon", badge, {{-70, 0}, {34, 34}}, "bolt", palette::cell);
+    MakeIcon("icon", badge, {{-64, 0}, {32, 32}}, "bolt", palette::cell);
     auto* payout = badge->AddComponent<SparkPayoutView>();
     payout->badge = badge;
-    payout->amountText = MakeLabel("amountText", badge, {{18, 0}, {140, 50}}, "", 36, palette::cell,
+    payout->amountText = MakeLabel("amountText", badge, {{18, 0}, {130, 46}}, "", 34, palette::cell,
                                    engine::TextAnchor::MiddleLeft);
     payout->amountText->resizeTextMinSize = 20;
     badge->SetActive(false);

@@ -98,7 +98,7 @@ UnlockVehicleView* BuildUnlockVehicle(GameObject* parent) {
     // The picture hangs from the top of its stage; its height below the top depends on the sprite.
     GameObject* stage = UIObject("stage", card, {{0, 100}, {600, 340}});
     Decoration(MakeImage("glow", stage, {{0, -20}, {620, 420}}, Glow(), palette::primary.WithAlpha(0.5f)));
-    Decoration(MakeImage("floorShadow", stage, {{0, -150}, {420, 40}}, Glow(), Color::Rgb(0x000000, 0.55f)));
+    Decoration(MakeImage("floorShadow", stage, {{0, -92}, {400, 34}}, Glow(), Color::Rgb(0x000000, 0.55f)));
     view->sportsCarSprite = IconSprite("vehicle-sports", kVehicleSpriteSize);
     view->motorcycleSprite = IconSprite("vehicle-motorcycle", kVehicleSpriteSize);
     view->autonomousCarSprite = IconSprite("vehicle-robo", kVehicleSpriteSize);

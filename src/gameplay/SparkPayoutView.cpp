@@ -1,6 +1,7 @@
 #include "gameplay/SparkPayoutView.h"
 
 #include "core/Decimal.h"
+#include "core/NumberFormat.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
@@ -52,5 +53,10 @@ void SparkPayoutView::Finish() {
 
 void SparkPayoutView::Write(const MyCurrancy::Coin& amount) {
     shown_ = amount;
-    if (amountText) amountText->text = "<b>+" + amount.ToStringInCurrancy() + "</b>";
+    if (amountText) amountText->text = "<b>+" + Format(amount) + "</b>";
+}
+
+std::string SparkPayoutView::Format(const MyCurrancy::Coin& amount) {
+    if (amount.CompareTo(MyCurrancy::Coin(100)) < 0) return core::FormatNumber(amount.Value(), "0.#");
+    return amount.ToStringInCurrancy();
 }

@@ -5,6 +5,8 @@
 // count always ends on exactly the cells the run paid.
 //
 //   sparkPayoutView->Add(paid);
+#include <string>
+
 #include "core/Coin.h"
 #include "platform/engine/Component.h"
 #include "platform/tween/Tween.h"
@@ -27,6 +29,10 @@ public:
     // The run's total so far, and what the badge shows now.
     const MyCurrancy::Coin& total() const { return total_; }
     bool showing() const { return showing_; }
+
+    // How an amount reads on the badge: the cell display, with a tenth kept below 100 so the
+    // first taps' fractions of a cell do not read "+0".
+    static std::string Format(const MyCurrancy::Coin& amount);
 
     bool wantsUpdate() const override { return false; }
 

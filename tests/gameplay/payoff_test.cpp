@@ -238,7 +238,7 @@ TEST_F(PayoffTest, TheSparkCountUpAddsARunOfTapsAndEndsOnExactlyWhatWasPaid) {
     }
     const MyCurrancy::Coin paid = View().sparkEarned - earnedBefore;
     ASSERT_GT(paid.Value().ToDouble(), 0.0);
-    const std::string final = "<b>+" + paid.ToStringInCurrancy() + "</b>";
+    const std::string final = "<b>+" + SparkPayoutView::Format(paid) + "</b>";
     // Still counting: below the total.
     EXPECT_TRUE(ActiveObject("sparkPayout"));
     EXPECT_NE(TextOf("sparkPayout/amountText"), final);
