@@ -203,6 +203,7 @@ void VehicleCompleteView::StartHeroShot(VehicleType vehicle) {
            [this, vehicle] {
                if (!IsScreenActive() || !GamePlayView::Instance) return;
                if (ConstantRotation* spin = TurntableOf(*GamePlayView::Instance, vehicle)) {
+                   if (!heroTurning_) turntableSlowDown_ = spin->slowDown;
                    spin->slowDown = 0;
                    spin->rate = kHeroTurnRate;
                    heroTurning_ = true;
@@ -215,8 +216,8 @@ void VehicleCompleteView::StopHeroShot() {
     CancelInvoke(kHeroTurnInvoke);
     if (!heroTurning_ || !GamePlayView::Instance) return;
     heroTurning_ = false;
-    // Let the turn die away as after a drag, instead of stopping dead.
-    if (ConstantRotation* spin = TurntableOf(*GamePlayView::Instance, vehicle_)) spin->slowDown = 0.9f;
+    // The turntable's own slow-down comes back: the turn dies away as after a flick.
+    if (ConstantRotation* spin = TurntableOf(*GamePlayView::Instance, vehicle_)) spin->slowDown = turntableSlowDown_;
 }
 
 void VehicleCompleteView::RainConfetti() {

@@ -81,5 +81,6 @@ private:
     long shownInFrame_ = -1;
     bool filled_ = false;
     bool heroTurning_ = false;
+    float turntableSlowDown_ = 0;  // the turntable's own, given back when the hero shot ends
     VehicleType vehicle_ = VehicleType::SedanCar;
 };

@@ -177,6 +177,7 @@ TEST_F(PayoffTest, TheNextGoalIsTheNextLockedVehicleThenTheNextUnfinishedThenPre
 
 TEST_F(PayoffTest, ConfettiAndTheTurnOnlyWithoutReducedMotion) {
     Fill(VehicleType::SedanCar, false);
+    const float slowDown = Turntable()->slowDown;
     for (bool reduced : {false, true}) {
         SCOPED_TRACE(reduced ? "reduced motion" : "full motion");
         services::PlayerOptions::SetReducedMotion(reduced);
@@ -194,6 +195,8 @@ TEST_F(PayoffTest, ConfettiAndTheTurnOnlyWithoutReducedMotion) {
         driver->Seconds(0.6);
         ASSERT_FALSE(CelebrationShown());
         EXPECT_EQ(PlayingConfetti(), 0);
+        // The turn dies away as a flick does, and later flicks still do.
+        EXPECT_FLOAT_EQ(Turntable()->slowDown, slowDown);
     }
     services::PlayerOptions::SetReducedMotion(false);
 }
