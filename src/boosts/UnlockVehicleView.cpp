@@ -64,7 +64,13 @@ void UnlockVehicleView::TaptoContinueGame() {
         label->SetActive(true);
         label->transform().SetLocalScale(engine::Vector3::zero());
         engine::Tween::Scale(label, engine::Vector3::one(), kContinueScaleSeconds)
-            .setEase(engine::Ease::easeOutBounce);
+            .setEase(engine::Ease::easeOutBounce)
+            .setOnComplete([label] {
+                // Then a slow breath, a fade that stays with reduced motion, so the eye finds it.
+                engine::Tween::Alpha(label, 1.0f, 0.5f, 0.9f)
+                    .setEase(engine::Ease::easeInOutQuad)
+                    .setLoopPingPong();
+            });
     }
     if (closeButton) closeButton->interactable = true;
 }
@@ -82,7 +88,11 @@ void UnlockVehicleView::PrepareForInAnimation(const UIScreenManager::DataBundle*
         closeButton->onClick.AddListener(this, &UnlockVehicleView::OnClose);
         closeButton->interactable = false;
     }
-    if (continueText) continueText->gameObject()->SetActive(false);
+    if (continueText) {
+        engine::Tween::Cancel(continueText->gameObject());
+        continueText->gameObject()->SetActive(false);
+        continueText->color.a = 1;
+    }
 }
 
 void UnlockVehicleView::PrepareForOutAnimation(const UIScreenManager::DataBundle* bundle) {

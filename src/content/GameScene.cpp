@@ -25,6 +25,7 @@
 #include "boosts/UnlockVehicleView.h"
 #include "content/BoostScreens.h"
 #include "content/OfflinePrestigeScreens.h"
+#include "content/PayoffScreens.h"
 #include "content/PopupScreens.h"
 #include "content/RewardScreens.h"
 #include "content/SettingsScreen.h"
@@ -45,6 +46,7 @@
 #include "gameplay/ArrowScrollEffect.h"
 #include "gameplay/ButtonSelection.h"
 #include "gameplay/GamePlayView.h"
+#include "gameplay/VehicleCompleteView.h"
 #include "gameplay/GameTutorials.h"
 #include "gameplay/InputManager.h"
 #include "gameplay/MenuButtonColorEffect.h"
@@ -730,6 +732,7 @@ GameSceneObjects BuildGameScene(engine::Scene&) {
     GameObject* unlockArea = nullptr;
     BuildCardStrip(view, screen, unlockArea);
     BuildTopBar(view, screen);
+    BuildSparkPayout(view, screen);
     BuildTabBar(view, screen, tutorials);
     BuildUpgradeHeader(view, screen);
     GameObject* upgradeArea = UIObject("upgradeArea", screen, {{0, -45}, {720, 1030}});
@@ -760,6 +763,7 @@ GameSceneObjects BuildGameScene(engine::Scene&) {
     // Below the popups and the language screen, which open above it.
     SettingView* settings = BuildSettingsScreen(overlays);
     input->uiObjects.push_back(settings->contextObject);
+    input->uiObjects.push_back(BuildVehicleCompleteScreen(overlays)->contextObject);
     PopupScreens popups = BuildPopupScreens(overlays);
     BuildDebugScreen(view, overlays);
     input->uiObjects.push_back(BuildLanguageScreen(overlays)->contextObject);

@@ -80,7 +80,8 @@ PopupView* BuildPopup(GameObject* parent) {
 
 // ---------------------------------------------------------------- the vehicle-unlocked screen
 
-constexpr float kVehicleSpriteSize = 240;
+// The pictures are drawn this wide; each vehicle's own side view fills most of it.
+constexpr float kVehicleSpriteSize = 400;
 
 UnlockVehicleView* BuildUnlockVehicle(GameObject* parent) {
     auto* view = MakeScreen<UnlockVehicleView>("UnlockVehicleView", parent);
@@ -91,17 +92,18 @@ UnlockVehicleView* BuildUnlockVehicle(GameObject* parent) {
     view->closeButton = scrim->gameObject()->AddComponent<engine::Button>();
     view->closeButton->transition = engine::Transition::None;
 
-    GameObject* card = Decoration(MakePanel("card", content, {{0, 0}, {600, 720}}))->gameObject();
-    MakeLabel("headerText", card, {{0, 300}, {520, 48}}, TextKey{"Unlock_t1"}, type::body, palette::primary);
+    GameObject* card = Decoration(MakePanel("card", content, {{0, 0}, {640, 760}}))->gameObject();
+    MakeLabel("headerText", card, {{0, 320}, {560, 48}}, TextKey{"Unlock_t1", true}, type::body, palette::primary);
 
     // The picture hangs from the top of its stage; its height below the top depends on the sprite.
-    GameObject* stage = UIObject("stage", card, {{0, 100}, {560, 340}});
-    Decoration(MakeImage("glow", stage, {{0, 30}, {460, 460}}, Glow(), palette::primary.WithAlpha(0.45f)));
-    view->sportsCarSprite = IconSprite("car", kVehicleSpriteSize);
-    view->motorcycleSprite = IconSprite("motorcycle", kVehicleSpriteSize);
-    view->autonomousCarSprite = IconSprite("bus", kVehicleSpriteSize);
-    view->helicopterSprite = IconSprite("helicopter", kVehicleSpriteSize);
-    view->yachtSprite = IconSprite("ship", kVehicleSpriteSize);
+    GameObject* stage = UIObject("stage", card, {{0, 100}, {600, 340}});
+    Decoration(MakeImage("glow", stage, {{0, -20}, {620, 420}}, Glow(), palette::primary.WithAlpha(0.5f)));
+    Decoration(MakeImage("floorShadow", stage, {{0, -92}, {400, 34}}, Glow(), Color::Rgb(0x000000, 0.55f)));
+    view->sportsCarSprite = IconSprite("vehicle-sports", kVehicleSpriteSize);
+    view->motorcycleSprite = IconSprite("vehicle-motorcycle", kVehicleSpriteSize);
+    view->autonomousCarSprite = IconSprite("vehicle-robo", kVehicleSpriteSize);
+    view->helicopterSprite = IconSprite("vehicle-helicopter", kVehicleSpriteSize);
+    view->yachtSprite = IconSprite("vehicle-yacht", kVehicleSpriteSize);
     engine::Image* vehicle =
         Decoration(MakeImage("vehicleImage", stage, {}, view->sportsCarSprite, palette::text));
     engine::RectTransform* rt = vehicle->rectTransform();
@@ -111,13 +113,14 @@ UnlockVehicleView* BuildUnlockVehicle(GameObject* parent) {
     vehicle->preserveAspect = true;
     view->vehicleImage = vehicle;
 
-    engine::Image* bar = Decoration(MakeImage("vehicleBarImage", card, {{0, -110}, {520, 104}},
-                                              RoundedGradient(palette::secondary, palette::secondaryDark)));
-    view->vehicleBarImage = bar;
+    // The name is the headline; the vehicle's colour runs under it as a short rule, so nothing
+    // on the card looks like a button but the whole card continues.
     view->vehicleNameText =
-        MakeLabel("vehicleNameText", bar->gameObject(), {{0, 0}, {480, 72}}, "", type::title);
-    view->continueText = MakeLabel("continueText", card, {{0, -250}, {480, 44}}, TextKey{"Unlock_t2"},
-                                   type::body, palette::textMuted);
+        MakeLabel("vehicleNameText", card, {{0, -110}, {580, 72}}, "", type::title);
+    view->vehicleBarImage = Decoration(MakeImage("vehicleBarImage", card, {{0, -168}, {200, 12}},
+                                                 RoundedGradient(palette::secondary, palette::secondaryDark, 6)));
+    view->continueText = MakeLabel("continueText", card, {{0, -290}, {560, 52}}, TextKey{"Unlock_t2"},
+                                   type::button, palette::text);
     view->continueText->gameObject()->SetActive(false);
     content->SetActive(false);
     return view;

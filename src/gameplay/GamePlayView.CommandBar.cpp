@@ -25,6 +25,7 @@
 #include "gameplay/GameTutorials.h"
 #include "gameplay/InputManager.h"
 #include "gameplay/MenuButtonColorEffect.h"
+#include "gameplay/SparkPayoutView.h"
 #include "platform/engine/Exceptions.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
@@ -79,8 +80,11 @@ void GamePlayView::OnSparkPlugButtonClicked() {
         engine::Vector3 position = origin->transform().position();
         position.x -= 0.35f;
         uiEffects->DoImageEffectForButtonClick(unitSpriteView, position);
-        if (paid) uiEffects->DoCostTextEffectForButtonClick("+" + paid->ToStringInCurrancy(), position);
+        // The payout counts up by the balance; the small floating text is the fallback without it.
+        if (paid && !sparkPayoutView)
+            uiEffects->DoCostTextEffectForButtonClick("+" + paid->ToStringInCurrancy(), position);
     }
+    if (paid && sparkPayoutView) sparkPayoutView->Add(*paid);
     if (tutorials) tutorials->CompleteSparkPlugTutorial();
 }
 

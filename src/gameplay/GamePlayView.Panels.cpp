@@ -2,9 +2,11 @@
 // activation, affordability, and opening a panel.
 #include <algorithm>
 #include <cctype>
+#include <optional>
 
 #include "app/EffectsUtil.h"
 #include "app/UIEffects.h"
+#include "app/UIManager.h"
 #include "core/CurrancyConvertor.h"
 #include "core/GameData.h"
 #include "core/GameDatabase.h"
@@ -14,8 +16,10 @@
 #include "gameplay/GameTutorials.h"
 #include "gameplay/MenuButtonColorEffect.h"
 #include "gameplay/ScrollViewElementItemView.h"
+#include "gameplay/VehicleCompleteView.h"
 #include "gameplay/VehicleSelectionPanel.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Shown.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -223,15 +227,28 @@ void GamePlayView::OnCellAddButtonClicked(ScrollViewElementItemView* row, core::
         // The first real progress on the motorcycle is when we ask for a review.
         ShareAndContact::AskGameReview();
     }
+    bool partCompleted = false;
     if (gameManager->CheckIsCompleted(part)) {
         gameManager->MaskAsCompleted(part);
         HapticTouchManager::HeavyHapticTouch();
+        partCompleted = true;
     }
 
     gameManager->CalCulateCellGenerationPerSecond();
     gameManager->UpdateCellMultiplier(gameManager->cellAddMultiplier);
     gameDatabase->SaveGameData();
     RefreshWholeUI(true);
+    // The part that just filled was the vehicle's last one: the celebration. Only this moment
+    // raises it, so a vehicle completed before a restart is not celebrated again.
+    if (partCompleted) CelebrateIfVehicleComplete(part);
+}
+
+void GamePlayView::CelebrateIfVehicleComplete(const core::BodyPart& part) {
+    std::optional<VehicleType> vehicle = VehicleCompleteView::VehicleOfPart(*this, part);
+    if (!vehicle || !VehicleCompleteView::IsVehicleComplete(*this, *vehicle)) return;
+    engine::Debug::Log("GamePlayView: " + core::ToString(part.elementType) + " completed the vehicle");
+    if (auto* celebration = UIScreenManager::UIManager::TryGetScreen<VehicleCompleteView>())
+        celebration->Celebrate(*vehicle);
 }
 
 void GamePlayView::OnActivateButtonClicked(ScrollViewElementItemView* row, core::BodyPart* bodyPart) {

@@ -48,6 +48,7 @@ class UpgradeData;
 
 class BaseBehaviour;
 class UIEffects;
+class SparkPayoutView;
 class ScrollViewElementItemView;
 class UpgradesScrollView;
 class UpgradeScrollViewElementView;
@@ -157,6 +158,7 @@ public:
     engine::GameObject* sparkParticles = nullptr;  // template of the tap burst (ParticleSystem)
     engine::SpritePtr unitSpriteView;              // the cell icon that flies on a spark-plug tap
     UIEffects* uiEffects = nullptr;
+    SparkPayoutView* sparkPayoutView = nullptr;  // the bold count-up of a spark-plug run, by the balance
     // command bar
     engine::Button* cellAddMulButtonView = nullptr;
     engine::Button* settingButtonView = nullptr;
@@ -295,6 +297,8 @@ public:
     void YachtPanelInitialize();
     void RefreshOrgansScrollItemView(ScrollViewElementItemView* elementItemView, bool forceUpdate);
     void OnCellAddButtonClicked(ScrollViewElementItemView* elementItemView, core::BodyPart* bodyPart);
+    // Raises the celebration when `part`, just filled, was the last part of its vehicle to fill.
+    void CelebrateIfVehicleComplete(const core::BodyPart& part);
     void OnActivateButtonClicked(ScrollViewElementItemView* elementItemView, core::BodyPart* bodyPart);
     void DisableButtonIfUserDontHaveEnoughCoins(core::BodyPart& bodyPart);
     void OnPanelSwitchButtonClicked(ScrollPanelType scrollPanel, engine::Button* button);
