@@ -233,7 +233,7 @@ void VehicleCompleteView::RainConfetti() {
         // scattered order, not as a sweep from one side.
         float startY = kConfettiTopY + 50.0f * static_cast<float>(i % 3);
         float delay = kConfettiStagger * static_cast<float>((i * 5) % count);
-        rt->anchoredPosition.y = startY;
+        rt->anchoredPosition = {rt->anchoredPosition.x, startY};
         o->SetActive(true);
         emitter->Stop();
         engine::Tween::Cancel(o);

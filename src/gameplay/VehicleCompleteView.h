@@ -18,7 +18,7 @@
 class GamePlayView;
 
 namespace core {
-struct BodyPart;
+class BodyPart;
 }
 namespace engine {
 class Button;
