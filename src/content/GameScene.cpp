@@ -338,54 +338,83 @@ void BuildCommandBar(GamePlayView* view, GameObject* screen, GameTutorials* tuto
 
 // ---------------------------------------------------------------- part cards
 
-// The card every vehicle list clones, one per part.
+// The card's type scale: every card draws its texts at these sizes, whatever the part. Long texts
+// wrap (the description has room for three lines) instead of shrinking, and nothing the player
+// reads on a card is smaller than kCardSmall.
+constexpr int kCardTitle = 24;
+constexpr int kCardSmall = type::small;
+constexpr int kCardFigure = 26;  // the cells held and the production a tap adds
+
+// A card label at a fixed size: no best fit, so neighbouring cards agree.
+engine::Text* CardLabel(const std::string& name, GameObject* parent, Box box, int size, Color color,
+                        TextAnchor alignment) {
+    engine::Text* label = MakeLabel(name, parent, box, "", size, color, alignment);
+    label->resizeTextForBestFit = false;
+    // A line a little taller than its box still shows whole.
+    label->verticalOverflow = engine::VerticalWrapMode::Overflow;
+    return label;
+}
+
+// The card every vehicle list clones, one per part. Top to bottom: icon and name, description,
+// the cells held out of the part's capacity with its bar, the production a tap adds, the button.
 GameObject* BuildCardTemplate(GameObject* parent) {
     engine::Image* card = MakePanel("cardTemplate", parent, {{0, 0}, {344, 296}});
     GameObject* c = card->gameObject();
     auto* row = c->AddComponent<ScrollViewElementItemView>();
     row->backgroundImageView = card;
-    MakeImage("iconBack", c, {{-126, 96}, {76, 76}},
+    MakeImage("iconBack", c, {{-136, 114}, {60, 60}},
               CircleGradient(palette::surfaceRaised, palette::background), Color::white())
         ->raycastTarget = false;
     row->largeImageView =
-        MakeImage("largeImageView", c, {{-126, 96}, {44, 44}}, IconSprite("gear", 44), palette::primary);
+        MakeImage("largeImageView", c, {{-136, 114}, {36, 36}}, IconSprite("gear", 36), palette::primary);
     row->largeImageView->raycastTarget = false;
-    row->titleTextView = MakeLabel("titleTextView", c, {{40, 112}, {240, 40}}, "", type::body, palette::text,
+    // A name too long for one line takes two, a little smaller, never below the floor.
+    row->titleTextView = MakeLabel("titleTextView", c, {{34, 114}, {256, 60}}, "", kCardTitle, palette::text,
                                    TextAnchor::MiddleLeft);
-    row->descriptionTextView = MakeLabel("descriptionTextView", c, {{40, 62}, {240, 64}}, "", 18,
+    row->titleTextView->resizeTextMinSize = kCardSmall;
+    row->descriptionTextView = CardLabel("descriptionTextView", c, {{0, 37}, {316, 80}}, kCardSmall,
                                          palette::textMuted, TextAnchor::UpperLeft);
-    row->descriptionTextView->resizeTextForBestFit = true;
 
-    row->rangePanel = UIObject("rangePanel", c, {{0, 8}, {312, 36}});
-    MakeLabel("cellsLabel", row->rangePanel, {{-110, 0}, {90, 30}}, TextKey{"Store_t11"}, 18, palette::textMuted,
-              TextAnchor::MiddleLeft);
-    row->rangeTextView = MakeLabel("rangeTextView", row->rangePanel, {{-40, 0}, {80, 30}}, "0", type::body,
-                                   palette::text, TextAnchor::MiddleLeft);
+    // "10 / 60" and the bar of the part's own fill; the tap's short sweep runs over the same track.
+    row->rangePanel = UIObject("rangePanel", c, {{0, -18}, {316, 30}});
+    row->rangeTextView = CardLabel("rangeTextView", row->rangePanel, {{-118, 0}, {80, 30}}, kCardFigure,
+                                   palette::text, TextAnchor::MiddleRight);
+    row->rangeMaxTextView = CardLabel("rangeMaxTextView", row->rangePanel, {{-30, 0}, {92, 30}}, kCardSmall,
+                                      palette::textMuted, TextAnchor::MiddleLeft);
     engine::Image* track =
-        MakeImage("rangeTrack", row->rangePanel, {{90, 0}, {130, 14}}, Rounded(7), palette::surfaceRaised);
-    row->rangeFillBar = MakeImage("rangeFillBar", track->gameObject(), {}, Rounded(7), palette::cell);
+        MakeImage("rangeTrack", row->rangePanel, {{90, 0}, {136, 14}}, Rounded(7), palette::surfaceRaised);
+    track->raycastTarget = false;
+    row->progressFillBar = MakeImage("progressFillBar", track->gameObject(), {}, Rounded(7), palette::cell);
+    Stretch(row->progressFillBar->gameObject());
+    row->progressFillBar->type = engine::ImageType::Filled;
+    row->progressFillBar->fillMethod = engine::FillMethod::Horizontal;
+    row->progressFillBar->SetFillAmount(0);
+    row->progressFillBar->raycastTarget = false;
+    row->rangeFillBar =
+        MakeImage("rangeFillBar", track->gameObject(), {}, Rounded(7), Color::white().WithAlpha(0.45f));
     Stretch(row->rangeFillBar->gameObject());
     row->rangeFillBar->type = engine::ImageType::Filled;
     row->rangeFillBar->fillMethod = engine::FillMethod::Horizontal;
     row->rangeFillBar->SetFillAmount(0);
+    row->rangeFillBar->raycastTarget = false;
 
     row->cellImageInsecondLine =
-        Icon("cellImageInsecondLine", c, {{-140, -36}, {26, 26}}, "bolt", palette::cell);
-    row->subtitleTextView = MakeLabel("subtitleTextView", c, {{16, -36}, {280, 36}}, "", type::caption,
+        Icon("cellImageInsecondLine", c, {{-144, -50}, {24, 24}}, "bolt", palette::cell);
+    row->subtitleTextView = CardLabel("subtitleTextView", c, {{16, -50}, {296, 30}}, kCardFigure,
                                       palette::success, TextAnchor::MiddleLeft);
 
-    engine::Image* button = MakeImage("buttonView", c, {{0, -106}, {312, 72}},
+    engine::Image* button = MakeImage("buttonView", c, {{0, -108}, {316, 64}},
                                       RoundedGradient(palette::primary, palette::primaryDark));
     row->buttonImage = button;
     row->buttonView = button->gameObject()->AddComponent<engine::Button>();
-    row->barImageInButton = MakeImage("Image-CostBar", button->gameObject(), {{-62, 0}, {168, 52}},
-                                      Rounded(18), palette::textOnPrimary.WithAlpha(0.18f));
+    row->barImageInButton = MakeImage("Image-CostBar", button->gameObject(), {{-66, 0}, {172, 48}},
+                                      Rounded(16), palette::textOnPrimary.WithAlpha(0.18f));
     row->barImageInButton->raycastTarget = false;
-    row->cellImageInButton = Icon("Image-Cell", row->barImageInButton->gameObject(), {{-62, 0}, {28, 28}},
+    row->cellImageInButton = Icon("Image-Cell", row->barImageInButton->gameObject(), {{-64, 0}, {26, 26}},
                                   "bolt", palette::textOnPrimary);
     row->buttionSmallTextView = MakeLabel("buttionSmallTextView", row->barImageInButton->gameObject(),
-                                          {{14, 0}, {120, 40}}, "", type::body, palette::textOnPrimary);
-    row->buttonLargeTextView = MakeLabel("buttonLargeTextView", button->gameObject(), {{90, 0}, {110, 48}},
+                                          {{14, 0}, {124, 40}}, "", type::body, palette::textOnPrimary);
+    row->buttonLargeTextView = MakeLabel("buttonLargeTextView", button->gameObject(), {{92, 0}, {112, 48}},
                                          "+1", type::button, palette::textOnPrimary);
     engine::Image* disabled = MakeImage("buttonDisableImage", button->gameObject(), {}, Rounded(),
                                         palette::background.WithAlpha(0.55f));
@@ -394,18 +423,21 @@ GameObject* BuildCardTemplate(GameObject* parent) {
     row->buttonDisableImage = disabled->gameObject();
 
     row->maxedTextView =
-        MakeLabel("maxedTextView", c, {{20, -106}, {200, 48}}, "", type::button, palette::success);
-    row->checkedMarkedMaxedImageView = MakeImage("checkedMarkedMaxedImageView", c, {{-110, -106}, {52, 52}},
+        MakeLabel("maxedTextView", c, {{20, -108}, {200, 48}}, "", type::button, palette::success);
+    row->checkedMarkedMaxedImageView = MakeImage("checkedMarkedMaxedImageView", c, {{-110, -108}, {52, 52}},
                                                  IconSprite("check", 52), palette::success);
-    // The requirement line is drawn on a light pill, so its dark "not yet" colour reads.
-    engine::Image* pill = MakeImage("unlockDescriptionBackground", c, {{0, -60}, {320, 128}}, Rounded(18),
-                                    Color::Rgb(0xE4EAF1));
-    pill->raycastTarget = false;
-    row->unlockDescriptionBackground = pill->gameObject();
-    row->unlockDescriptionText = MakeLabel("unlockDescriptionText", c, {{0, -60}, {300, 116}}, "",
-                                           type::caption, Color::Rgb(0x2B3A4F));
-    row->unlockDescriptionText->resizeTextForBestFit = true;
-    row->activationPriceText = MakeLabel("activationPriceText", c, {{0, -106}, {200, 40}}, "", type::body);
+    // A locked part: a dark, outlined well with a lock, in which the requirement line reads light
+    // (the card recolours its "not yet" and "done" parts for the dark ground).
+    engine::Image* well = MakeImage("unlockDescriptionBackground", c, {{0, -62}, {316, 136}}, Rounded(18),
+                                    palette::background.WithAlpha(0.75f));
+    well->raycastTarget = false;
+    Stretch(Decoration(MakeImage("outline", well->gameObject(), {}, Outline(18, 2), palette::outline))->gameObject());
+    Icon("lockIcon", well->gameObject(), {{0, 38}, {30, 30}}, "lock", palette::textMuted);
+    row->unlockDescriptionBackground = well->gameObject();
+    row->unlockDescriptionText = MakeLabel("unlockDescriptionText", c, {{0, -82}, {292, 84}}, "",
+                                           type::caption, palette::text);
+    row->unlockDescriptionText->resizeTextMinSize = kCardSmall;
+    row->activationPriceText = MakeLabel("activationPriceText", c, {{0, -108}, {200, 40}}, "", type::body);
     row->barImageUnlockBar =
         MakeImage("barImageUnlockBar", c, {}, Outline(kCornerRadius, 4), palette::primary);
     Stretch(row->barImageUnlockBar->gameObject());

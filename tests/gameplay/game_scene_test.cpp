@@ -31,6 +31,7 @@
 #include "platform/storage/KeyValueStore.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "services/SettingView.h"
@@ -168,6 +169,33 @@ TEST_F(GameSceneTest, ATapBuysCellsOnlyWhileTheBalanceIsAboveTheCost) {
     driver->Frames(2);
     EXPECT_EQ(tires.data->currentTotalActiveCells, 10);
     EXPECT_EQ(Db().totalUserCells, next);
+}
+
+// The card shows the cells held out of the capacity with a bar of the part's own fill, and a
+// locked card's requirement line reads light on its dark well.
+TEST_F(GameSceneTest, ACardShowsItsFillOutOfTheCapacityAndALockedCardReadsLight) {
+    Boot();
+    core::BodyPart& tires = Db().GetBodyPart(core::ElementType::TIRES);
+    const std::string capacity = "/ " + std::to_string(tires.data->cellmaxLimit());
+    auto fill = [] {
+        return Driver::Find("TIRES/progressFillBar", true)->GetComponent<engine::Image>()->fillAmount();
+    };
+    EXPECT_EQ(TextOf("TIRES/rangeMaxTextView"), capacity);
+    EXPECT_FLOAT_EQ(fill(), 0);
+    // The wiring waits for ten tires: the "not yet" colour is light, never the dark one written
+    // for a light ground.
+    const std::string required = TextOf("POWER_DISTRIBUTION/unlockDescriptionText");
+    EXPECT_NE(required.find("<color=#C9D4E0>10 "), std::string::npos) << required;
+    EXPECT_EQ(required.find("#3E4142"), std::string::npos) << required;
+
+    ASSERT_TRUE(driver->Tap("TIRES/buttonView").ok);
+    driver->Frames(2);
+    EXPECT_EQ(TextOf("TIRES/rangeTextView"), "10");
+    EXPECT_EQ(TextOf("TIRES/rangeMaxTextView"), capacity);
+    EXPECT_FLOAT_EQ(fill(), 10.0f / static_cast<float>(tires.data->cellmaxLimit()));
+    // The tap's sweep is its own bar; once it is over, the part's fill stays.
+    driver->Frames(30);
+    EXPECT_FLOAT_EQ(fill(), 10.0f / static_cast<float>(tires.data->cellmaxLimit()));
 }
 
 TEST_F(GameSceneTest, EverySecondPaysTheProductionTimesTheFactorAndPrestigeGrows) {
