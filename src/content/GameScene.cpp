@@ -495,21 +495,34 @@ void BuildCardStrip(GamePlayView* view, GameObject* screen, GameObject*& unlockA
 
 // ---------------------------------------------------------------- tabs
 
-// The bottom bar: the upgrades tab at its right end, and the strip of vehicle tabs filling the rest
-// up to a small gap before it, so no vehicle tab can slide in under the upgrades tab.
+// The bottom bar: six vehicle tabs and the upgrades tab side by side, all seven wholly in view on a
+// 360-point-wide phone, so the strip never needs to scroll and no tab is ever cut off. Each tab is
+// its picture over a short name.
 constexpr float kTabBarWidth = 720;
 constexpr float kTabBarHeight = 80;
-constexpr float kUpgradesTabX = 280;
-constexpr float kUpgradesTabWidth = 150;
-constexpr float kTabStripGap = 5;
-constexpr float kTabStripLeft = -kTabBarWidth / 2;
-constexpr float kTabStripRight = kUpgradesTabX - kUpgradesTabWidth / 2 - kTabStripGap;
+constexpr float kTabPitch = 102;
+constexpr float kTabWidth = 96;
+constexpr float kTabHeight = 72;
+constexpr int kTabLabelSize = type::small;
+constexpr int kTabLabelMinSize = 16;  // the longest short names, in the widest scripts
+constexpr float kTabStripLeft = -kTabBarWidth / 2 + (kTabBarWidth - 7 * kTabPitch) / 2;
+constexpr float kTabStripRight = kTabStripLeft + kVehicleTypeCount * kTabPitch;
+constexpr float kUpgradesTabX = kTabStripRight + kTabPitch / 2;
+
+// The short names under the tab pictures.
+constexpr const char* kTabLabelKeys[] = {"Tab_t1", "Tab_t2", "Tab_t3", "Tab_t4", "Tab_t5", "Tab_t6"};
+
+engine::Text* TabLabel(const std::string& name, GameObject* tab, const TextKey& key) {
+    engine::Text* label = MakeLabel(name, tab, {{0, -18}, {kTabWidth - 6, 28}}, key, kTabLabelSize, palette::text);
+    label->resizeTextMinSize = kTabLabelMinSize;
+    return label;
+}
 
 engine::Button* BuildTab(GamePlayView* view, GameObject* content, int v) {
     const VehicleFacts& facts = kVehicles[v];
-    engine::Image* background =
-        MakeImage(kTabNames[v], content, {{150.0f * static_cast<float>(v) + 75.0f, 0}, {142, 68}},
-                  Rounded(18), palette::surfaceRaised);
+    engine::Image* background = MakeImage(
+        kTabNames[v], content, {{kTabPitch * static_cast<float>(v) + kTabPitch / 2, 0}, {kTabWidth, kTabHeight}},
+        Rounded(18), palette::surfaceRaised);
     auto* rect = background->gameObject()->rectTransform();
     rect->anchorMin = rect->anchorMax = {0, 0.5f};
     GameObject* tab = background->gameObject();
@@ -517,21 +530,25 @@ engine::Button* BuildTab(GamePlayView* view, GameObject* content, int v) {
     auto* selection = tab->AddComponent<ButtonSelection>();
     selection->carEnableSprite = IconSprite(facts.icon, 40);
     selection->carDisableSprite = IconSprite(facts.icon, 40);
-    selection->carImage = Icon("carImage", tab, {{-46, 4}, {32, 32}}, facts.icon, palette::text);
+    selection->carImage = Icon("carImage", tab, {{0, 14}, {40, 40}}, facts.icon, palette::text);
+    // The vehicle's full name stays with the tab, unseen: the vehicle chooser shows it as the current
+    // vehicle. The tab itself shows the short name.
     selection->carNameText =
-        MakeLabel("carNameText", tab, {{14, -2}, {90, 40}}, TextKey{facts.nameKey}, 17, palette::text);
-    selection->checkMarkImage = Icon("checkMarkImage", tab, {{60, 24}, {16, 16}}, "check", palette::success);
-    selection->lockImage = Icon("lockImage", tab, {{60, 24}, {16, 16}}, "lock", palette::textMuted);
+        MakeLabel("carNameText", tab, {{0, -21}, {320, 40}}, TextKey{facts.nameKey}, kTabLabelSize);
+    selection->carNameText->gameObject()->SetActive(false);
+    engine::Text* shortName = TabLabel("shortNameText", tab, TextKey{kTabLabelKeys[v]});
+    selection->checkMarkImage = Icon("checkMarkImage", tab, {{-34, 24}, {16, 16}}, "check", palette::success);
+    selection->lockImage = Icon("lockImage", tab, {{-34, 24}, {16, 16}}, "lock", palette::textMuted);
     selection->SetCarImageSprite(v == 0);
     auto* effect = tab->AddComponent<MenuButtonColorEffect>();
     effect->background = background;
-    effect->label = selection->carNameText;
+    effect->label = shortName;
     effect->activeBackground = facts.accent;
     effect->inactiveBackground = palette::surfaceRaised;
     effect->activeForeground = palette::textOnPrimary;
     effect->inactiveForeground = palette::text;
     effect->DisplayAsActive(false);
-    engine::Image* badge = Badge("badge", tab, {62, -22});
+    engine::Image* badge = Badge("badge", tab, {38, 26});
     engine::Image** badges[] = {nullptr,
                                 &view->unlockSportCarExclamationImage,
                                 &view->unlockMotorcycleExclamationImage,
@@ -545,13 +562,16 @@ engine::Button* BuildTab(GamePlayView* view, GameObject* content, int v) {
 void BuildTabBar(GamePlayView* view, GameObject* screen, GameTutorials* tutorials) {
     engine::Image* bar = MakeImage("tabBar", screen, {{0, kTabBarY}, {kTabBarWidth, kTabBarHeight}},
                                    VerticalGradient(palette::surface, palette::background));
+    // The strip keeps its scroll view (the panel switch sets its position), but its content is as
+    // wide as the view: every position shows every tab.
     GameObject* viewport = UIObject(
         "vehicleScrollRect", bar->gameObject(),
         {{(kTabStripLeft + kTabStripRight) / 2, 0}, {kTabStripRight - kTabStripLeft, kTabBarHeight}});
     viewport->AddComponent<engine::Mask>();
     auto* scroll = viewport->AddComponent<engine::ScrollRect>();
     scroll->vertical = false;
-    GameObject* content = UIObject("content", viewport, {{0, 0}, {150 * kVehicleTypeCount, 0}});
+    scroll->horizontal = false;
+    GameObject* content = UIObject("content", viewport, {{0, 0}, {kTabPitch * kVehicleTypeCount, 0}});
     auto* rect = content->rectTransform();
     rect->anchorMin = {0, 0};
     rect->anchorMax = {0, 1};
@@ -564,26 +584,26 @@ void BuildTabBar(GamePlayView* view, GameObject* screen, GameTutorials* tutorial
     view->autonomousCarScrollButton = BuildTab(view, content, 3);
     view->helicopterScrollButton = BuildTab(view, content, 4);
     view->yachtScrollButton = BuildTab(view, content, 5);
-    view->tutoiralHelicopterImageView =
-        Icon("tutoiralHelicopterImageView", view->helicopterScrollButton->gameObject(), {{-52, 14}, {30, 30}},
-             "hand", palette::warning);
+    // The new-vehicle hands point at their tab's picture from its right shoulder.
+    view->tutoiralHelicopterImageView = Icon("tutoiralHelicopterImageView", view->helicopterScrollButton->gameObject(),
+                                             {{30, 10}, {26, 26}}, "hand", palette::warning);
     view->tutoiralYachtImageView = Icon("tutoiralYachtImageView", view->yachtScrollButton->gameObject(),
-                                        {{-52, 14}, {30, 30}}, "hand", palette::warning);
+                                        {{30, 10}, {26, 26}}, "hand", palette::warning);
     for (engine::Image* arrow : {view->tutoiralHelicopterImageView, view->tutoiralYachtImageView}) {
         arrow->gameObject()->AddComponent<ArrowScrollEffect>();
         arrow->gameObject()->SetActive(false);
     }
 
     engine::Image* upgrades =
-        MakeImage("updatesScrollButton", bar->gameObject(), {{kUpgradesTabX, 0}, {kUpgradesTabWidth, 68}},
+        MakeImage("updatesScrollButton", bar->gameObject(), {{kUpgradesTabX, 0}, {kTabWidth, kTabHeight}},
                   RoundedGradient(palette::secondary, palette::secondaryDark, 18));
     view->updatesScrollButton = upgrades->gameObject()->AddComponent<engine::Button>();
-    GameObject* image = UIObject("Image", upgrades->gameObject(), {{0, 0}, {kUpgradesTabWidth, 68}});
-    Icon("icon", image, {{-44, 0}, {32, 32}}, "wrench", palette::text);
-    MakeLabel("label", image, {{18, 0}, {96, 40}}, TextKey{"Hud_t7"}, 20, palette::text);
-    view->upgradeExclamationImage = Badge("upgradeExclamationImage", upgrades->gameObject(), {64, 24});
+    GameObject* image = UIObject("Image", upgrades->gameObject(), {{0, 0}, {kTabWidth, kTabHeight}});
+    Icon("icon", image, {{0, 14}, {34, 34}}, "wrench", palette::text);
+    TabLabel("label", image, TextKey{"Hud_t7"});
+    view->upgradeExclamationImage = Badge("upgradeExclamationImage", upgrades->gameObject(), {38, 26});
     tutorials->upgradeHand =
-        Icon("upgradeHand", upgrades->gameObject(), {{0, 46}, {34, 34}}, "hand", palette::warning);
+        Icon("upgradeHand", upgrades->gameObject(), {{0, 50}, {34, 34}}, "hand", palette::warning);
     tutorials->upgradeHand->gameObject()->AddComponent<ArrowScrollEffect>();
     tutorials->upgradeHand->gameObject()->SetActive(false);
 }

@@ -31,6 +31,7 @@
 #include "platform/storage/KeyValueStore.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
@@ -495,6 +496,29 @@ TEST_F(GameSceneTest, EveryVehicleTabScrollsWhollyIntoViewBesideTheUpgradesTab) 
     ASSERT_TRUE(tap.ok) << tap.why;
     driver->Frames(2);
     EXPECT_EQ(View()->vehicleTypeForBoosts, VehicleType::Yatch);
+}
+
+// A 360-point-wide phone shows all seven tabs at once, side by side, and the upgrades tab stays
+// there while the vehicle drop-down is open.
+TEST_F(GameSceneTest, AllSevenTabsFitThePhoneAndTheUpgradesTabStaysWithTheDropDown) {
+    Boot();
+    const char* tabs[] = {"sedanCarScrollButton",      "sportsCarScrollButton",  "motorCycleScrollButton",
+                          "autonomousCarScrollButton", "helicopterScrollButton", "yachtScrollButton",
+                          "updatesScrollButton"};
+    const engine::Rect canvas{0, 0, engine::Canvas::kReferenceWidth, engine::Canvas::kReferenceHeight};
+    float lastRight = canvas.xMin();
+    for (const char* tab : tabs) {
+        const engine::Rect r = WorldRectOf(tab);
+        EXPECT_TRUE(Inside(r, canvas)) << tab;
+        EXPECT_GE(r.xMin(), lastRight) << tab << " overlaps the tab before it";
+        lastRight = r.xMax();
+    }
+
+    ASSERT_TRUE(driver->Tap("vehicleSelectionButton").ok);
+    driver->Seconds(0.5);
+    ASSERT_TRUE(Driver::Find("vehicleSelectionPanel")->activeInHierarchy());
+    EXPECT_TRUE(Driver::Find("updatesScrollButton")->activeInHierarchy());
+    ASSERT_TRUE(driver->Tap("updatesScrollButton").ok) << "the upgrades tab takes no tap beside the drop-down";
 }
 
 TEST_F(GameSceneTest, ALockedVehicleShowsItsOwnCompletion) {
