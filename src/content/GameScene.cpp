@@ -81,6 +81,7 @@ constexpr float kCardStripY = -405;
 constexpr float kCardStripHeight = 310;
 constexpr float kTabBarY = -600;
 constexpr float kCardWidth = 360;
+constexpr float kFactsY = -112;
 
 struct VehicleFacts {
     const char* nameKey;  // the vehicle's name in the language table
@@ -148,42 +149,46 @@ void BuildTopBar(GamePlayView* view, GameObject* screen) {
 // ---------------------------------------------------------------- vehicle view overlays
 
 void BuildVehicleChooser(GamePlayView* view, GameObject* screen) {
+    // The chip's columns: picture, name (left-aligned, it may shrink), the shown vehicle's share
+    // (right-aligned in room for "100.00%"), then the chevron, each with a gap before the next.
     engine::Image* chip =
-        MakePanel("vehicleSelectionButton", screen, {{0, 500}, {320, 60}}, palette::surface.WithAlpha(0.85f));
+        MakePanel("vehicleSelectionButton", screen, {{-8, 500}, {340, 60}}, palette::surface.WithAlpha(0.85f));
     view->vehicleSelectionButton = chip->gameObject()->AddComponent<engine::Button>();
     auto* panel = screen->AddComponent<VehicleSelectionPanel>();
     view->vehicleSelectionPanel = panel;
     panel->vehicleSelectionSelectedImage = Icon("vehicleSelectionSelectedImage", chip->gameObject(),
-                                                {{-120, 0}, {40, 40}}, "vehicle-sedan", palette::primary);
-    panel->vehicleSelectionSelectedText = MakeLabel("vehicleSelectionSelectedText", chip->gameObject(),
-                                                    {{-26, 0}, {138, 40}}, core::Localized(kVehicles[0].nameKey), type::body);
+                                                {{-138, 0}, {40, 40}}, "vehicle-sedan", palette::primary);
+    panel->vehicleSelectionSelectedText =
+        MakeLabel("vehicleSelectionSelectedText", chip->gameObject(), {{-40, 0}, {140, 40}},
+                  core::Localized(kVehicles[0].nameKey), type::body, palette::text, TextAnchor::MiddleLeft);
     // The second completion label: the shown vehicle's share, beside its name.
-    engine::Text* share = MakeLabel("completionText2", chip->gameObject(), {{88, 0}, {86, 34}}, "0.00%",
-                                    type::caption, palette::primary);
+    engine::Text* share = MakeLabel("completionText2", chip->gameObject(), {{88, 0}, {92, 34}}, "0.00%",
+                                    type::caption, palette::primary, TextAnchor::MiddleRight);
     view->sedanCompletionText2 = view->sportsCompletionText2 = view->motorCycleCompletionText2 =
         view->autonomousCompletionText2 = view->helicopterCompletionText2 = view->yachtCompletionText2 =
             share;
-    Icon("chevron", chip->gameObject(), {{140, 0}, {22, 22}}, "forward", palette::textMuted)
+    Icon("chevron", chip->gameObject(), {{150, 0}, {20, 20}}, "forward", palette::textMuted)
         ->transform()
         ->SetLocalEulerAngles({0, 0, -90});
 
-    // The drop-down: one row per vehicle.
-    engine::Image* list = MakePanel("vehicleSelectionPanel", screen, {{0, 250}, {460, 440}});
+    // The drop-down: one row per vehicle, narrow enough to leave the completion chip and the left
+    // column of buttons in view.
+    engine::Image* list = MakePanel("vehicleSelectionPanel", screen, {{-8, 250}, {340, 440}});
     panel->panel = list->gameObject();
-    MakeLabel("title", list->gameObject(), {{-40, 180}, {320, 48}}, TextKey{"Hud_t1"}, type::body);
+    MakeLabel("title", list->gameObject(), {{-30, 180}, {240, 48}}, TextKey{"Hud_t1"}, type::body);
     engine::Button* close =
-        IconButton("vehicleSelectionCloseButton", list->gameObject(), {{180, 180}, {56, 56}}, "close");
+        IconButton("vehicleSelectionCloseButton", list->gameObject(), {{128, 180}, {56, 56}}, "close");
     view->vehicleSelectionCloseButton = close;
     for (int v = 0; v < kVehicleTypeCount; ++v) {
         const VehicleFacts& facts = kVehicles[v];
         float y = 110 - 58.0f * static_cast<float>(v);
         engine::Image* row = MakePanel(std::string("choose") + kTabNames[v], list->gameObject(),
-                                       {{0, y}, {420, 52}}, palette::surfaceRaised);
-        Icon("icon", row->gameObject(), {{-170, 0}, {36, 36}}, facts.icon, facts.accent);
-        MakeLabel("name", row->gameObject(), {{10, 0}, {280, 40}}, TextKey{facts.nameKey}, type::body, palette::text,
+                                       {{0, y}, {308, 52}}, palette::surfaceRaised);
+        Icon("icon", row->gameObject(), {{-122, 0}, {36, 36}}, facts.icon, facts.accent);
+        MakeLabel("name", row->gameObject(), {{2, 0}, {196, 40}}, TextKey{facts.nameKey}, type::body, palette::text,
                   TextAnchor::MiddleLeft);
         engine::Image* lock =
-            Icon("lock", row->gameObject(), {{176, 0}, {26, 26}}, "lock", palette::textMuted);
+            Icon("lock", row->gameObject(), {{128, 0}, {26, 26}}, "lock", palette::textMuted);
         lock->gameObject()->SetActive(v != 0);
         panel->lockMarks.push_back(lock->gameObject());
         auto* button = row->gameObject()->AddComponent<engine::Button>();
@@ -266,18 +271,25 @@ void BuildViewOverlays(GamePlayView* view, GameObject* screen) {
     view->previousButtonView = IconButton("previousButtonView", screen, {{-316, 110}, {72, 72}}, "back");
     view->nextButtonView = IconButton("nextButtonView", screen, {{316, 110}, {72, 72}}, "forward");
 
+    // The facts line sits on a plate of its own, so the turntable's ring never runs through it.
+    Decoration(MakeImage("factsPlate", screen, {{0, kFactsY}, {684, 70}}, Rounded(18),
+                         palette::background.WithAlpha(0.72f)));
     view->factsTextView =
-        MakeLabel("factsTextView", screen, {{0, -112}, {660, 60}}, "", type::caption, palette::textMuted);
+        MakeLabel("factsTextView", screen, {{0, kFactsY}, {660, 60}}, "", type::caption, palette::textMuted);
 
-    // The sliding banner that announces a newly unlocked part.
-    engine::Image* banner = MakeImage("unlockBanner", screen, {{-1500, 380}, {600, 84}},
+    // The sliding banner that announces a newly unlocked part: it passes over the facts line, just
+    // above the cards where the part appears, clear of the chips and the columns of buttons.
+    engine::Image* banner = MakeImage("unlockBanner", screen, {{-1500, kFactsY}, {600, 76}},
                                       RoundedGradient(palette::primary, palette::primaryDark));
     banner->raycastTarget = false;
     Icon("star", banner->gameObject(), {{-256, 0}, {44, 44}}, "star", palette::textOnPrimary);
     view->unlockedElementView = MakeLabel("unlockedElementView", banner->gameObject(), {{24, 0}, {500, 56}},
                                           "", type::body, palette::textOnPrimary);
     for (int v = 0; v < kVehicleTypeCount; ++v) {
-        engine::SpritePtr sprite = RoundedGradient(kVehicles[v].accent, kVehicles[v].accent.WithAlpha(0.75f));
+        // Opaque, so the facts line under the banner's path never shows through it.
+        const Color accent = kVehicles[v].accent;
+        engine::SpritePtr sprite =
+            RoundedGradient(accent, Color{accent.r * 0.78f, accent.g * 0.78f, accent.b * 0.78f, 1});
         engine::SpritePtr GamePlayView::*fields[] = {
             &GamePlayView::unlcokedElementSpriteSedan,      &GamePlayView::unlcokedElementSpriteSports,
             &GamePlayView::unlcokedElementSpriteMotorCycle, &GamePlayView::unlcokedElementSpriteAutonomous,

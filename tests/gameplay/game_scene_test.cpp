@@ -521,6 +521,38 @@ TEST_F(GameSceneTest, AllSevenTabsFitThePhoneAndTheUpgradesTabStaysWithTheDropDo
     ASSERT_TRUE(driver->Tap("updatesScrollButton").ok) << "the upgrades tab takes no tap beside the drop-down";
 }
 
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.xMin() < b.xMax() && b.xMin() < a.xMax() && a.yMin() < b.yMax() && b.yMin() < a.yMax();
+}
+
+// The overlays above the vehicle leave each other room: the chooser's share keeps clear of the
+// vehicle's name and of the chevron, the drop-down of the completion chip and the left column,
+// and the part banner, where it stops, of the chips and both columns of buttons.
+TEST_F(GameSceneTest, TheOverlaysAboveTheVehicleLeaveEachOtherRoom) {
+    Boot();
+    const engine::Rect share = WorldRectOf("vehicleSelectionButton/completionText2");
+    EXPECT_FALSE(Overlap(share, WorldRectOf("vehicleSelectionButton/chevron")));
+    EXPECT_FALSE(Overlap(share, WorldRectOf("vehicleSelectionButton/vehicleSelectionSelectedText")));
+    // "100.00%" fits its box at the label's own size.
+    engine::Text* shareText = Driver::Find("vehicleSelectionButton/completionText2")->GetComponent<engine::Text>();
+    shareText->text = "100.00%";
+    EXPECT_EQ(shareText->FittedFontSize(), shareText->fontSize);
+
+    const char* neighbours[] = {"completionChip", "storeButtonView", "spinButtonView", "settingButtonView",
+                                "timeTravelButtonView"};
+    const engine::Rect dropDown = WorldRectOf("vehicleSelectionPanel");
+    engine::GameObject* banner = Driver::Find("unlockBanner", true);
+    banner->rectTransform()->anchoredPosition.x = 0;  // where its slide stops
+    const engine::Rect bannerRect = banner->rectTransform()->worldRect();
+    for (const char* name : neighbours) {
+        const engine::Rect other = WorldRectOf(name);
+        ASSERT_GT(other.width, 0) << name;
+        EXPECT_FALSE(Overlap(dropDown, other)) << "the drop-down covers " << name;
+        EXPECT_FALSE(Overlap(bannerRect, other)) << "the banner covers " << name;
+    }
+    EXPECT_FALSE(Overlap(bannerRect, WorldRectOf("sparkPlugButtonView")));
+}
+
 TEST_F(GameSceneTest, ALockedVehicleShowsItsOwnCompletion) {
     Boot();
     ASSERT_TRUE(driver->AdvanceUntil(ModelRisen, 5));
