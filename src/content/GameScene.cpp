@@ -135,10 +135,13 @@ void BuildTopBar(GamePlayView* view, GameObject* screen) {
     view->cellPerSecondsTextView = MakeLabel("cellPerSecondsTextView", top, {{-150, -28}, {280, 32}}, "",
                                              type::caption, palette::textMuted, TextAnchor::MiddleLeft);
     // The production factor of prestige and double speed.
-    engine::Image* factor = MakePanel("speedChip", top, {{90, 0}, {130, 52}}, palette::surfaceRaised);
+    // The production factor, with a word that says what it multiplies.
+    engine::Image* factor = MakePanel("speedChip", top, {{90, 0}, {130, 72}}, palette::surfaceRaised);
     view->speed2xImage = factor;
-    view->speed2xTextView = MakeLabel("speed2xTextView", factor->gameObject(), {{0, 0}, {120, 40}}, "2.00x",
+    view->speed2xTextView = MakeLabel("speed2xTextView", factor->gameObject(), {{0, 11}, {120, 36}}, "2.00x",
                                       type::body, palette::warning);
+    MakeLabel("speedCaption", factor->gameObject(), {{0, -20}, {120, 24}}, TextKey{"Hud_speed_chip"}, type::small,
+              palette::textMuted);
     engine::Image* diamonds = MakePanel("diamondChip", top, {{264, 0}, {170, 56}}, palette::surfaceRaised);
     Icon("diamondIcon", diamonds->gameObject(), {{-56, 0}, {36, 36}}, "diamond", palette::diamond);
     view->totalUserdDiamondsTextView =
@@ -335,10 +338,13 @@ void BuildCommandBar(GamePlayView* view, GameObject* screen, GameTutorials* tuto
     tutorials->hintBubble = bubble->gameObject();
     tutorials->hintText =
         MakeLabel("hintText", bubble->gameObject(), {{0, 10}, {310, 60}}, "", type::caption);
-    engine::Text* skip = MakeLabel("skipLabel", bubble->gameObject(), {{110, -32}, {100, 26}}, TextKey{"Hud_t6"},
-                                   18, palette::textMuted);
-    skip->raycastTarget = true;
-    tutorials->skipButton = skip->gameObject()->AddComponent<engine::Button>();
+    // "Skip tips" reads small but takes a thumb: its touch area is 88 units tall (44 points).
+    engine::Image* skipArea = MakeImage("skipLabel", bubble->gameObject(), {{112, -28}, {140, 88}}, nullptr,
+                                        Color::white().WithAlpha(0));
+    MakeLabel("label", skipArea->gameObject(), {{0, -4}, {124, 28}}, TextKey{"Hud_t6"}, type::small,
+              palette::textMuted);
+    tutorials->skipButton = skipArea->gameObject()->AddComponent<engine::Button>();
+    tutorials->skipButton->transition = engine::Transition::None;
     // The hand presses on the spark plug's right shoulder, clear of the facts line above the bar.
     tutorials->sparkPlugHand = Icon("sparkPlugHand", bar, {{-205, 24}, {40, 40}}, "hand", palette::warning);
     tutorials->sparkPlugHand->gameObject()->AddComponent<ArrowScrollEffect>()->distance = 10;
