@@ -50,7 +50,7 @@ constexpr float kSentenceLeft = 20;
 constexpr float kSentenceWidth = 640;
 constexpr float kIconsTop = 1000;
 constexpr float kModelsTop = 1076;
-constexpr float kModelsHeight = 128;  // leaves the reveal row below it whole on the canvas
+constexpr float kModelsHeight = 140;  // leaves the reveal row below it whole on the canvas
 constexpr float kReference = engine::Canvas::kReferenceHeight;
 
 struct Sentence {
