@@ -82,6 +82,20 @@ constexpr float kCardStripHeight = 310;
 constexpr float kTabBarY = -600;
 constexpr float kCardWidth = 360;
 constexpr float kFactsY = -112;
+// The upgrade list's room, between the tab bar and the upgrade header (design canvas, from the centre).
+constexpr float kUpgradeAreaBottom = -560;
+constexpr float kUpgradeAreaTop = 470;
+
+// Keeps `object` between two heights of the design canvas (from its centre): its bottom stays
+// as far from the parent's foot, its top as far from the parent's top, whatever the height.
+void StretchBetween(GameObject* object, float bottom, float top) {
+    const float half = engine::Canvas::kReferenceHeight / 2;
+    engine::RectTransform* rt = object->rectTransform();
+    rt->anchorMin.y = 0;
+    rt->anchorMax.y = 1;
+    rt->sizeDelta.y = (top - bottom) - 2 * half;
+    rt->anchoredPosition.y = ((bottom + half) - (half - top)) / 2;
+}
 
 struct VehicleFacts {
     const char* nameKey;  // the vehicle's name in the language table
@@ -802,7 +816,7 @@ GameSceneObjects BuildGameScene(engine::Scene&) {
     BuildTopBar(view, screen);
     BuildTabBar(view, screen, tutorials);
     BuildUpgradeHeader(view, screen);
-    GameObject* upgradeArea = UIObject("upgradeArea", screen, {{0, -45}, {720, 1030}});
+    GameObject* upgradeArea = UIObject("upgradeArea", screen, {{0, -45}, {720, kUpgradeAreaTop - kUpgradeAreaBottom}});
     BuildUpgradePanel(view, upgradeArea);
     view->giftBoxButtonView = BuildGiftBox(screen);
     Drone drone = BuildDrone(screen);
@@ -863,6 +877,11 @@ GameSceneObjects BuildGameScene(engine::Scene&) {
     start->musicRadial = settings->musicRadial;
     start->sfxRadial = settings->sfxRadial;
     WireShowroomCameras(view, stage);
+    // On a screen taller than 9:16 the top bar and its chips stay at the top, the command bar,
+    // cards and tabs at the thumb, and the vehicle's band grows between them; the upgrade list
+    // grows with it. Done last: the boost and showroom buttons join the screen above.
+    PinToNearerEdge(screen);
+    StretchBetween(upgradeArea, kUpgradeAreaBottom, kUpgradeAreaTop);
     built.view = view;
     built.start = start;
     built.manager = manager;

@@ -9,6 +9,7 @@
 #include "app/UIManager.h"
 #include "boosts/PopupView.h"
 #include "content/GameScene.h"
+#include "content/VehicleStage.h"
 #include "core/Constants.h"
 #include "core/GameData.h"
 #include "core/GameDatabase.h"
@@ -521,6 +522,8 @@ TEST_F(GameSceneTest, AllSevenTabsFitThePhoneAndTheUpgradesTabStaysWithTheDropDo
     ASSERT_TRUE(driver->Tap("updatesScrollButton").ok) << "the upgrades tab takes no tap beside the drop-down";
 }
 
+constexpr float kCardStripBottomFromCentre = -405 - 310 / 2;
+
 bool Overlap(const engine::Rect& a, const engine::Rect& b) {
     return a.xMin() < b.xMax() && b.xMin() < a.xMax() && a.yMin() < b.yMax() && b.yMin() < a.yMax();
 }
@@ -551,6 +554,25 @@ TEST_F(GameSceneTest, TheOverlaysAboveTheVehicleLeaveEachOtherRoom) {
         EXPECT_FALSE(Overlap(bannerRect, other)) << "the banner covers " << name;
     }
     EXPECT_FALSE(Overlap(bannerRect, WorldRectOf("sparkPlugButtonView")));
+}
+
+// On a 19.5:9 phone the canvas is taller: the top bar stays at the top, the tab bar at the foot,
+// and the vehicle's band and the upgrade list grow between them.
+TEST_F(GameSceneTest, ATallScreenKeepsTheBarsAtItsEdgesAndGrowsTheMiddle) {
+    struct Height {
+        Height() { engine::Canvas::SetReferenceHeight(1560); }
+        ~Height() { engine::Canvas::SetReferenceHeight(engine::Canvas::kReferenceHeight); }
+    } tall;
+    Boot();
+    EXPECT_FLOAT_EQ(WorldRectOf("topBar").yMax(), 1560);
+    EXPECT_FLOAT_EQ(WorldRectOf("tabBar").yMin(), 0);
+    EXPECT_FLOAT_EQ(WorldRectOf("cardStrip").yMin(), 1280 / 2 + kCardStripBottomFromCentre);
+    const engine::Rect list = WorldRectOf("upgradeArea");
+    EXPECT_FLOAT_EQ(list.yMin(), 80);
+    EXPECT_FLOAT_EQ(list.yMax(), 1560 - 170);
+    const engine::Rect band = content::VehicleViewViewport();
+    EXPECT_FLOAT_EQ(band.y * 1560, 490);
+    EXPECT_FLOAT_EQ((band.y + band.height) * 1560, 1560 - 100);
 }
 
 TEST_F(GameSceneTest, ALockedVehicleShowsItsOwnCompletion) {
