@@ -164,7 +164,7 @@ void OfflineEnergyView::OnDiamondSpendButtonClicked() {
         const int price = core::Constants::SPEND_DIAMOND_FOR_OFFLINE_SCREEN;
         if (data.userDiamonds < price) {
             if (!popupScreen) popupScreen = UIManager::TryGetScreen<PopupView>();
-            if (popupScreen) popupScreen->DisplayDiamondPopup("offline");
+            if (popupScreen) popupScreen->DisplayDiamondPopup("offline", price);
             return;
         }
         if (Collect(finalCellsAfterDiamondSpent, price))

@@ -1,12 +1,16 @@
 #include "boosts/PopupView.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "app/EffectsUtil.h"
 #include "app/UIManager.h"
 #include "core/DataManager.h"
+#include "core/GameDatabase.h"
 #include "core/GameManager.h"
 #include "core/StorageKeys.h"
+#include "core/TextLookup.h"
 #include "gameplay/GamePlayView.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
@@ -100,6 +104,7 @@ void PopupView::DisplayDiamondPopup(const std::string& location) {
     ShowPanels(false, true, false);
     ShowStoreButtons();
     store_view_location = location;
+    ShowShortageLine(diamondShortageText, "");
 }
 
 void PopupView::DisplayUnitsPopup(const std::string& location) {
@@ -107,6 +112,53 @@ void PopupView::DisplayUnitsPopup(const std::string& location) {
     ShowPanels(false, false, true);
     ShowStoreButtons();
     store_view_location = location;
+    ShowShortageLine(unitsShortageText, "");
+}
+
+void PopupView::DisplayDiamondPopup(const std::string& location, int diamondsNeeded) {
+    DisplayDiamondPopup(location);
+    core::GameManager* manager = core::GameManager::Instance;
+    if (!manager || !manager->gameDatabase) return;
+    const int missing = diamondsNeeded - manager->gameDatabase->gameData.userDiamonds;
+    if (missing > 0)
+        ShowShortageLine(diamondShortageText, core::TextLookup::GetText("Popup_diamonds_short", std::to_string(missing)));
+}
+
+void PopupView::DisplayUnitsPopup(const std::string& location, const MyCurrancy::Coin& cellsNeeded) {
+    DisplayUnitsPopup(location);
+    core::GameManager* manager = core::GameManager::Instance;
+    if (!manager || !manager->gameDatabase) return;
+    const core::GameDatabase& db = *manager->gameDatabase;
+    const MyCurrancy::Coin missing = cellsNeeded - db.totalUserCells;
+    if (missing <= MyCurrancy::Coin(0)) return;
+    // What the production pays each second, with the factor of prestige and double speed.
+    double perSecond = db.cellPerSecond.Value().ToDouble();
+    if (GamePlayView::Instance) perSecond *= static_cast<double>(GamePlayView::Instance->TIME_SCALE_FOR_COIN);
+    const std::string amount = missing.ToStringInCurrancy();
+    ShowShortageLine(unitsShortageText,
+                     perSecond > 0 ? core::TextLookup::GetText("Popup_cells_short", amount,
+                                                               AboutDuration(missing.Value().ToDouble() / perSecond))
+                                   : core::TextLookup::GetText("Popup_cells_short_no_eta", amount));
+}
+
+std::string PopupView::AboutDuration(double seconds) {
+    constexpr double kMinute = 60, kHour = 3600, kDay = 86400;
+    constexpr double kLongest = 9999 * kDay;  // past that, the figure means nothing more
+    seconds = std::min(std::max(seconds, 0.0), kLongest);
+    if (seconds < kMinute) return core::Localized("Time_under_minute");
+    // Rounded up: the player is never told less than it takes.
+    const auto minutes = static_cast<long long>(std::ceil(seconds / kMinute));
+    if (seconds < kHour) return core::TextLookup::GetText("Time_about_minutes", std::to_string(std::max(1LL, minutes)));
+    if (seconds < kDay)
+        return core::TextLookup::GetText("Time_about_hours", std::to_string(minutes / 60), std::to_string(minutes % 60));
+    const auto hours = static_cast<long long>(std::ceil(seconds / kHour));
+    return core::TextLookup::GetText("Time_about_days", std::to_string(hours / 24), std::to_string(hours % 24));
+}
+
+void PopupView::ShowShortageLine(engine::Text* line, const std::string& text) {
+    if (!line) return;
+    line->text = text;
+    SetShown(line->gameObject(), !text.empty());
 }
 
 void PopupView::HidePopup() {

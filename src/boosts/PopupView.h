@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/BaseScreen.h"
+#include "core/Coin.h"
 
 namespace engine {
 class Button;
@@ -32,6 +33,10 @@ public:
     engine::Button* diamondStoreCloseButton = nullptr;
     engine::Button* unitsStoreButton = nullptr;
     engine::Button* unitsStoreCloseButton = nullptr;
+    // The line under a shortage panel's message that says how much is missing (and, for cells,
+    // about how long the current production takes to earn it); hidden when the caller gave no price.
+    engine::Text* diamondShortageText = nullptr;
+    engine::Text* unitsShortageText = nullptr;
 
     // Where the shown shortage panel was opened from ("offline", "nitro", ...), for the store.
     std::string store_view_location;
@@ -49,6 +54,11 @@ public:
     void DisplayInfoPopup(const std::string& title, const std::string& content);
     void DisplayDiamondPopup(const std::string& location);
     void DisplayUnitsPopup(const std::string& location);
+    // The same panels for a price the player cannot pay: they also say what is missing.
+    void DisplayDiamondPopup(const std::string& location, int diamondsNeeded);
+    void DisplayUnitsPopup(const std::string& location, const MyCurrancy::Coin& cellsNeeded);
+    // "under a minute", "about 5 min", "about 2 h 5 min", "about 3 d 4 h" in the game's language.
+    static std::string AboutDuration(double seconds);
     void HidePopup();
 
     // ---------------------------------------------------------------- buttons
@@ -76,6 +86,8 @@ private:
     void ShowGeneralButtons(bool ok, bool yesNo);
     // The store buttons are offered only when there is a store to open.
     void ShowStoreButtons();
+    // Shows `text` on a shortage line, or hides the line when it is empty.
+    void ShowShortageLine(engine::Text* line, const std::string& text);
     void OpenStoreSection(engine::GameObject* fromPanel, int section);
     void BindButtons();
     void UnbindButtons();

@@ -171,7 +171,7 @@ void Speed2xView::SprendDiamondsForIncreaseTime() {
     const int price = core::Constants::DIAMONDS_REQUIRED_TO_BUY_2X_SPEED;
     if (data->userDiamonds < price) {
         PopupView* popup = popupScreen ? popupScreen : UIManager::TryGetScreen<PopupView>();
-        if (popup) popup->DisplayDiamondPopup("nitro");
+        if (popup) popup->DisplayDiamondPopup("nitro", price);
         return;
     }
     data->userDiamonds -= price;

@@ -215,7 +215,7 @@ void SpinScreenView::OnDiamondSpent() {
     core::GameData& data = Data();
     if (data.userDiamonds < core::Constants::SPEND_DIAMOND_FOR_SPIN) {
         if (!popupScreen) popupScreen = UIManager::TryGetScreen<PopupView>();
-        if (popupScreen) popupScreen->DisplayDiamondPopup(kDiamondShortageLocation);
+        if (popupScreen) popupScreen->DisplayDiamondPopup(kDiamondShortageLocation, core::Constants::SPEND_DIAMOND_FOR_SPIN);
         return;
     }
     HideAllButtons();

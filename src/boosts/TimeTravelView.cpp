@@ -194,7 +194,7 @@ void TimeTravelView::OnTimeTravelButtonClicked(int i) {
     const int price = core::Constants::TIME_TRAVEL_DIAMOND_PRICE[index];
     if (db.gameData.userDiamonds < price) {
         PopupView* popup = popupScreen ? popupScreen : UIManager::TryGetScreen<PopupView>();
-        if (popup) popup->DisplayDiamondPopup("turbo_boost");
+        if (popup) popup->DisplayDiamondPopup("turbo_boost", price);
         return;
     }
     db.gameData.userDiamonds -= price;

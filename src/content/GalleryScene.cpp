@@ -49,8 +49,8 @@ constexpr float kSentenceStep = 30;
 constexpr float kSentenceLeft = 20;
 constexpr float kSentenceWidth = 640;
 constexpr float kIconsTop = 1000;
-constexpr float kModelsTop = 1078;
-constexpr float kModelsHeight = 150;
+constexpr float kModelsTop = 1076;
+constexpr float kModelsHeight = 140;  // leaves the reveal row below it whole on the canvas
 constexpr float kReference = engine::Canvas::kReferenceHeight;
 
 struct Sentence {

@@ -83,6 +83,21 @@ constexpr float kCardStripY = -405;
 constexpr float kCardStripHeight = 310;
 constexpr float kTabBarY = -600;
 constexpr float kCardWidth = 360;
+constexpr float kFactsY = -112;
+// The upgrade list's room, between the tab bar and the upgrade header (design canvas, from the centre).
+constexpr float kUpgradeAreaBottom = -560;
+constexpr float kUpgradeAreaTop = 470;
+
+// Keeps `object` between two heights of the design canvas (from its centre): its bottom stays
+// as far from the parent's foot, its top as far from the parent's top, whatever the height.
+void StretchBetween(GameObject* object, float bottom, float top) {
+    const float half = engine::Canvas::kReferenceHeight / 2;
+    engine::RectTransform* rt = object->rectTransform();
+    rt->anchorMin.y = 0;
+    rt->anchorMax.y = 1;
+    rt->sizeDelta.y = (top - bottom) - 2 * half;
+    rt->anchoredPosition.y = ((bottom + half) - (half - top)) / 2;
+}
 
 struct VehicleFacts {
     const char* nameKey;  // the vehicle's name in the language table
@@ -136,10 +151,13 @@ void BuildTopBar(GamePlayView* view, GameObject* screen) {
     view->cellPerSecondsTextView = MakeLabel("cellPerSecondsTextView", top, {{-150, -28}, {280, 32}}, "",
                                              type::caption, palette::textMuted, TextAnchor::MiddleLeft);
     // The production factor of prestige and double speed.
-    engine::Image* factor = MakePanel("speedChip", top, {{90, 0}, {130, 52}}, palette::surfaceRaised);
+    // The production factor, with a word that says what it multiplies.
+    engine::Image* factor = MakePanel("speedChip", top, {{90, 0}, {130, 72}}, palette::surfaceRaised);
     view->speed2xImage = factor;
-    view->speed2xTextView = MakeLabel("speed2xTextView", factor->gameObject(), {{0, 0}, {120, 40}}, "2.00x",
+    view->speed2xTextView = MakeLabel("speed2xTextView", factor->gameObject(), {{0, 11}, {120, 36}}, "2.00x",
                                       type::body, palette::warning);
+    MakeLabel("speedCaption", factor->gameObject(), {{0, -20}, {120, 24}}, TextKey{"Hud_speed_chip"}, type::small,
+              palette::textMuted);
     engine::Image* diamonds = MakePanel("diamondChip", top, {{264, 0}, {170, 56}}, palette::surfaceRaised);
     Icon("diamondIcon", diamonds->gameObject(), {{-56, 0}, {36, 36}}, "diamond", palette::diamond);
     view->totalUserdDiamondsTextView =
@@ -150,42 +168,46 @@ void BuildTopBar(GamePlayView* view, GameObject* screen) {
 // ---------------------------------------------------------------- vehicle view overlays
 
 void BuildVehicleChooser(GamePlayView* view, GameObject* screen) {
+    // The chip's columns: picture, name (left-aligned, it may shrink), the shown vehicle's share
+    // (right-aligned in room for "100.00%"), then the chevron, each with a gap before the next.
     engine::Image* chip =
-        MakePanel("vehicleSelectionButton", screen, {{0, 500}, {320, 60}}, palette::surface.WithAlpha(0.85f));
+        MakePanel("vehicleSelectionButton", screen, {{-8, 500}, {340, 60}}, palette::surface.WithAlpha(0.85f));
     view->vehicleSelectionButton = chip->gameObject()->AddComponent<engine::Button>();
     auto* panel = screen->AddComponent<VehicleSelectionPanel>();
     view->vehicleSelectionPanel = panel;
     panel->vehicleSelectionSelectedImage = Icon("vehicleSelectionSelectedImage", chip->gameObject(),
-                                                {{-120, 0}, {40, 40}}, "vehicle-sedan", palette::primary);
-    panel->vehicleSelectionSelectedText = MakeLabel("vehicleSelectionSelectedText", chip->gameObject(),
-                                                    {{-26, 0}, {138, 40}}, core::Localized(kVehicles[0].nameKey), type::body);
+                                                {{-138, 0}, {40, 40}}, "vehicle-sedan", palette::primary);
+    panel->vehicleSelectionSelectedText =
+        MakeLabel("vehicleSelectionSelectedText", chip->gameObject(), {{-40, 0}, {140, 40}},
+                  core::Localized(kVehicles[0].nameKey), type::body, palette::text, TextAnchor::MiddleLeft);
     // The second completion label: the shown vehicle's share, beside its name.
-    engine::Text* share = MakeLabel("completionText2", chip->gameObject(), {{88, 0}, {86, 34}}, "0.00%",
-                                    type::caption, palette::primary);
+    engine::Text* share = MakeLabel("completionText2", chip->gameObject(), {{88, 0}, {92, 34}}, "0.00%",
+                                    type::caption, palette::primary, TextAnchor::MiddleRight);
     view->sedanCompletionText2 = view->sportsCompletionText2 = view->motorCycleCompletionText2 =
         view->autonomousCompletionText2 = view->helicopterCompletionText2 = view->yachtCompletionText2 =
             share;
-    Icon("chevron", chip->gameObject(), {{140, 0}, {22, 22}}, "forward", palette::textMuted)
+    Icon("chevron", chip->gameObject(), {{150, 0}, {20, 20}}, "forward", palette::textMuted)
         ->transform()
         ->SetLocalEulerAngles({0, 0, -90});
 
-    // The drop-down: one row per vehicle.
-    engine::Image* list = MakePanel("vehicleSelectionPanel", screen, {{0, 250}, {460, 440}});
+    // The drop-down: one row per vehicle, narrow enough to leave the completion chip and the left
+    // column of buttons in view.
+    engine::Image* list = MakePanel("vehicleSelectionPanel", screen, {{-8, 250}, {340, 440}});
     panel->panel = list->gameObject();
-    MakeLabel("title", list->gameObject(), {{-40, 180}, {320, 48}}, TextKey{"Hud_t1"}, type::body);
+    MakeLabel("title", list->gameObject(), {{-30, 180}, {240, 48}}, TextKey{"Hud_t1"}, type::body);
     engine::Button* close =
-        IconButton("vehicleSelectionCloseButton", list->gameObject(), {{180, 180}, {56, 56}}, "close");
+        IconButton("vehicleSelectionCloseButton", list->gameObject(), {{128, 180}, {56, 56}}, "close");
     view->vehicleSelectionCloseButton = close;
     for (int v = 0; v < kVehicleTypeCount; ++v) {
         const VehicleFacts& facts = kVehicles[v];
         float y = 110 - 58.0f * static_cast<float>(v);
         engine::Image* row = MakePanel(std::string("choose") + kTabNames[v], list->gameObject(),
-                                       {{0, y}, {420, 52}}, palette::surfaceRaised);
-        Icon("icon", row->gameObject(), {{-170, 0}, {36, 36}}, facts.icon, facts.accent);
-        MakeLabel("name", row->gameObject(), {{10, 0}, {280, 40}}, TextKey{facts.nameKey}, type::body, palette::text,
+                                       {{0, y}, {308, 52}}, palette::surfaceRaised);
+        Icon("icon", row->gameObject(), {{-122, 0}, {36, 36}}, facts.icon, facts.accent);
+        MakeLabel("name", row->gameObject(), {{2, 0}, {196, 40}}, TextKey{facts.nameKey}, type::body, palette::text,
                   TextAnchor::MiddleLeft);
         engine::Image* lock =
-            Icon("lock", row->gameObject(), {{176, 0}, {26, 26}}, "lock", palette::textMuted);
+            Icon("lock", row->gameObject(), {{128, 0}, {26, 26}}, "lock", palette::textMuted);
         lock->gameObject()->SetActive(v != 0);
         panel->lockMarks.push_back(lock->gameObject());
         auto* button = row->gameObject()->AddComponent<engine::Button>();
@@ -268,18 +290,25 @@ void BuildViewOverlays(GamePlayView* view, GameObject* screen) {
     view->previousButtonView = IconButton("previousButtonView", screen, {{-316, 110}, {72, 72}}, "back");
     view->nextButtonView = IconButton("nextButtonView", screen, {{316, 110}, {72, 72}}, "forward");
 
+    // The facts line sits on a plate of its own, so the turntable's ring never runs through it.
+    Decoration(MakeImage("factsPlate", screen, {{0, kFactsY}, {684, 70}}, Rounded(18),
+                         palette::background.WithAlpha(0.72f)));
     view->factsTextView =
-        MakeLabel("factsTextView", screen, {{0, -112}, {660, 60}}, "", type::caption, palette::textMuted);
+        MakeLabel("factsTextView", screen, {{0, kFactsY}, {660, 60}}, "", type::caption, palette::textMuted);
 
-    // The sliding banner that announces a newly unlocked part.
-    engine::Image* banner = MakeImage("unlockBanner", screen, {{-1500, 380}, {600, 84}},
+    // The sliding banner that announces a newly unlocked part: it passes over the facts line, just
+    // above the cards where the part appears, clear of the chips and the columns of buttons.
+    engine::Image* banner = MakeImage("unlockBanner", screen, {{-1500, kFactsY}, {600, 76}},
                                       RoundedGradient(palette::primary, palette::primaryDark));
     banner->raycastTarget = false;
     Icon("star", banner->gameObject(), {{-256, 0}, {44, 44}}, "star", palette::textOnPrimary);
     view->unlockedElementView = MakeLabel("unlockedElementView", banner->gameObject(), {{24, 0}, {500, 56}},
                                           "", type::body, palette::textOnPrimary);
     for (int v = 0; v < kVehicleTypeCount; ++v) {
-        engine::SpritePtr sprite = RoundedGradient(kVehicles[v].accent, kVehicles[v].accent.WithAlpha(0.75f));
+        // Opaque, so the facts line under the banner's path never shows through it.
+        const Color accent = kVehicles[v].accent;
+        engine::SpritePtr sprite =
+            RoundedGradient(accent, Color{accent.r * 0.78f, accent.g * 0.78f, accent.b * 0.78f, 1});
         engine::SpritePtr GamePlayView::*fields[] = {
             &GamePlayView::unlcokedElementSpriteSedan,      &GamePlayView::unlcokedElementSpriteSports,
             &GamePlayView::unlcokedElementSpriteMotorCycle, &GamePlayView::unlcokedElementSpriteAutonomous,
@@ -325,10 +354,13 @@ void BuildCommandBar(GamePlayView* view, GameObject* screen, GameTutorials* tuto
     tutorials->hintBubble = bubble->gameObject();
     tutorials->hintText =
         MakeLabel("hintText", bubble->gameObject(), {{0, 10}, {310, 60}}, "", type::caption);
-    engine::Text* skip = MakeLabel("skipLabel", bubble->gameObject(), {{110, -32}, {100, 26}}, TextKey{"Hud_t6"},
-                                   18, palette::textMuted);
-    skip->raycastTarget = true;
-    tutorials->skipButton = skip->gameObject()->AddComponent<engine::Button>();
+    // "Skip tips" reads small but takes a thumb: its touch area is 88 units tall (44 points).
+    engine::Image* skipArea = MakeImage("skipLabel", bubble->gameObject(), {{112, -28}, {140, 88}}, nullptr,
+                                        Color::white().WithAlpha(0));
+    MakeLabel("label", skipArea->gameObject(), {{0, -4}, {124, 28}}, TextKey{"Hud_t6"}, type::small,
+              palette::textMuted);
+    tutorials->skipButton = skipArea->gameObject()->AddComponent<engine::Button>();
+    tutorials->skipButton->transition = engine::Transition::None;
     // The hand presses on the spark plug's right shoulder, clear of the facts line above the bar.
     tutorials->sparkPlugHand = Icon("sparkPlugHand", bar, {{-205, 24}, {40, 40}}, "hand", palette::warning);
     tutorials->sparkPlugHand->gameObject()->AddComponent<ArrowScrollEffect>()->distance = 10;
@@ -340,54 +372,83 @@ void BuildCommandBar(GamePlayView* view, GameObject* screen, GameTutorials* tuto
 
 // ---------------------------------------------------------------- part cards
 
-// The card every vehicle list clones, one per part.
+// The card's type scale: every card draws its texts at these sizes, whatever the part. Long texts
+// wrap (the description has room for three lines) instead of shrinking, and nothing the player
+// reads on a card is smaller than kCardSmall.
+constexpr int kCardTitle = 24;
+constexpr int kCardSmall = type::small;
+constexpr int kCardFigure = 26;  // the cells held and the production a tap adds
+
+// A card label at a fixed size: no best fit, so neighbouring cards agree.
+engine::Text* CardLabel(const std::string& name, GameObject* parent, Box box, int size, Color color,
+                        TextAnchor alignment) {
+    engine::Text* label = MakeLabel(name, parent, box, "", size, color, alignment);
+    label->resizeTextForBestFit = false;
+    // A line a little taller than its box still shows whole.
+    label->verticalOverflow = engine::VerticalWrapMode::Overflow;
+    return label;
+}
+
+// The card every vehicle list clones, one per part. Top to bottom: icon and name, description,
+// the cells held out of the part's capacity with its bar, the production a tap adds, the button.
 GameObject* BuildCardTemplate(GameObject* parent) {
     engine::Image* card = MakePanel("cardTemplate", parent, {{0, 0}, {344, 296}});
     GameObject* c = card->gameObject();
     auto* row = c->AddComponent<ScrollViewElementItemView>();
     row->backgroundImageView = card;
-    MakeImage("iconBack", c, {{-126, 96}, {76, 76}},
+    MakeImage("iconBack", c, {{-136, 114}, {60, 60}},
               CircleGradient(palette::surfaceRaised, palette::background), Color::white())
         ->raycastTarget = false;
     row->largeImageView =
-        MakeImage("largeImageView", c, {{-126, 96}, {44, 44}}, IconSprite("gear", 44), palette::primary);
+        MakeImage("largeImageView", c, {{-136, 114}, {36, 36}}, IconSprite("gear", 36), palette::primary);
     row->largeImageView->raycastTarget = false;
-    row->titleTextView = MakeLabel("titleTextView", c, {{40, 112}, {240, 40}}, "", type::body, palette::text,
+    // A name too long for one line takes two, a little smaller, never below the floor.
+    row->titleTextView = MakeLabel("titleTextView", c, {{34, 114}, {256, 60}}, "", kCardTitle, palette::text,
                                    TextAnchor::MiddleLeft);
-    row->descriptionTextView = MakeLabel("descriptionTextView", c, {{40, 62}, {240, 64}}, "", 18,
+    row->titleTextView->resizeTextMinSize = kCardSmall;
+    row->descriptionTextView = CardLabel("descriptionTextView", c, {{0, 37}, {316, 80}}, kCardSmall,
                                          palette::textMuted, TextAnchor::UpperLeft);
-    row->descriptionTextView->resizeTextForBestFit = true;
 
-    row->rangePanel = UIObject("rangePanel", c, {{0, 8}, {312, 36}});
-    MakeLabel("cellsLabel", row->rangePanel, {{-110, 0}, {90, 30}}, TextKey{"Store_t11"}, 18, palette::textMuted,
-              TextAnchor::MiddleLeft);
-    row->rangeTextView = MakeLabel("rangeTextView", row->rangePanel, {{-40, 0}, {80, 30}}, "0", type::body,
-                                   palette::text, TextAnchor::MiddleLeft);
+    // "10 / 60" and the bar of the part's own fill; the tap's short sweep runs over the same track.
+    row->rangePanel = UIObject("rangePanel", c, {{0, -18}, {316, 30}});
+    row->rangeTextView = CardLabel("rangeTextView", row->rangePanel, {{-118, 0}, {80, 30}}, kCardFigure,
+                                   palette::text, TextAnchor::MiddleRight);
+    row->rangeMaxTextView = CardLabel("rangeMaxTextView", row->rangePanel, {{-30, 0}, {92, 30}}, kCardSmall,
+                                      palette::textMuted, TextAnchor::MiddleLeft);
     engine::Image* track =
-        MakeImage("rangeTrack", row->rangePanel, {{90, 0}, {130, 14}}, Rounded(7), palette::surfaceRaised);
-    row->rangeFillBar = MakeImage("rangeFillBar", track->gameObject(), {}, Rounded(7), palette::cell);
+        MakeImage("rangeTrack", row->rangePanel, {{90, 0}, {136, 14}}, Rounded(7), palette::surfaceRaised);
+    track->raycastTarget = false;
+    row->progressFillBar = MakeImage("progressFillBar", track->gameObject(), {}, Rounded(7), palette::cell);
+    Stretch(row->progressFillBar->gameObject());
+    row->progressFillBar->type = engine::ImageType::Filled;
+    row->progressFillBar->fillMethod = engine::FillMethod::Horizontal;
+    row->progressFillBar->SetFillAmount(0);
+    row->progressFillBar->raycastTarget = false;
+    row->rangeFillBar =
+        MakeImage("rangeFillBar", track->gameObject(), {}, Rounded(7), Color::white().WithAlpha(0.45f));
     Stretch(row->rangeFillBar->gameObject());
     row->rangeFillBar->type = engine::ImageType::Filled;
     row->rangeFillBar->fillMethod = engine::FillMethod::Horizontal;
     row->rangeFillBar->SetFillAmount(0);
+    row->rangeFillBar->raycastTarget = false;
 
     row->cellImageInsecondLine =
-        Icon("cellImageInsecondLine", c, {{-140, -36}, {26, 26}}, "bolt", palette::cell);
-    row->subtitleTextView = MakeLabel("subtitleTextView", c, {{16, -36}, {280, 36}}, "", type::caption,
+        Icon("cellImageInsecondLine", c, {{-144, -50}, {24, 24}}, "bolt", palette::cell);
+    row->subtitleTextView = CardLabel("subtitleTextView", c, {{16, -50}, {296, 30}}, kCardFigure,
                                       palette::success, TextAnchor::MiddleLeft);
 
-    engine::Image* button = MakeImage("buttonView", c, {{0, -106}, {312, 72}},
+    engine::Image* button = MakeImage("buttonView", c, {{0, -108}, {316, 64}},
                                       RoundedGradient(palette::primary, palette::primaryDark));
     row->buttonImage = button;
     row->buttonView = button->gameObject()->AddComponent<engine::Button>();
-    row->barImageInButton = MakeImage("Image-CostBar", button->gameObject(), {{-62, 0}, {168, 52}},
-                                      Rounded(18), palette::textOnPrimary.WithAlpha(0.18f));
+    row->barImageInButton = MakeImage("Image-CostBar", button->gameObject(), {{-66, 0}, {172, 48}},
+                                      Rounded(16), palette::textOnPrimary.WithAlpha(0.18f));
     row->barImageInButton->raycastTarget = false;
-    row->cellImageInButton = Icon("Image-Cell", row->barImageInButton->gameObject(), {{-62, 0}, {28, 28}},
+    row->cellImageInButton = Icon("Image-Cell", row->barImageInButton->gameObject(), {{-64, 0}, {26, 26}},
                                   "bolt", palette::textOnPrimary);
     row->buttionSmallTextView = MakeLabel("buttionSmallTextView", row->barImageInButton->gameObject(),
-                                          {{14, 0}, {120, 40}}, "", type::body, palette::textOnPrimary);
-    row->buttonLargeTextView = MakeLabel("buttonLargeTextView", button->gameObject(), {{90, 0}, {110, 48}},
+                                          {{14, 0}, {124, 40}}, "", type::body, palette::textOnPrimary);
+    row->buttonLargeTextView = MakeLabel("buttonLargeTextView", button->gameObject(), {{92, 0}, {112, 48}},
                                          "+1", type::button, palette::textOnPrimary);
     engine::Image* disabled = MakeImage("buttonDisableImage", button->gameObject(), {}, Rounded(),
                                         palette::background.WithAlpha(0.55f));
@@ -396,18 +457,21 @@ GameObject* BuildCardTemplate(GameObject* parent) {
     row->buttonDisableImage = disabled->gameObject();
 
     row->maxedTextView =
-        MakeLabel("maxedTextView", c, {{20, -106}, {200, 48}}, "", type::button, palette::success);
-    row->checkedMarkedMaxedImageView = MakeImage("checkedMarkedMaxedImageView", c, {{-110, -106}, {52, 52}},
+        MakeLabel("maxedTextView", c, {{20, -108}, {200, 48}}, "", type::button, palette::success);
+    row->checkedMarkedMaxedImageView = MakeImage("checkedMarkedMaxedImageView", c, {{-110, -108}, {52, 52}},
                                                  IconSprite("check", 52), palette::success);
-    // The requirement line is drawn on a light pill, so its dark "not yet" colour reads.
-    engine::Image* pill = MakeImage("unlockDescriptionBackground", c, {{0, -60}, {320, 128}}, Rounded(18),
-                                    Color::Rgb(0xE4EAF1));
-    pill->raycastTarget = false;
-    row->unlockDescriptionBackground = pill->gameObject();
-    row->unlockDescriptionText = MakeLabel("unlockDescriptionText", c, {{0, -60}, {300, 116}}, "",
-                                           type::caption, Color::Rgb(0x2B3A4F));
-    row->unlockDescriptionText->resizeTextForBestFit = true;
-    row->activationPriceText = MakeLabel("activationPriceText", c, {{0, -106}, {200, 40}}, "", type::body);
+    // A locked part: a dark, outlined well with a lock, in which the requirement line reads light
+    // (the card recolours its "not yet" and "done" parts for the dark ground).
+    engine::Image* well = MakeImage("unlockDescriptionBackground", c, {{0, -62}, {316, 136}}, Rounded(18),
+                                    palette::background.WithAlpha(0.75f));
+    well->raycastTarget = false;
+    Stretch(Decoration(MakeImage("outline", well->gameObject(), {}, Outline(18, 2), palette::outline))->gameObject());
+    Icon("lockIcon", well->gameObject(), {{0, 38}, {30, 30}}, "lock", palette::textMuted);
+    row->unlockDescriptionBackground = well->gameObject();
+    row->unlockDescriptionText = MakeLabel("unlockDescriptionText", c, {{0, -82}, {292, 84}}, "",
+                                           type::caption, palette::text);
+    row->unlockDescriptionText->resizeTextMinSize = kCardSmall;
+    row->activationPriceText = MakeLabel("activationPriceText", c, {{0, -108}, {200, 40}}, "", type::body);
     row->barImageUnlockBar =
         MakeImage("barImageUnlockBar", c, {}, Outline(kCornerRadius, 4), palette::primary);
     Stretch(row->barImageUnlockBar->gameObject());
@@ -465,21 +529,34 @@ void BuildCardStrip(GamePlayView* view, GameObject* screen, GameObject*& unlockA
 
 // ---------------------------------------------------------------- tabs
 
-// The bottom bar: the upgrades tab at its right end, and the strip of vehicle tabs filling the rest
-// up to a small gap before it, so no vehicle tab can slide in under the upgrades tab.
+// The bottom bar: six vehicle tabs and the upgrades tab side by side, all seven wholly in view on a
+// 360-point-wide phone, so the strip never needs to scroll and no tab is ever cut off. Each tab is
+// its picture over a short name.
 constexpr float kTabBarWidth = 720;
 constexpr float kTabBarHeight = 80;
-constexpr float kUpgradesTabX = 280;
-constexpr float kUpgradesTabWidth = 150;
-constexpr float kTabStripGap = 5;
-constexpr float kTabStripLeft = -kTabBarWidth / 2;
-constexpr float kTabStripRight = kUpgradesTabX - kUpgradesTabWidth / 2 - kTabStripGap;
+constexpr float kTabPitch = 102;
+constexpr float kTabWidth = 96;
+constexpr float kTabHeight = 72;
+constexpr int kTabLabelSize = type::small;
+constexpr int kTabLabelMinSize = 16;  // the longest short names, in the widest scripts
+constexpr float kTabStripLeft = -kTabBarWidth / 2 + (kTabBarWidth - 7 * kTabPitch) / 2;
+constexpr float kTabStripRight = kTabStripLeft + kVehicleTypeCount * kTabPitch;
+constexpr float kUpgradesTabX = kTabStripRight + kTabPitch / 2;
+
+// The short names under the tab pictures.
+constexpr const char* kTabLabelKeys[] = {"Tab_t1", "Tab_t2", "Tab_t3", "Tab_t4", "Tab_t5", "Tab_t6"};
+
+engine::Text* TabLabel(const std::string& name, GameObject* tab, const TextKey& key) {
+    engine::Text* label = MakeLabel(name, tab, {{0, -18}, {kTabWidth - 6, 28}}, key, kTabLabelSize, palette::text);
+    label->resizeTextMinSize = kTabLabelMinSize;
+    return label;
+}
 
 engine::Button* BuildTab(GamePlayView* view, GameObject* content, int v) {
     const VehicleFacts& facts = kVehicles[v];
-    engine::Image* background =
-        MakeImage(kTabNames[v], content, {{150.0f * static_cast<float>(v) + 75.0f, 0}, {142, 68}},
-                  Rounded(18), palette::surfaceRaised);
+    engine::Image* background = MakeImage(
+        kTabNames[v], content, {{kTabPitch * static_cast<float>(v) + kTabPitch / 2, 0}, {kTabWidth, kTabHeight}},
+        Rounded(18), palette::surfaceRaised);
     auto* rect = background->gameObject()->rectTransform();
     rect->anchorMin = rect->anchorMax = {0, 0.5f};
     GameObject* tab = background->gameObject();
@@ -487,21 +564,25 @@ engine::Button* BuildTab(GamePlayView* view, GameObject* content, int v) {
     auto* selection = tab->AddComponent<ButtonSelection>();
     selection->carEnableSprite = IconSprite(facts.icon, 40);
     selection->carDisableSprite = IconSprite(facts.icon, 40);
-    selection->carImage = Icon("carImage", tab, {{-46, 4}, {32, 32}}, facts.icon, palette::text);
+    selection->carImage = Icon("carImage", tab, {{0, 14}, {40, 40}}, facts.icon, palette::text);
+    // The vehicle's full name stays with the tab, unseen: the vehicle chooser shows it as the current
+    // vehicle. The tab itself shows the short name.
     selection->carNameText =
-        MakeLabel("carNameText", tab, {{14, -2}, {90, 40}}, TextKey{facts.nameKey}, 17, palette::text);
-    selection->checkMarkImage = Icon("checkMarkImage", tab, {{60, 24}, {16, 16}}, "check", palette::success);
-    selection->lockImage = Icon("lockImage", tab, {{60, 24}, {16, 16}}, "lock", palette::textMuted);
+        MakeLabel("carNameText", tab, {{0, -21}, {320, 40}}, TextKey{facts.nameKey}, kTabLabelSize);
+    selection->carNameText->gameObject()->SetActive(false);
+    engine::Text* shortName = TabLabel("shortNameText", tab, TextKey{kTabLabelKeys[v]});
+    selection->checkMarkImage = Icon("checkMarkImage", tab, {{-34, 24}, {16, 16}}, "check", palette::success);
+    selection->lockImage = Icon("lockImage", tab, {{-34, 24}, {16, 16}}, "lock", palette::textMuted);
     selection->SetCarImageSprite(v == 0);
     auto* effect = tab->AddComponent<MenuButtonColorEffect>();
     effect->background = background;
-    effect->label = selection->carNameText;
+    effect->label = shortName;
     effect->activeBackground = facts.accent;
     effect->inactiveBackground = palette::surfaceRaised;
     effect->activeForeground = palette::textOnPrimary;
     effect->inactiveForeground = palette::text;
     effect->DisplayAsActive(false);
-    engine::Image* badge = Badge("badge", tab, {62, -22});
+    engine::Image* badge = Badge("badge", tab, {38, 26});
     engine::Image** badges[] = {nullptr,
                                 &view->unlockSportCarExclamationImage,
                                 &view->unlockMotorcycleExclamationImage,
@@ -515,13 +596,16 @@ engine::Button* BuildTab(GamePlayView* view, GameObject* content, int v) {
 void BuildTabBar(GamePlayView* view, GameObject* screen, GameTutorials* tutorials) {
     engine::Image* bar = MakeImage("tabBar", screen, {{0, kTabBarY}, {kTabBarWidth, kTabBarHeight}},
                                    VerticalGradient(palette::surface, palette::background));
+    // The strip keeps its scroll view (the panel switch sets its position), but its content is as
+    // wide as the view: every position shows every tab.
     GameObject* viewport = UIObject(
         "vehicleScrollRect", bar->gameObject(),
         {{(kTabStripLeft + kTabStripRight) / 2, 0}, {kTabStripRight - kTabStripLeft, kTabBarHeight}});
     viewport->AddComponent<engine::Mask>();
     auto* scroll = viewport->AddComponent<engine::ScrollRect>();
     scroll->vertical = false;
-    GameObject* content = UIObject("content", viewport, {{0, 0}, {150 * kVehicleTypeCount, 0}});
+    scroll->horizontal = false;
+    GameObject* content = UIObject("content", viewport, {{0, 0}, {kTabPitch * kVehicleTypeCount, 0}});
     auto* rect = content->rectTransform();
     rect->anchorMin = {0, 0};
     rect->anchorMax = {0, 1};
@@ -534,26 +618,26 @@ void BuildTabBar(GamePlayView* view, GameObject* screen, GameTutorials* tutorial
     view->autonomousCarScrollButton = BuildTab(view, content, 3);
     view->helicopterScrollButton = BuildTab(view, content, 4);
     view->yachtScrollButton = BuildTab(view, content, 5);
-    view->tutoiralHelicopterImageView =
-        Icon("tutoiralHelicopterImageView", view->helicopterScrollButton->gameObject(), {{-52, 14}, {30, 30}},
-             "hand", palette::warning);
+    // The new-vehicle hands point at their tab's picture from its right shoulder.
+    view->tutoiralHelicopterImageView = Icon("tutoiralHelicopterImageView", view->helicopterScrollButton->gameObject(),
+                                             {{30, 10}, {26, 26}}, "hand", palette::warning);
     view->tutoiralYachtImageView = Icon("tutoiralYachtImageView", view->yachtScrollButton->gameObject(),
-                                        {{-52, 14}, {30, 30}}, "hand", palette::warning);
+                                        {{30, 10}, {26, 26}}, "hand", palette::warning);
     for (engine::Image* arrow : {view->tutoiralHelicopterImageView, view->tutoiralYachtImageView}) {
         arrow->gameObject()->AddComponent<ArrowScrollEffect>();
         arrow->gameObject()->SetActive(false);
     }
 
     engine::Image* upgrades =
-        MakeImage("updatesScrollButton", bar->gameObject(), {{kUpgradesTabX, 0}, {kUpgradesTabWidth, 68}},
+        MakeImage("updatesScrollButton", bar->gameObject(), {{kUpgradesTabX, 0}, {kTabWidth, kTabHeight}},
                   RoundedGradient(palette::secondary, palette::secondaryDark, 18));
     view->updatesScrollButton = upgrades->gameObject()->AddComponent<engine::Button>();
-    GameObject* image = UIObject("Image", upgrades->gameObject(), {{0, 0}, {kUpgradesTabWidth, 68}});
-    Icon("icon", image, {{-44, 0}, {32, 32}}, "wrench", palette::text);
-    MakeLabel("label", image, {{18, 0}, {96, 40}}, TextKey{"Hud_t7"}, 20, palette::text);
-    view->upgradeExclamationImage = Badge("upgradeExclamationImage", upgrades->gameObject(), {64, 24});
+    GameObject* image = UIObject("Image", upgrades->gameObject(), {{0, 0}, {kTabWidth, kTabHeight}});
+    Icon("icon", image, {{0, 14}, {34, 34}}, "wrench", palette::text);
+    TabLabel("label", image, TextKey{"Hud_t7"});
+    view->upgradeExclamationImage = Badge("upgradeExclamationImage", upgrades->gameObject(), {38, 26});
     tutorials->upgradeHand =
-        Icon("upgradeHand", upgrades->gameObject(), {{0, 46}, {34, 34}}, "hand", palette::warning);
+        Icon("upgradeHand", upgrades->gameObject(), {{0, 50}, {34, 34}}, "hand", palette::warning);
     tutorials->upgradeHand->gameObject()->AddComponent<ArrowScrollEffect>();
     tutorials->upgradeHand->gameObject()->SetActive(false);
 }
@@ -735,7 +819,7 @@ GameSceneObjects BuildGameScene(engine::Scene&) {
     BuildSparkPayout(view, screen);
     BuildTabBar(view, screen, tutorials);
     BuildUpgradeHeader(view, screen);
-    GameObject* upgradeArea = UIObject("upgradeArea", screen, {{0, -45}, {720, 1030}});
+    GameObject* upgradeArea = UIObject("upgradeArea", screen, {{0, -45}, {720, kUpgradeAreaTop - kUpgradeAreaBottom}});
     BuildUpgradePanel(view, upgradeArea);
     view->giftBoxButtonView = BuildGiftBox(screen);
     Drone drone = BuildDrone(screen);
@@ -797,6 +881,11 @@ GameSceneObjects BuildGameScene(engine::Scene&) {
     start->musicRadial = settings->musicRadial;
     start->sfxRadial = settings->sfxRadial;
     WireShowroomCameras(view, stage);
+    // On a screen taller than 9:16 the top bar and its chips stay at the top, the command bar,
+    // cards and tabs at the thumb, and the vehicle's band grows between them; the upgrade list
+    // grows with it. Done last: the boost and showroom buttons join the screen above.
+    PinToNearerEdge(screen);
+    StretchBetween(upgradeArea, kUpgradeAreaBottom, kUpgradeAreaTop);
     built.view = view;
     built.start = start;
     built.manager = manager;

@@ -23,8 +23,11 @@ void BuildGeneralPanel(PopupView* popup, GameObject* content) {
     detail->resizeTextMinSize = type::caption;
     popup->detailText = detail;
     popup->okButton = MakeButton("okButton", card, {{0, -150}, {400, 96}}, TextKey{"Common_t2"});
-    popup->noButton = MakeButton("noButton", card, {{-136, -150}, {248, 96}}, TextKey{"Common_t3"}, ButtonStyle::Quiet);
-    popup->yesButton = MakeButton("yesButton", card, {{136, -150}, {248, 96}}, TextKey{"Common_t4"});
+    // The two questions (leave the game, reset the progress) both end something: the main button,
+    // on the thumb's side, is the answer that keeps the player in the game.
+    popup->noButton = MakeButton("noButton", card, {{136, -150}, {248, 96}}, TextKey{"Common_t3"});
+    popup->yesButton =
+        MakeButton("yesButton", card, {{-136, -150}, {248, 96}}, TextKey{"Common_t4"}, ButtonStyle::Quiet);
     popup->generalPopup = card;
 }
 
@@ -40,18 +43,22 @@ struct ShortagePanel {
     const char* closeButtonName;
 };
 
-// A shortage panel: the currency's badge, what is missing, the way to the store and a close
-// button. Returns the panel; the two buttons go to `storeButton` and `closeButton`.
+// A shortage panel: the currency's badge, what is missing (and, when the price is known, how much
+// and how long the production takes to earn it), the way to the store and a close button. Returns
+// the panel; the two buttons go to `storeButton` and `closeButton`, the amount line to `shortageLine`.
 GameObject* BuildShortagePanel(const ShortagePanel& shortage, GameObject* content, engine::Button*& storeButton,
-                               engine::Button*& closeButton) {
-    const engine::Vector2 size{600, 500};
+                               engine::Button*& closeButton, engine::Text*& shortageLine) {
+    const engine::Vector2 size{600, 520};
     GameObject* card = MakePanel(shortage.panelName, content, {{0, 0}, size})->gameObject();
     MakeBadge(card, size.y, shortage.icon, shortage.iconTop, shortage.iconBottom, palette::background);
-    MakeLabel("titleText", card, {{0, 100}, {520, 64}}, TextKey{shortage.titleKey}, type::title);
+    MakeLabel("titleText", card, {{0, 120}, {520, 64}}, TextKey{shortage.titleKey}, type::title);
     engine::Text* message =
-        MakeLabel("messageText", card, {{0, 10}, {520, 96}}, TextKey{shortage.messageKey}, type::body, palette::textMuted);
+        MakeLabel("messageText", card, {{0, 56}, {520, 48}}, TextKey{shortage.messageKey}, type::body, palette::textMuted);
     message->resizeTextMinSize = type::caption;
-    storeButton = MakeButton(shortage.storeButtonName, card, {{0, -160}, {420, 96}}, TextKey{shortage.storeButtonKey});
+    shortageLine = MakeLabel("shortageText", card, {{0, -36}, {520, 120}}, "", type::body, shortage.iconTop);
+    shortageLine->resizeTextMinSize = type::small;
+    shortageLine->gameObject()->SetActive(false);
+    storeButton = MakeButton(shortage.storeButtonName, card, {{0, -180}, {420, 96}}, TextKey{shortage.storeButtonKey});
     closeButton = MakeCloseButton(shortage.closeButtonName, card, size);
     return card;
 }
@@ -66,11 +73,11 @@ PopupView* BuildPopup(GameObject* parent) {
     popup->diamondPopup = BuildShortagePanel(
         {"diamondPopup", "diamond", palette::diamond, Color::Rgb(0x2F8FC0), "Popup_t1",
          "Popup_diamonds_needed", "diamondStoreButton", "Popup_t3", "diamondStoreCloseButton"},
-        content, popup->diamondStoreButton, popup->diamondStoreCloseButton);
+        content, popup->diamondStoreButton, popup->diamondStoreCloseButton, popup->diamondShortageText);
     popup->unitsPopup = BuildShortagePanel(
         {"unitsPopup", "bolt", palette::cell, palette::primaryDark, "Popup_t4",
          "Popup_t5", "unitsStoreButton", "Popup_t6", "unitsStoreCloseButton"},
-        content, popup->unitsStoreButton, popup->unitsStoreCloseButton);
+        content, popup->unitsStoreButton, popup->unitsStoreCloseButton, popup->unitsShortageText);
     popup->generalPopup->SetActive(false);
     popup->diamondPopup->SetActive(false);
     popup->unitsPopup->SetActive(false);

@@ -1,5 +1,6 @@
 #include "content/UpgradePanel.h"
 
+#include <initializer_list>
 #include <string>
 
 #include "content/Widgets.h"
@@ -96,18 +97,20 @@ void BuildRowBody(UpgradeScrollViewElementView* row, GameObject* c, engine::Imag
     row->yachtTexture = IconSprite("vehicle-yacht", 24);
     chip->gameObject()->SetActive(false);
 
-    // A little short of the percentage box beside it, so a long name never touches it.
+    // The name has the text column to itself; the size of the upgrade's effect sits on the icon's
+    // upper rim, as the vehicle tag sits on its lower one, so a long name never runs into it.
     row->titleTextView =
-        Label("titleTextView", c, {{kTextLeft + 96, kTitleY}, {192, 42}}, 30, palette::text);
+        Label("titleTextView", c, {{kTextCentreX, kTitleY}, {kTextWidth, 42}}, 28, palette::text);
     row->titleTextView->fontStyle = engine::FontStyle::Bold;
+    row->titleTextView->resizeTextMinSize = type::small;
 
-    engine::Image* box =
-        MakeImage("upgradePercentageBox", c, {{kTextLeft + kTextWidth - 56, kTitleY}, {112, 36}}, Rounded(18),
-                  palette::success.WithAlpha(0.2f));
+    engine::Image* box = MakeImage("upgradePercentageBox", c, {{kIconX, 56}, {124, 32}}, Rounded(16),
+                                   Color::Rgb(0x1F4D36));
     box->raycastTarget = false;
     row->upgradePercentageBox = box->gameObject();
-    row->upgradePercentageText = Label("upgradePercentageText", box->gameObject(), {{0, 0}, {104, 30}}, 20,
+    row->upgradePercentageText = Label("upgradePercentageText", box->gameObject(), {{0, 0}, {116, 28}}, 20,
                                        palette::success, TextAnchor::MiddleCenter);
+    row->upgradePercentageText->resizeTextMinSize = 16;
 
     row->descriptionTextView =
         Label("descriptionTextView", c, {{kTextCentreX, kDescriptionY}, {kTextWidth, 56}}, type::caption,
@@ -122,7 +125,7 @@ engine::Image* BuildButton(UpgradeScrollViewElementView* row, GameObject* c, Col
         MakeImage("buttonView", c, {{kButtonX, 0}, kButtonSize}, RoundedGradient(top, bottom));
     row->buttonImage = button;
     row->buttonView = button->gameObject()->AddComponent<engine::Button>();
-    row->buttionSmallTextView = Label("buttionSmallTextView", button->gameObject(), {{18, 0}, {140, 48}},
+    row->buttionSmallTextView = Label("buttionSmallTextView", button->gameObject(), {{24, 0}, {136, 48}},
                                       type::button, foreground, TextAnchor::MiddleCenter);
     // Where the purchase's spark burst comes from.
     UIObject("Image-Unit", button->gameObject(), {{0, 0}, {10, 10}});
@@ -140,16 +143,25 @@ engine::Image* BuildButton(UpgradeScrollViewElementView* row, GameObject* c, Col
     return button;
 }
 
-// Drawn over the button while it cannot be pressed; added last so it covers the button's content.
-void BuildDisableOverlay(UpgradeScrollViewElementView* row, engine::Image* button) {
+// While the button cannot be pressed it turns to a quiet slate under its own price and marks, which
+// turn light: the price the player is saving for stays legible.
+void BuildDisabledStyle(UpgradeScrollViewElementView* row, engine::Image* button, Color foreground,
+                        std::initializer_list<engine::Graphic*> marks) {
     engine::Image* overlay = MakeImage("buttonDisableImage", button->gameObject(), {}, Rounded(),
-                                       palette::background.WithAlpha(0.55f));
+                                       palette::surfaceRaised);
     Stretch(overlay->gameObject());
     overlay->raycastTarget = false;
+    overlay->gameObject()->SetAsFirstSibling();
+    Stretch(Decoration(MakeImage("outline", overlay->gameObject(), {}, Outline(kCornerRadius, 2), palette::outline))
+                ->gameObject());
     overlay->gameObject()->SetActive(false);
     row->buttonDisableImage = overlay->gameObject();
     row->buttonActiveSprite = button->sprite;
     row->buttonDeactiveSprite = Rounded();
+    row->buttonForeground.assign(marks.begin(), marks.end());
+    row->buttonForeground.push_back(row->buttionSmallTextView);
+    row->enabledForeground = foreground;
+    row->disabledForeground = palette::textMuted;
 }
 
 GameObject* BuildCellRowTemplate(GameObject* parent) {
@@ -164,8 +176,9 @@ GameObject* BuildCellRowTemplate(GameObject* parent) {
     engine::Image* glow = MakeImage("Image-Yellow", button->gameObject(), {{-66, 0}, {56, 56}}, Glow(56),
                                     palette::warning.WithAlpha(0.7f));
     glow->raycastTarget = false;
-    Icon("Image-Cell", button->gameObject(), {{-66, 0}, {32, 32}}, "bolt", palette::textOnPrimary);
-    BuildDisableOverlay(row, button);
+    engine::Image* cell =
+        Icon("Image-Cell", button->gameObject(), {{-66, 0}, {32, 32}}, "bolt", palette::textOnPrimary);
+    BuildDisabledStyle(row, button, palette::textOnPrimary, {cell});
     c->SetActive(false);
     return c;
 }
@@ -182,8 +195,9 @@ GameObject* BuildVideoRowTemplate(GameObject* parent) {
     rim->raycastTarget = false;
     rim->gameObject()->SetAsFirstSibling();
     engine::Image* button = BuildButton(row, c, palette::secondary, palette::secondaryDark, palette::text);
-    Icon("Image-Video", button->gameObject(), {{-66, 0}, {36, 36}}, "video", palette::text);
-    BuildDisableOverlay(row, button);
+    engine::Image* video =
+        Icon("Image-Video", button->gameObject(), {{-66, 0}, {36, 36}}, "video", palette::text);
+    BuildDisabledStyle(row, button, palette::text, {video});
     c->SetActive(false);
     return c;
 }

@@ -746,8 +746,13 @@ void BuildUnlockPanels(GamePlayView* view, GameObject* area) {
 }  // namespace
 
 engine::Rect VehicleViewViewport() {
-    float h = engine::Canvas::kReferenceHeight;
-    return {0, (kBandBottom + h / 2) / h, 1, (kBandTop - kBandBottom) / h};
+    // The band keeps its distance from the foot of the screen (the thumb's controls) and from the
+    // top bar; on a taller screen it grows in between.
+    const float design = engine::Canvas::kReferenceHeight;
+    const float h = engine::Canvas::referenceHeight();
+    const float bottom = kBandBottom + design / 2;
+    const float top = h - (design / 2 - kBandTop);
+    return {0, bottom / h, 1, (top - bottom) / h};
 }
 
 VehicleStage BuildVehicleStage(GamePlayView* view, core::GameManager* manager, GameObject* unlockPanelsArea) {
@@ -768,6 +773,9 @@ VehicleStage BuildVehicleStage(GamePlayView* view, core::GameManager* manager, G
     stage.mainCamera->gameObject()->tag = "MainCamera";
     Place(stage.mainCamera, view->sedanCameraAnglesDataContainer.cameraAngles.back());
     stage.mainCamera->rect = VehicleViewViewport();
+    // The angles are framed for the band's own shape: a taller band shows more floor and sky,
+    // the vehicle as wide as ever.
+    stage.mainCamera->keepWidthOfAspect = kBandAspect;
     stage.mainCamera->gameObject()->AddComponent<VehicleViewViewportKeeper>()->camera = stage.mainCamera;
 
     // The showroom camera turns around the vehicle by itself; its object is off until the

@@ -22,6 +22,17 @@ GameObject* MakeCanvas(const std::string& name, int sortingOrder) {
 
 void Stretch(GameObject* object) { object->rectTransform()->Stretch(); }
 
+void PinToNearerEdge(GameObject* parent) {
+    const float half = engine::Canvas::kReferenceHeight / 2;
+    for (const auto& child : parent->children()) {
+        engine::RectTransform* rt = child->rectTransform();
+        if (!rt || rt->anchorMin != engine::Vector2{0.5f, 0.5f} || rt->anchorMax != engine::Vector2{0.5f, 0.5f}) continue;
+        const bool upper = rt->anchoredPosition.y >= 0;
+        rt->anchorMin.y = rt->anchorMax.y = upper ? 1.0f : 0.0f;
+        rt->anchoredPosition.y += upper ? -half : half;
+    }
+}
+
 engine::Image* MakeImage(const std::string& name, GameObject* parent, Box box, engine::SpritePtr sprite,
                          engine::Color color) {
     GameObject* o = UIObject(name, parent, box);

@@ -29,6 +29,10 @@ engine::GameObject* UIObject(const std::string& name, engine::GameObject* parent
 engine::GameObject* MakeCanvas(const std::string& name, int sortingOrder);
 // Fills the parent.
 void Stretch(engine::GameObject* object);
+// Pins each centred child of `parent` to the nearer of its parent's top and bottom edges, where
+// it stands on the 1280-unit design canvas: on a taller screen the upper ones stay with the top
+// and the lower ones with the thumb, and the room between grows.
+void PinToNearerEdge(engine::GameObject* parent);
 
 engine::Image* MakeImage(const std::string& name, engine::GameObject* parent, Box box, engine::SpritePtr sprite,
                          engine::Color color = engine::Color::white());

@@ -13,6 +13,7 @@
 #include "core/GameManager.h"
 #include "core/TextLookup.h"
 #include "gameplay/GamePlayView.h"
+#include "platform/ui/Theme.h"
 #include "gameplay/GameTutorials.h"
 #include "gameplay/MenuButtonColorEffect.h"
 #include "gameplay/ScrollViewElementItemView.h"
@@ -57,6 +58,9 @@ engine::GameObject* FindChildPath(engine::GameObject* root, std::initializer_lis
 }
 
 // The vehicle whose list a tab opens, in tab order.
+// The per-second unit after a card's production gain: smaller than the gain, never below the floor.
+constexpr int kPerSecondUnitSize = theme::type::small;
+
 constexpr const char* kPanelVehicleTags[] = {"sedan",         "sports_car", "motorcycle",
                                              "autnomous_car", "helicopter", "yacht"};
 
@@ -126,14 +130,14 @@ void GamePlayView::RefreshOrgansScrollItemView(ScrollViewElementItemView* row, b
         MyCurrancy::Coin gain(d.cellsBoostPerUpgrade);
         gain.Multiplay(static_cast<int32_t>(part.cellAddMultiplier));
         row->subtitleTextView->text =
-            "+" + gain.ToStringInCurrancy() + " <size=35>/" + texts.GetText("Speedometer_t7") + "</size>";
+            "+" + gain.ToStringInCurrancy() + " <size=" + std::to_string(kPerSecondUnitSize) + ">/" + texts.GetText("Speedometer_t7") + "</size>";
     }
 
     core::ElementStatus status = d.elementStatus();
     if (row->ViewElementStatus == status && !forceUpdate) return;
 
     row->DisplayAs(status);
-    if (row->rangeTextView) row->rangeTextView->text = std::to_string(d.currentTotalActiveCells);
+    row->ShowProgress(d.currentTotalActiveCells, d.cellmaxLimit());
     engine::Button* button = row->buttonView;
     auto setButton = [&](bool interactable, std::function<void()> listener) {
         if (!button) return;
@@ -146,7 +150,7 @@ void GamePlayView::RefreshOrgansScrollItemView(ScrollViewElementItemView* row, b
         case core::ElementStatus::Locked:
             if (row->buttionSmallTextView) row->buttionSmallTextView->text.clear();
             if (row->unlockDescriptionText)
-                row->unlockDescriptionText->text = gameManager->GenerateRequiredText(part);
+                row->ShowRequirement(gameManager->GenerateRequiredText(part));
             setButton(false, nullptr);
             break;
         case core::ElementStatus::Completed:

@@ -342,14 +342,15 @@ void GamePlayView::RefreshUpgradeItem(UpgradeScrollViewElementView* item) {
                 item->DisplayText(Localized("Boosts_t16") + " " +
                                   GameUtility::ToPercentage(gameData->maxOfflineEnergyUserCanGet() * 100.0f));
                 item->ProgressText(offlineGrowth);
-                item->TitleText(Localized("Boosts_t15"));
+                // The two offline rows each say what they grow: the share, then the time.
+                item->TitleText(Localized("Boosts_offline_rate"));
                 break;
             case RepeatableUpgradeTypes::UPGRADE_ID_OFFLINE_CELL_PRODUCTION_TIME:
                 item->DisplayText(Localized("Boosts_t17") + " " +
                                   platform::TimeSpan::FromSeconds(gameData->maxOfflineAllowedTimeInSecond)
                                       .ToString("hh\\:mm\\:ss"));
                 item->ProgressText(offlineGrowth);
-                item->TitleText(Localized("Boosts_t15"));
+                item->TitleText(Localized("Boosts_offline_time"));
                 break;
             case RepeatableUpgradeTypes::UPGRADE_ID_CELL_PRODUCTION_ON_TAP:
                 item->DisplayText(Localized("Boosts_t20") + " " +

@@ -165,12 +165,12 @@ T* ScreenOrNull(const char* what) {
     }
 }
 
-void ShowUnitsShortage() {
-    if (auto* popup = ScreenOrNull<PopupView>("popup screen")) popup->DisplayUnitsPopup(kShortageLocation);
+void ShowUnitsShortage(const Coin& price) {
+    if (auto* popup = ScreenOrNull<PopupView>("popup screen")) popup->DisplayUnitsPopup(kShortageLocation, price);
 }
 
-void ShowDiamondShortage() {
-    if (auto* popup = ScreenOrNull<PopupView>("popup screen")) popup->DisplayDiamondPopup(kShortageLocation);
+void ShowDiamondShortage(int price) {
+    if (auto* popup = ScreenOrNull<PopupView>("popup screen")) popup->DisplayDiamondPopup(kShortageLocation, price);
 }
 
 // A burst of the screen's spark effect on the button's cell icon.
@@ -243,7 +243,7 @@ float ScreenShare(float canvasX) {
 engine::Routine RunUnlock(GamePlayView* view, UnlockTerms terms, float seconds, bool isDiamond) {
     auto cellsShort = [view, &terms] { return !(view->gameDatabase->totalUserCells >= terms.cellPrice); };
     if (terms.checkCellsBeforeWait && cellsShort()) {
-        ShowUnitsShortage();
+        ShowUnitsShortage(terms.cellPrice);
         co_return;
     }
     co_await engine::WaitForSeconds{seconds + kUnlockExtraWait};
@@ -252,7 +252,7 @@ engine::Routine RunUnlock(GamePlayView* view, UnlockTerms terms, float seconds, 
     if (flag && *flag == 1) co_return;
     if (isDiamond) {
         if (view->gameData->userDiamonds < terms.diamondPrice) {
-            ShowDiamondShortage();
+            ShowDiamondShortage(terms.diamondPrice);
             co_return;
         }
         view->gameData->userDiamonds -= terms.diamondPrice;
@@ -260,7 +260,7 @@ engine::Routine RunUnlock(GamePlayView* view, UnlockTerms terms, float seconds, 
         // Checked again after the wait even where it was checked before: a purchase during the
         // wait may have spent the cells, and the vehicle is never given for less than its price.
         if (cellsShort()) {
-            ShowUnitsShortage();
+            ShowUnitsShortage(terms.cellPrice);
             co_return;
         }
         view->gameManager->SubtractFromTotalUserCoin(terms.cellPrice);

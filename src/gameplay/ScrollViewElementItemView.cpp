@@ -1,6 +1,8 @@
 #include "gameplay/ScrollViewElementItemView.h"
 
+#include <string_view>
 #include <type_traits>
+#include <utility>
 
 #include "core/TextLookup.h"
 #include "platform/engine/GameObject.h"
@@ -81,6 +83,25 @@ void ScrollViewElementItemView::DisplayAs(core::ElementStatus elementStatus) {
     if (bodyPart) elementType = bodyPart->elementType;
 }
 
+void ScrollViewElementItemView::ShowProgress(int64_t cells, int64_t capacity) {
+    if (rangeTextView) rangeTextView->text = std::to_string(cells);
+    if (rangeMaxTextView) rangeMaxTextView->text = "/ " + std::to_string(capacity);
+    if (progressFillBar)
+        progressFillBar->SetFillAmount(capacity > 0 ? static_cast<float>(cells) / static_cast<float>(capacity) : 0);
+}
+
+void ScrollViewElementItemView::ShowRequirement(const std::string& requiredText) {
+    if (!unlockDescriptionText) return;
+    // The requirement line is written for a light ground (dark "not yet", plain green "done").
+    static constexpr std::pair<std::string_view, std::string_view> kForDarkWell[] = {
+        {"<color=#3E4142>", "<color=#C9D4E0>"}, {"<color=green>", "<color=#5CCB5F>"}};
+    std::string text = requiredText;
+    for (const auto& [from, to] : kForDarkWell)
+        for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+            text.replace(at, from.size(), to);
+    unlockDescriptionText->text = std::move(text);
+}
+
 void ScrollViewElementItemView::DisplayButtonAsActive(bool) {}
 
 void ScrollViewElementItemView::RemapReferences(const engine::CloneMap& map) {
@@ -98,6 +119,8 @@ void ScrollViewElementItemView::RemapReferences(const engine::CloneMap& map) {
     rangeTextView = map.Remap(rangeTextView);
     rangePanel = map.Remap(rangePanel);
     rangeFillBar = map.Remap(rangeFillBar);
+    rangeMaxTextView = map.Remap(rangeMaxTextView);
+    progressFillBar = map.Remap(progressFillBar);
     maxedTextView = map.Remap(maxedTextView);
     checkedMarkedMaxedImageView = map.Remap(checkedMarkedMaxedImageView);
     cellImageInsecondLine = map.Remap(cellImageInsecondLine);

@@ -6,6 +6,9 @@
 #include "core/ElementStatus.h"
 #include "core/ElementType.h"
 #include "platform/engine/Component.h"
+#include <cstdint>
+#include <string>
+
 #include "platform/ui/Sprite.h"
 
 namespace engine {
@@ -34,6 +37,8 @@ public:
     engine::Text* rangeTextView = nullptr;  // cells held
     engine::GameObject* rangePanel = nullptr;
     engine::Image* rangeFillBar = nullptr;  // the short fill of a tap
+    engine::Text* rangeMaxTextView = nullptr;    // "/ " and the part's capacity, beside the cells held
+    engine::Image* progressFillBar = nullptr;   // the share of the capacity the part holds
     engine::Text* maxedTextView = nullptr;
     engine::Image* checkedMarkedMaxedImageView = nullptr;
     engine::Image* cellImageInsecondLine = nullptr;
@@ -47,6 +52,11 @@ public:
 
     // Shows and hides the row's objects for a status (first emptying the fill bar).
     void DisplayAs(core::ElementStatus elementStatus);
+    // The cells held out of the part's capacity: the number, "/ capacity" and the bar.
+    void ShowProgress(int64_t cells, int64_t capacity);
+    // The requirement line of a locked part, its "not yet" and "done" colours made light for the
+    // card's dark well.
+    void ShowRequirement(const std::string& requiredText);
     // Has no effect: an unaffordable button only loses its interactable flag.
     void DisplayButtonAsActive(bool isActive);
 

@@ -1,5 +1,7 @@
 #include "gameplay/UpgradeScrollViewElementView.h"
 
+#include "platform/ui/Graphic.h"
+
 #include <algorithm>
 #include <type_traits>
 
@@ -52,6 +54,8 @@ void UpgradeScrollViewElementView::DisplayButtonAsActive(bool isActive) {
         gameObject()->SetActive(bodyPart->data->currentTotalActiveCells > 0);
     if (buttonView) buttonView->interactable = isActive;
     Show(buttonDisableImage, !isActive);
+    for (engine::Graphic* graphic : buttonForeground)
+        if (graphic) graphic->color = isActive ? enabledForeground : disabledForeground;
 }
 
 engine::SpritePtr UpgradeScrollViewElementView::VehicleTagSprite(core::ElementType elementType) const {
@@ -121,4 +125,5 @@ void UpgradeScrollViewElementView::RemapReferences(const engine::CloneMap& map) 
     upgradePercentageBox = map.Remap(upgradePercentageBox);
     upgradeMaxedButton = RemapComponent(map, upgradeMaxedButton);
     buttonDisableImage = map.Remap(buttonDisableImage);
+    for (engine::Graphic*& graphic : buttonForeground) graphic = RemapComponent(map, graphic);
 }

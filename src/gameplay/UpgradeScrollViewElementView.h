@@ -3,13 +3,16 @@
 // the level bar of a part's chain, the vehicle tag of that part, and the button that takes the
 // upgrade (for cells or by watching a video). The two row kinds derive from this one.
 #include <string>
+#include <vector>
 
 #include "core/ElementType.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Math.h"
 #include "platform/ui/Sprite.h"
 
 namespace engine {
 class Button;
+class Graphic;
 class Image;
 class Text;
 }  // namespace engine
@@ -51,6 +54,12 @@ public:
     engine::SpritePtr buttonActiveSprite;  // authored; nothing reads them
     engine::SpritePtr buttonDeactiveSprite;
     engine::GameObject* buttonDisableImage = nullptr;  // drawn over the button while it cannot be pressed
+    // The button's price and marks: while the button cannot be pressed they take
+    // `disabledForeground` (light on the dimmed button, so the price stays legible), else
+    // `enabledForeground`. Empty: they keep their colour.
+    std::vector<engine::Graphic*> buttonForeground;
+    engine::Color enabledForeground = engine::Color::white();
+    engine::Color disabledForeground = engine::Color::white();
     engine::SpritePtr defaultIconSprite;               // the icon of an upgrade authored without one
 
     // Lays the row out for an upgrade; each row kind says how.

@@ -9,9 +9,8 @@
 
 void VehicleSelectionPanel::PanelActive() {
     if (panel) panel->SetActive(true);
-    GamePlayView* view = GamePlayView::Instance;
-    if (!view) return;
-    if (view->updatesScrollButton) view->updatesScrollButton->gameObject()->SetActive(false);
+    // The upgrades tab stays where it is: the drop-down opens high above the tab bar, and the way
+    // to the upgrades is never taken away.
     ShowLockStates();
 }
 

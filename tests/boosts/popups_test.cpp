@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "content/Widgets.h"
 #include "core/GameDatabase.h"
 #include "core/GameManager.h"
+#include "core/TextLookup.h"
 #include "gameplay/GamePlayView.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
@@ -289,6 +291,62 @@ TEST_F(PopupsTest, ShortagePanelsOfferTheStoreOnlyWhenThereIsOne) {
         EXPECT_FALSE(SettingView::resetProgress);
         opened.clear();
     }
+}
+
+// The texts the shortage lines are made of, as the English table writes them.
+class ShortageTexts final : public core::ITextLookup {
+public:
+    std::string GetText(const std::string& key) override {
+        static const std::map<std::string, std::string> texts = {
+            {"Popup_diamonds_short", "Diamonds missing: <value>."},
+            {"Popup_cells_short", "Cells missing: <value>. Your current production earns them in <value2>."},
+            {"Popup_cells_short_no_eta", "Cells missing: <value>."},
+            {"Time_under_minute", "under a minute"},
+            {"Time_about_minutes", "about <value> min"},
+            {"Time_about_hours", "about <value> h <value2> min"},
+            {"Time_about_days", "about <value> d <value2> h"}};
+        auto found = texts.find(key);
+        return found == texts.end() ? key : found->second;
+    }
+    std::string GetLocalizeElementName(const std::string& name) override { return name; }
+    int currentLanguageID() override { return 0; }
+};
+
+// A shortage with a known price says what is missing and, for cells, how long the production
+// takes to earn it (rounded up); without a price, or with nothing missing, the line stays hidden.
+TEST_F(PopupsTest, ShortagePanelsSayWhatIsMissingAndHowLongTheProductionTakes) {
+    ShortageTexts texts;
+    core::TextLookup::Install(&texts);
+    core::GameDatabase& db = *core::GameManager::Instance->gameDatabase;
+    db.gameData.userDiamonds = 20;
+    popup().DisplayDiamondPopup("nitro", 50);
+    EXPECT_TRUE(Shown(popup().diamondShortageText));
+    EXPECT_EQ(popup().diamondShortageText->text, "Diamonds missing: 30.");
+    popup().DisplayDiamondPopup("nitro");
+    EXPECT_FALSE(Shown(popup().diamondShortageText));
+
+    db.totalUserCells = MyCurrancy::Coin(1000);
+    db.cellPerSecond = MyCurrancy::Coin(10);
+    popup().DisplayUnitsPopup("unlocking_vehicle", MyCurrancy::Coin(4000));
+    EXPECT_TRUE(Shown(popup().unitsShortageText));
+    EXPECT_EQ(popup().unitsShortageText->text, "Cells missing: 3,000. Your current production earns them in about 5 min.");
+    db.cellPerSecond = MyCurrancy::Coin(0);
+    popup().DisplayUnitsPopup("unlocking_vehicle", MyCurrancy::Coin(4000));
+    EXPECT_EQ(popup().unitsShortageText->text, "Cells missing: 3,000.");
+    popup().DisplayUnitsPopup("unlocking_vehicle", MyCurrancy::Coin(1000));
+    EXPECT_FALSE(Shown(popup().unitsShortageText)) << "nothing is missing";
+
+    struct Case {
+        double seconds;
+        const char* text;
+    };
+    const Case durations[] = {{0, "under a minute"},          {59.5, "under a minute"},
+                              {60, "about 1 min"},            {61, "about 2 min"},
+                              {3599, "about 60 min"},         {3600, "about 1 h 0 min"},
+                              {5 * 3600 + 59, "about 5 h 1 min"}, {86400 + 3601, "about 1 d 2 h"},
+                              {1e30, "about 9999 d 0 h"}};
+    for (const Case& c : durations) EXPECT_EQ(PopupView::AboutDuration(c.seconds), c.text) << c.seconds;
+    core::TextLookup::Install(nullptr);
 }
 
 TEST_F(PopupsTest, UnlockScreenPlacesEachVehicleByItsPicture) {

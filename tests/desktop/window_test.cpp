@@ -143,7 +143,7 @@ TEST_F(WindowTest, RevealShadersHideAndShowTheModels) {
     Bitmap hidden = Load(none), shown = Load(all);
     ASSERT_EQ(hidden.width, 720);
     // The middle of each 3D view (away from its frame and caption).
-    engine::Rect revealView{70, 70, 240, 80}, progressView{420, 70, 240, 80};
+    engine::Rect revealView{70, 80, 240, 80}, progressView{420, 80, 240, 80};
     for (auto [name, view] : {std::pair{"pieces (_Cutoff 1.01 -> -0.01)", revealView},
                               std::pair{"whole model (_CutOff -0.01 -> 1.01)", progressView}}) {
         int before = PixelsUnlike(hidden, view, theme::palette::background);

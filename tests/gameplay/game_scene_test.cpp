@@ -9,6 +9,7 @@
 #include "app/UIManager.h"
 #include "boosts/PopupView.h"
 #include "content/GameScene.h"
+#include "content/VehicleStage.h"
 #include "core/Constants.h"
 #include "core/GameData.h"
 #include "core/GameDatabase.h"
@@ -31,6 +32,8 @@
 #include "platform/storage/KeyValueStore.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "services/SettingView.h"
@@ -168,6 +171,33 @@ TEST_F(GameSceneTest, ATapBuysCellsOnlyWhileTheBalanceIsAboveTheCost) {
     driver->Frames(2);
     EXPECT_EQ(tires.data->currentTotalActiveCells, 10);
     EXPECT_EQ(Db().totalUserCells, next);
+}
+
+// The card shows the cells held out of the capacity with a bar of the part's own fill, and a
+// locked card's requirement line reads light on its dark well.
+TEST_F(GameSceneTest, ACardShowsItsFillOutOfTheCapacityAndALockedCardReadsLight) {
+    Boot();
+    core::BodyPart& tires = Db().GetBodyPart(core::ElementType::TIRES);
+    const std::string capacity = "/ " + std::to_string(tires.data->cellmaxLimit());
+    auto fill = [] {
+        return Driver::Find("TIRES/progressFillBar", true)->GetComponent<engine::Image>()->fillAmount();
+    };
+    EXPECT_EQ(TextOf("TIRES/rangeMaxTextView"), capacity);
+    EXPECT_FLOAT_EQ(fill(), 0);
+    // The wiring waits for ten tires: the "not yet" colour is light, never the dark one written
+    // for a light ground.
+    const std::string required = TextOf("POWER_DISTRIBUTION/unlockDescriptionText");
+    EXPECT_NE(required.find("<color=#C9D4E0>10 "), std::string::npos) << required;
+    EXPECT_EQ(required.find("#3E4142"), std::string::npos) << required;
+
+    ASSERT_TRUE(driver->Tap("TIRES/buttonView").ok);
+    driver->Frames(2);
+    EXPECT_EQ(TextOf("TIRES/rangeTextView"), "10");
+    EXPECT_EQ(TextOf("TIRES/rangeMaxTextView"), capacity);
+    EXPECT_FLOAT_EQ(fill(), 10.0f / static_cast<float>(tires.data->cellmaxLimit()));
+    // The tap's sweep is its own bar; once it is over, the part's fill stays.
+    driver->Frames(30);
+    EXPECT_FLOAT_EQ(fill(), 10.0f / static_cast<float>(tires.data->cellmaxLimit()));
 }
 
 TEST_F(GameSceneTest, EverySecondPaysTheProductionTimesTheFactorAndPrestigeGrows) {
@@ -467,6 +497,82 @@ TEST_F(GameSceneTest, EveryVehicleTabScrollsWhollyIntoViewBesideTheUpgradesTab) 
     ASSERT_TRUE(tap.ok) << tap.why;
     driver->Frames(2);
     EXPECT_EQ(View()->vehicleTypeForBoosts, VehicleType::Yatch);
+}
+
+// A 360-point-wide phone shows all seven tabs at once, side by side, and the upgrades tab stays
+// there while the vehicle drop-down is open.
+TEST_F(GameSceneTest, AllSevenTabsFitThePhoneAndTheUpgradesTabStaysWithTheDropDown) {
+    Boot();
+    const char* tabs[] = {"sedanCarScrollButton",      "sportsCarScrollButton",  "motorCycleScrollButton",
+                          "autonomousCarScrollButton", "helicopterScrollButton", "yachtScrollButton",
+                          "updatesScrollButton"};
+    const engine::Rect canvas{0, 0, engine::Canvas::kReferenceWidth, engine::Canvas::kReferenceHeight};
+    float lastRight = canvas.xMin();
+    for (const char* tab : tabs) {
+        const engine::Rect r = WorldRectOf(tab);
+        EXPECT_TRUE(Inside(r, canvas)) << tab;
+        EXPECT_GE(r.xMin(), lastRight) << tab << " overlaps the tab before it";
+        lastRight = r.xMax();
+    }
+
+    ASSERT_TRUE(driver->Tap("vehicleSelectionButton").ok);
+    driver->Seconds(0.5);
+    ASSERT_TRUE(Driver::Find("vehicleSelectionPanel")->activeInHierarchy());
+    EXPECT_TRUE(Driver::Find("updatesScrollButton")->activeInHierarchy());
+    ASSERT_TRUE(driver->Tap("updatesScrollButton").ok) << "the upgrades tab takes no tap beside the drop-down";
+}
+
+constexpr float kCardStripBottomFromCentre = -405 - 310 / 2;
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.xMin() < b.xMax() && b.xMin() < a.xMax() && a.yMin() < b.yMax() && b.yMin() < a.yMax();
+}
+
+// The overlays above the vehicle leave each other room: the chooser's share keeps clear of the
+// vehicle's name and of the chevron, the drop-down of the completion chip and the left column,
+// and the part banner, where it stops, of the chips and both columns of buttons.
+TEST_F(GameSceneTest, TheOverlaysAboveTheVehicleLeaveEachOtherRoom) {
+    Boot();
+    const engine::Rect share = WorldRectOf("vehicleSelectionButton/completionText2");
+    EXPECT_FALSE(Overlap(share, WorldRectOf("vehicleSelectionButton/chevron")));
+    EXPECT_FALSE(Overlap(share, WorldRectOf("vehicleSelectionButton/vehicleSelectionSelectedText")));
+    // "100.00%" fits its box at the label's own size.
+    engine::Text* shareText = Driver::Find("vehicleSelectionButton/completionText2")->GetComponent<engine::Text>();
+    shareText->text = "100.00%";
+    EXPECT_EQ(shareText->FittedFontSize(), shareText->fontSize);
+
+    const char* neighbours[] = {"completionChip", "storeButtonView", "spinButtonView", "settingButtonView",
+                                "timeTravelButtonView"};
+    const engine::Rect dropDown = WorldRectOf("vehicleSelectionPanel");
+    engine::GameObject* banner = Driver::Find("unlockBanner", true);
+    banner->rectTransform()->anchoredPosition.x = 0;  // where its slide stops
+    const engine::Rect bannerRect = banner->rectTransform()->worldRect();
+    for (const char* name : neighbours) {
+        const engine::Rect other = WorldRectOf(name);
+        ASSERT_GT(other.width, 0) << name;
+        EXPECT_FALSE(Overlap(dropDown, other)) << "the drop-down covers " << name;
+        EXPECT_FALSE(Overlap(bannerRect, other)) << "the banner covers " << name;
+    }
+    EXPECT_FALSE(Overlap(bannerRect, WorldRectOf("sparkPlugButtonView")));
+}
+
+// On a 19.5:9 phone the canvas is taller: the top bar stays at the top, the tab bar at the foot,
+// and the vehicle's band and the upgrade list grow between them.
+TEST_F(GameSceneTest, ATallScreenKeepsTheBarsAtItsEdgesAndGrowsTheMiddle) {
+    struct Height {
+        Height() { engine::Canvas::SetReferenceHeight(1560); }
+        ~Height() { engine::Canvas::SetReferenceHeight(engine::Canvas::kReferenceHeight); }
+    } tall;
+    Boot();
+    EXPECT_FLOAT_EQ(WorldRectOf("topBar").yMax(), 1560);
+    EXPECT_FLOAT_EQ(WorldRectOf("tabBar").yMin(), 0);
+    EXPECT_FLOAT_EQ(WorldRectOf("cardStrip").yMin(), 1280 / 2 + kCardStripBottomFromCentre);
+    const engine::Rect list = WorldRectOf("upgradeArea");
+    EXPECT_FLOAT_EQ(list.yMin(), 80);
+    EXPECT_FLOAT_EQ(list.yMax(), 1560 - 170);
+    const engine::Rect band = content::VehicleViewViewport();
+    EXPECT_FLOAT_EQ(band.y * 1560, 490);
+    EXPECT_FLOAT_EQ((band.y + band.height) * 1560, 1560 - 100);
 }
 
 TEST_F(GameSceneTest, ALockedVehicleShowsItsOwnCompletion) {

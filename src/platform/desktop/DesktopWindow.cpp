@@ -209,7 +209,7 @@ void DesktopWindow::CanvasPixels(int& width, int& height) const {
     DrawableSize(dw, dh);
     engine::CanvasViewport fit = engine::CanvasViewport::Fit(static_cast<float>(dw), static_cast<float>(dh));
     width = std::max(1, static_cast<int>(std::lround(engine::Canvas::kReferenceWidth * fit.scale)));
-    height = std::max(1, static_cast<int>(std::lround(engine::Canvas::kReferenceHeight * fit.scale)));
+    height = std::max(1, static_cast<int>(std::lround(engine::Canvas::referenceHeight() * fit.scale)));
 }
 
 void DesktopWindow::Swap() {

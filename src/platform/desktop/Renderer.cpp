@@ -151,7 +151,7 @@ struct Renderer::Impl {
         batch.Quad(texture, Apply(m, {r.xMin(), r.yMin()}), Apply(m, {r.xMin(), r.yMax()}),
                    Apply(m, {r.xMax(), r.yMax()}), Apply(m, {r.xMax(), r.yMin()}), uv, c);
     }
-    float pixelsPerUnit() const { return static_cast<float>(height) / engine::Canvas::kReferenceHeight; }
+    float pixelsPerUnit() const { return static_cast<float>(height) / engine::Canvas::referenceHeight(); }
 };
 
 void Renderer::Impl::Init() {
@@ -292,7 +292,7 @@ void Renderer::Impl::DrawWorld(std::vector<PixelRect>& changed, bool fresh, Rend
 
 void Renderer::Impl::DrawInterfaceLayer(std::vector<PixelRect>& changed, bool fresh, RenderStats& stats) {
     const GlApi& g = gl();
-    batch.Begin({engine::Canvas::kReferenceWidth, engine::Canvas::kReferenceHeight}, width, height,
+    batch.Begin({engine::Canvas::kReferenceWidth, engine::Canvas::referenceHeight()}, width, height,
                 textures.generation());
     world.AddWorldParticles(batch, textures.particle(), stats);
     DrawInterface(stats);

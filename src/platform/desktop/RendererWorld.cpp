@@ -270,7 +270,7 @@ engine::Rect CameraPixels(const engine::Camera& camera, int width, int height) {
 Matrix4x4 Projection(const engine::Camera& camera, float aspect) {
     return camera.orthographic ? engine::Camera::Orthographic(camera.orthographicSize, aspect,
                                                               camera.nearClipPlane, camera.farClipPlane)
-                               : engine::Camera::Perspective(camera.fieldOfView, aspect, camera.nearClipPlane,
+                               : engine::Camera::Perspective(camera.FieldOfViewAt(aspect), aspect, camera.nearClipPlane,
                                                              camera.farClipPlane);
 }
 
@@ -769,7 +769,7 @@ void WorldPass::AddWorldParticles(UiBatch& batch, const Region& texture, RenderS
             playing.push_back(system);
     }
     if (playing.empty()) return;
-    const float cw = engine::Canvas::kReferenceWidth, ch = engine::Canvas::kReferenceHeight;
+    const float cw = engine::Canvas::kReferenceWidth, ch = engine::Canvas::referenceHeight();
     // Each camera shows the bursts on the layers it draws, inside its own rectangle.
     for (const engine::Camera* camera : engine::Camera::allCameras()) {
         engine::Rect area{camera->rect.x * cw, camera->rect.y * ch, camera->rect.width * cw,

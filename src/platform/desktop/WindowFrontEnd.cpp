@@ -31,11 +31,13 @@ double Seconds() {
 
 void ApplyDeviceFacts(FontSet& fonts) {
     DeviceFacts facts = ReadDeviceFacts();
+    // The canvas is 720 units wide and as tall as the window's shape asks (no shorter than
+    // 1280), so a tall phone is filled; wider windows keep bars at the sides.
     // The game's screen is the reference canvas: touches arrive in canvas units, and cameras
     // and screen fractions must agree with them, whatever the monitor's size.
     engine::SystemInfo::Set(facts.memoryMb > 0 ? facts.memoryMb : engine::SystemInfo::systemMemorySize(),
                             static_cast<int>(engine::Canvas::kReferenceWidth),
-                            static_cast<int>(engine::Canvas::kReferenceHeight));
+                            static_cast<int>(engine::Canvas::referenceHeight()));
     engine::SystemLanguage language = engine::Application::LanguageFromLocale(facts.locale);
     if (!facts.locale.empty()) engine::Application::SetSystemLanguage(language);
     fonts.hanLanguage = engine::Application::systemLanguage();
@@ -73,6 +75,10 @@ bool ShowFromMemory(const Renderer& renderer) {
 
 WindowFrontEnd::WindowFrontEnd(const WindowOptions& options) {
     window_ = std::make_unique<DesktopWindow>(options);
+    int drawableWidth = 0, drawableHeight = 0;
+    window_->DrawableSize(drawableWidth, drawableHeight);
+    engine::Canvas::SetReferenceHeight(engine::Canvas::HeightFilling(static_cast<float>(drawableWidth),
+                                                                     static_cast<float>(drawableHeight)));
     fonts_ = std::make_unique<FontSet>();
     ApplyDeviceFacts(*fonts_);
     renderer_ = std::make_unique<Renderer>(*fonts_);

@@ -1,6 +1,7 @@
 #include "platform/ui/Canvas.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/engine/GameObject.h"
 
@@ -42,6 +43,23 @@ int Canvas::sortingLayerIndex() const {
     return it == layers.end() ? 0 : static_cast<int>(it - layers.begin());
 }
 
+namespace {
+float gReferenceHeight = Canvas::kReferenceHeight;
+}  // namespace
+
+float Canvas::referenceHeight() {
+    return gReferenceHeight;
+}
+
+void Canvas::SetReferenceHeight(float height) {
+    gReferenceHeight = std::max(height, kReferenceHeight);
+}
+
+float Canvas::HeightFilling(float windowWidth, float windowHeight) {
+    if (windowWidth <= 0 || windowHeight <= 0) return kReferenceHeight;
+    return std::max(kReferenceHeight, std::round(kReferenceWidth * windowHeight / windowWidth));
+}
+
 void Canvas::ApplyReferenceLayout() const {
     if (!gameObject() || !isRootCanvas()) return;
     RectTransform* rt = gameObject()->rectTransform();
@@ -49,7 +67,7 @@ void Canvas::ApplyReferenceLayout() const {
     rt->anchorMin = {0, 0};
     rt->anchorMax = {0, 0};
     rt->pivot = {0, 0};
-    rt->sizeDelta = {kReferenceWidth, kReferenceHeight};
+    rt->sizeDelta = {kReferenceWidth, referenceHeight()};
     rt->anchoredPosition = {0, 0};
 }
 
@@ -78,9 +96,9 @@ const std::vector<std::string>& Canvas::sortingLayers() {
 CanvasViewport CanvasViewport::Fit(float windowWidth, float windowHeight) {
     CanvasViewport v;
     if (windowWidth <= 0 || windowHeight <= 0) return v;
-    v.scale = std::min(windowWidth / Canvas::kReferenceWidth, windowHeight / Canvas::kReferenceHeight);
-    v.offset = {(windowWidth - Canvas::kReferenceWidth * v.scale) / 2,
-                (windowHeight - Canvas::kReferenceHeight * v.scale) / 2};
+    const float height = Canvas::referenceHeight();
+    v.scale = std::min(windowWidth / Canvas::kReferenceWidth, windowHeight / height);
+    v.offset = {(windowWidth - Canvas::kReferenceWidth * v.scale) / 2, (windowHeight - height * v.scale) / 2};
     return v;
 }
 

@@ -17,6 +17,13 @@ class Canvas : public Cloneable<Canvas> {
 public:
     static constexpr float kReferenceWidth = 720;
     static constexpr float kReferenceHeight = 1280;
+    // The height root canvases are laid out at: kReferenceHeight, or more on a window taller than
+    // 9:16, so a tall phone is filled instead of showing bars above and below. Set once, when the
+    // window is made; the width stays kReferenceWidth.
+    static float referenceHeight();
+    static void SetReferenceHeight(float height);
+    // The canvas height that fills a window of that size (never below kReferenceHeight).
+    static float HeightFilling(float windowWidth, float windowHeight);
 
     std::string sortingLayerName = "Default";
     int sortingOrder = 0;

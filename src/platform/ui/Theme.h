@@ -75,6 +75,7 @@ constexpr float kOutlineWidth = 3;
 
 // ---- type scale (canvas units) ----
 namespace type {
+constexpr int small = 20;  // the floor: no text the player reads is drawn smaller
 constexpr int caption = 22;
 constexpr int body = 28;
 constexpr int button = 32;

@@ -94,9 +94,16 @@ Matrix4x4 Camera::Orthographic(float halfHeight, float aspect_, float nearPlane,
     return m;
 }
 
+float Camera::FieldOfViewAt(float aspect_) const {
+    // A view within 1 % of the kept aspect is left alone (rounding of its pixel rectangle).
+    if (keepWidthOfAspect <= 0 || aspect_ <= 0 || aspect_ >= keepWidthOfAspect * 0.99f) return fieldOfView;
+    float halfTan = std::tan(fieldOfView * kDeg2Rad * 0.5f) * keepWidthOfAspect / aspect_;
+    return 2.0f * std::atan(halfTan) / kDeg2Rad;
+}
+
 Matrix4x4 Camera::projectionMatrix() const {
     return orthographic ? Orthographic(orthographicSize, aspect(), nearClipPlane, farClipPlane)
-                        : Perspective(fieldOfView, aspect(), nearClipPlane, farClipPlane);
+                        : Perspective(FieldOfViewAt(aspect()), aspect(), nearClipPlane, farClipPlane);
 }
 
 Vector3 Camera::ScreenToViewport(Vector3 p) const {
@@ -109,7 +116,7 @@ Vector3 Camera::ScreenToViewport(Vector3 p) const {
 Vector3 Camera::ViewportToCameraSpace(Vector3 v) const {
     float nx = v.x * 2.0f - 1.0f, ny = v.y * 2.0f - 1.0f;
     if (orthographic) return {nx * orthographicSize * aspect(), ny * orthographicSize, v.z};
-    float halfHeight = std::tan(fieldOfView * kDeg2Rad * 0.5f) * v.z;
+    float halfHeight = std::tan(FieldOfViewAt(aspect()) * kDeg2Rad * 0.5f) * v.z;
     return {nx * halfHeight * aspect(), ny * halfHeight, v.z};
 }
 
@@ -131,7 +138,8 @@ Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
     Vector3 position = t ? t->position() : Vector3{};
     Quaternion rotation = t ? t->rotation() : Quaternion::identity();
     Vector3 local = rotation.Inverse() * (world - position);
-    float halfHeight = orthographic ? orthographicSize : std::tan(fieldOfView * kDeg2Rad * 0.5f) * local.z;
+    float halfHeight =
+        orthographic ? orthographicSize : std::tan(FieldOfViewAt(aspect()) * kDeg2Rad * 0.5f) * local.z;
     if (std::fabs(halfHeight) < 1e-20f) return {0.5f, 0.5f, local.z};
     float nx = local.x / (halfHeight * aspect()), ny = local.y / halfHeight;
     return {(nx + 1.0f) * 0.5f, (ny + 1.0f) * 0.5f, local.z};

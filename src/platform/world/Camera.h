@@ -20,6 +20,10 @@ public:
     ~Camera() override;
 
     float fieldOfView = 60.0f;  // vertical, degrees
+    // When above 0: on a view narrower than this aspect the vertical field of view widens so the
+    // view is as wide as it would be at this aspect (a taller screen shows more above and below,
+    // never less at the sides).
+    float keepWidthOfAspect = 0;
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000.0f;
     bool orthographic = false;
@@ -41,6 +45,8 @@ public:
 
     Matrix4x4 worldToCameraMatrix() const;
     Matrix4x4 projectionMatrix() const;
+    // The vertical field of view used at `aspect` (fieldOfView, widened by keepWidthOfAspect).
+    float FieldOfViewAt(float aspect) const;
     static Matrix4x4 Perspective(float fovDegrees, float aspect, float nearPlane, float farPlane);
     static Matrix4x4 Orthographic(float halfHeight, float aspect, float nearPlane, float farPlane);
 

@@ -115,5 +115,24 @@ TEST(CanvasViewportTest, FitsTheReferenceCanvasIntoWindowsOfOtherShapes) {
     EXPECT_FLOAT_EQ(tall.offset.y, 320);
 }
 
+// A window taller than 9:16 is filled: the canvas grows to its shape (720 units wide), so the
+// fit has no bars; a wider window keeps the 1280-unit canvas and its side bars.
+TEST(CanvasViewportTest, ATallWindowIsFilledByATallerCanvas) {
+    EXPECT_FLOAT_EQ(Canvas::HeightFilling(720, 1560), 1560);   // 19.5:9
+    EXPECT_FLOAT_EQ(Canvas::HeightFilling(1080, 2400), 1600);  // 20:9
+    EXPECT_FLOAT_EQ(Canvas::HeightFilling(1440, 2560), 1280);
+    EXPECT_FLOAT_EQ(Canvas::HeightFilling(1000, 1280), 1280);
+    EXPECT_FLOAT_EQ(Canvas::HeightFilling(0, 0), 1280);
+
+    Canvas::SetReferenceHeight(Canvas::HeightFilling(360, 780));
+    CanvasViewport fit = CanvasViewport::Fit(360, 780);
+    EXPECT_FLOAT_EQ(fit.scale, 0.5f);
+    EXPECT_FLOAT_EQ(fit.offset.x, 0);
+    EXPECT_FLOAT_EQ(fit.offset.y, 0);
+    EXPECT_FLOAT_EQ(fit.WindowToCanvas({0, 0}, 780).y, 1560) << "the window's top is the canvas's top";
+    Canvas::SetReferenceHeight(900);  // never shorter than the design canvas
+    EXPECT_FLOAT_EQ(Canvas::referenceHeight(), Canvas::kReferenceHeight);
+}
+
 }  // namespace
 }  // namespace uitest

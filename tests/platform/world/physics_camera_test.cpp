@@ -184,6 +184,31 @@ TEST_F(WorldCameraTest, MainIsTheEnabledTaggedCameraElseTheFirstEnabledOne) {
     EXPECT_EQ(Camera::main(), showroom);
 }
 
+// A camera that keeps the width of an aspect widens its vertical field of view on a narrower
+// view, so the left and right edges of its view stay where they were; the rays and the
+// projection agree.
+TEST_F(WorldCameraTest, KeepingTheWidthOfAnAspectWidensTheViewOfATallerRectangle) {
+    Camera* cam = NewCamera("Band");
+    cam->fieldOfView = 40;
+    cam->rect = {0, 0, 1, 0.5f};  // 720 x 640: aspect 1.125
+    cam->keepWidthOfAspect = 1.125f;
+    EXPECT_FLOAT_EQ(cam->FieldOfViewAt(cam->aspect()), 40) << "at the kept aspect nothing changes";
+    Ray centre = cam->ViewportPointToRay({0.5f, 0.5f, 0});
+    Ray side = cam->ViewportPointToRay({1.0f, 0.5f, 0});
+    const float halfWidth = std::acos(Vector3::Dot(side.direction, centre.direction)) * kRad2Deg;
+
+    cam->rect = {0, 0, 1, 0.75f};  // taller: 720 x 960
+    EXPECT_GT(cam->FieldOfViewAt(cam->aspect()), 40);
+    side = cam->ViewportPointToRay({1.0f, 0.5f, 0});
+    EXPECT_NEAR(std::acos(Vector3::Dot(side.direction, centre.direction)) * kRad2Deg, halfWidth, 1e-3f);
+    // The projection puts the same world point at the same viewport point as the ray came from.
+    Vector3 world = side.origin + side.direction * 5.0f;
+    ExpectNear(cam->WorldToViewportPoint(world), {1.0f, 0.5f, cam->WorldToViewportPoint(world).z}, 1e-3f);
+
+    cam->keepWidthOfAspect = 0;
+    EXPECT_FLOAT_EQ(cam->FieldOfViewAt(cam->aspect()), 40);
+}
+
 TEST_F(WorldCameraTest, DirectionalLightShinesAlongItsForwardAxis) {
     GameObject* o = GameObject::Create("Sun");
     o->transform().SetLocalEulerAngles({90, 0, 0});
