@@ -93,10 +93,10 @@ constexpr float kUpgradeAreaTop = 470;
 void StretchBetween(GameObject* object, float bottom, float top) {
     const float half = engine::Canvas::kReferenceHeight / 2;
     engine::RectTransform* rt = object->rectTransform();
-    rt->anchorMin.y = 0;
-    rt->anchorMax.y = 1;
-    rt->sizeDelta.y = (top - bottom) - 2 * half;
-    rt->anchoredPosition.y = ((bottom + half) - (half - top)) / 2;
+    rt->anchorMin = {rt->anchorMin.x, 0};
+    rt->anchorMax = {rt->anchorMax.x, 1};
+    rt->sizeDelta = {rt->sizeDelta.x, (top - bottom) - 2 * half};
+    rt->anchoredPosition = {rt->anchoredPosition.x, ((bottom + half) - (half - top)) / 2};
 }
 
 struct VehicleFacts {

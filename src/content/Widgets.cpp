@@ -28,8 +28,10 @@ void PinToNearerEdge(GameObject* parent) {
         engine::RectTransform* rt = child->rectTransform();
         if (!rt || rt->anchorMin != engine::Vector2{0.5f, 0.5f} || rt->anchorMax != engine::Vector2{0.5f, 0.5f}) continue;
         const bool upper = rt->anchoredPosition.y >= 0;
-        rt->anchorMin.y = rt->anchorMax.y = upper ? 1.0f : 0.0f;
-        rt->anchoredPosition.y += upper ? -half : half;
+        const float edge = upper ? 1.0f : 0.0f;
+        rt->anchorMin = {rt->anchorMin.x, edge};
+        rt->anchorMax = {rt->anchorMax.x, edge};
+        rt->anchoredPosition += engine::Vector2{0, upper ? -half : half};
     }
 }
 

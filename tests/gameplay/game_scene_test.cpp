@@ -545,7 +545,8 @@ TEST_F(GameSceneTest, TheOverlaysAboveTheVehicleLeaveEachOtherRoom) {
                                 "timeTravelButtonView"};
     const engine::Rect dropDown = WorldRectOf("vehicleSelectionPanel");
     engine::GameObject* banner = Driver::Find("unlockBanner", true);
-    banner->rectTransform()->anchoredPosition.x = 0;  // where its slide stops
+    engine::RectTransform* bannerRt = banner->rectTransform();
+    bannerRt->anchoredPosition = {0, bannerRt->anchoredPosition.y};  // where its slide stops
     const engine::Rect bannerRect = banner->rectTransform()->worldRect();
     for (const char* name : neighbours) {
         const engine::Rect other = WorldRectOf(name);
