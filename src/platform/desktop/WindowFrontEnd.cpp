@@ -258,7 +258,10 @@ int WindowFrontEnd::Run(const harness::CommandLine& options, harness::Runtime& r
     }
     if (!quit) status = RunInteractive(runtime);
     runtime.Quit();
-    if (frameTimes_.frames() > 0) engine::Debug::Log(frameTimes_.Summary());
+    if (frameTimes_.frames() > 0) {
+        engine::Debug::Log(frameTimes_.Summary());
+        engine::Debug::Log(frameTimes_.Histogram());
+    }
     capture_.WaitForWrites();
     Detach();
     return status;
