@@ -250,10 +250,16 @@ public:
     // then at most ten, so one 128-by-64-bit division (and its remainder, which decides the
     // rounding exactly) replaces the general 192-bit steps. The same digits are dropped and
     // rounded the same way.
+    //
+    // Also for up to 47 decimals: at least the decimals past 28 go (at most 19, one division).
     static Decimal ScaleResult128(uint128 value, int scale, bool negative) {
-        if (value <= Decimal::kMaxCoefficient) return Make(value, scale, negative);
-        const int bits = 128 - std::countl_zero(static_cast<uint64_t>(value >> 64));
-        for (int drop = std::max(1, ((bits - 97) * 77) >> 8);; ++drop) {
+        int drop = scale - Decimal::kMaxScale;
+        if (value > Decimal::kMaxCoefficient) {
+            const int bits = 128 - std::countl_zero(static_cast<uint64_t>(value >> 64));
+            drop = std::max({drop, 1, ((bits - 97) * 77) >> 8});
+        }
+        if (drop <= 0) return Make(value, scale, negative);
+        for (;; ++drop) {
             if (drop > scale) ThrowOverflow();
             const uint64_t divisor = Pow10u64(drop);
             const uint64_t hi = static_cast<uint64_t>(value >> 64), lo = static_cast<uint64_t>(value);

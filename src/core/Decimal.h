@@ -176,7 +176,8 @@ private:
 
     static Decimal FromFloatSlow(float value);
     static Decimal AddSlow(const Decimal& a, const Decimal& b);
-    // An exact result of at most 28 decimals that needs more than 96 bits, rounded to fit.
+    // An exact result of at most 47 decimals that needs more than 96 bits or 28 decimals, rounded
+    // to fit.
     static Decimal RoundToFit(uint128 value, int scale, bool negative);
     static Decimal MultiplySlow(const Decimal& a, const Decimal& b);
     static int CompareSlow(const Decimal& a, const Decimal& b) noexcept;
@@ -275,7 +276,8 @@ inline Decimal Decimal::Add(Decimal a, Decimal b) {
 
 inline Decimal Decimal::Multiply(Decimal a, Decimal b) {
     const int scale = a.Scale() + b.Scale();
-    if (scale <= kMaxScale) {
+    // Beyond this many decimals, more than 19 digits would go: the slow path drops them.
+    if (scale <= kMaxScale + 19) {
         // Exact whenever both factors fit in 64 bits or one of them in 32 bits.
         uint128 product = 0;
         if (a.Hi() == 0 && b.Hi() == 0) {
@@ -286,11 +288,11 @@ inline Decimal Decimal::Multiply(Decimal a, Decimal b) {
             product = b.Coefficient() * a.lo_;
         }
         // Zero products take the slow path: their scale and sign follow special rules there.
-        if (product != 0 && product <= kMaxCoefficient) {
+        if (product != 0 && product <= kMaxCoefficient && scale <= kMaxScale) {
             return Decimal(product, (static_cast<uint32_t>(scale) << kScaleShift) |
                                         ((a.Flags() ^ b.Flags()) & kSignBit));
         }
-        if (product > kMaxCoefficient) return RoundToFit(product, scale, ((a.Flags() ^ b.Flags()) & kSignBit) != 0);
+        if (product != 0) return RoundToFit(product, scale, ((a.Flags() ^ b.Flags()) & kSignBit) != 0);
     }
     return MultiplySlow(a, b);
 }

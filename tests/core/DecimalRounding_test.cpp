@@ -171,6 +171,19 @@ TEST(DecimalRoundingTest, RandomProductsMatchTheDigitModel) {
     }
 }
 
+// A many-decimal value times a game factor (two decimals, up to 32 bits): the product's scale
+// passes 28 and the digits beyond go, rounded in one division.
+TEST(DecimalRoundingTest, ProductsPastTwentyEightDecimalsMatchTheDigitModel) {
+    std::mt19937_64 random(21);
+    for (int i = 0; i < 4000; ++i) {
+        Operand a = RandomOperand(random, 1, 96, 28);
+        a.scale = std::max(a.scale, 20);
+        const Operand b = RandomOperand(random, 1, i % 2 ? 32 : 8, 19);
+        ExpectResult(a, b, '*', a.negative != b.negative,
+                     Fit(MultiplyDigits(Digits(a.coefficient), Digits(b.coefficient)), a.scale + b.scale));
+    }
+}
+
 TEST(DecimalRoundingTest, RandomComparisonsMatchTheDigitModel) {
     std::mt19937_64 random(13);
     for (int i = 0; i < 4000; ++i) {

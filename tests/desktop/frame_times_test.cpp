@@ -21,6 +21,18 @@ TEST(FrameTimes, CountsAverageAndPercentiles) {
     EXPECT_EQ(times.Summary(),
               "Frames: 100 drawn, 51 shown, 5 with the world drawn again; drawing took 1.28 ms on average, "
               "7.05 ms at the 99th percentile and 80.00 ms at the longest");
+    EXPECT_EQ(times.Histogram(),
+              "Frame times: 98 under 1 ms, 0 at 1-2 ms, 0 at 2-4 ms, 1 at 4-8 ms, 0 at 8-16 ms, 0 at 16-32 ms, "
+              "1 over 32 ms");
+}
+
+TEST(FrameTimes, HistogramCountsEachFrameInItsRange) {
+    FrameTimes times;
+    for (double ms : {0.5, 1.5, 3.0, 5.0, 7.5, 12.0, 20.0, 40.0})
+        times.Add(ms, true, false);
+    EXPECT_EQ(times.Histogram(),
+              "Frame times: 1 under 1 ms, 1 at 1-2 ms, 1 at 2-4 ms, 2 at 4-8 ms, 1 at 8-16 ms, 1 at 16-32 ms, "
+              "1 over 32 ms");
 }
 
 }  // namespace

@@ -38,4 +38,19 @@ std::string FrameTimes::Summary() const {
         frames_, shown_, worldDrawn_, averageMs(), PercentileMs(0.99), longestMs_);
 }
 
+std::string FrameTimes::Histogram() const {
+    std::string text = "Frame times:";
+    int bucket = 0;
+    long counted = 0;
+    for (int upper : {1, 2, 4, 8, 16, 32}) {
+        long count = 0;
+        for (const int end = static_cast<int>(std::lround(upper / kBucketMs)); bucket < end; ++bucket)
+            count += counts_[static_cast<size_t>(bucket)];
+        counted += count;
+        text += upper == 1 ? fmt::format(" {} under 1 ms,", count) : fmt::format(" {} at {}-{} ms,", count, upper / 2, upper);
+    }
+    text += fmt::format(" {} over 32 ms", frames_ - counted);
+    return text;
+}
+
 }  // namespace platform::desktop

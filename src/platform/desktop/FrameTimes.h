@@ -24,6 +24,9 @@ public:
     // "Frames: 960 drawn, 14 shown, 13 with the world drawn again; drawing took 0.41 ms on
     // average, 2.10 ms at the 99th percentile and 6.30 ms at the longest".
     std::string Summary() const;
+    // How many frames took how long, in doubling ranges: "Frame times: 930 under 1 ms, 20 at
+    // 1-2 ms, 6 at 2-4 ms, 3 at 4-8 ms, 1 at 8-16 ms, 0 at 16-32 ms, 0 over 32 ms".
+    std::string Histogram() const;
 
 private:
     std::array<std::uint32_t, kBuckets> counts_{};

@@ -1,7 +1,9 @@
 #include "platform/desktop/Renderer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 
 #include "platform/desktop/FrameCompose.h"
@@ -126,13 +128,17 @@ struct Renderer::Impl {
     bool windowKeepsAlpha = true;  // the window's buffer has an alpha channel (a compositor may use it)
     int width = 0, height = 0;
     long frame = 0;
+    double pictureBudgetMs = 0;
+    int heldFrames = 0;  // in a row
+    // Parts of the layers drawn again in held frames, still to go into the frame.
+    std::vector<PixelRect> heldChanged;
 
     void Init();
     void Destroy();
     bool Resize(int w, int h);
     bool ResizePlanes();
     void DrawWorld(std::vector<PixelRect>& changed, bool fresh, RenderStats& stats);
-    void DrawInterfaceLayer(std::vector<PixelRect>& changed, bool fresh, RenderStats& stats);
+    bool DrawInterfaceLayer(std::vector<PixelRect>& changed, bool fresh, RenderStats& stats);
     void Compose(const std::vector<PixelRect>& areas, RenderStats& stats);
     void ComposeInMemory(const std::vector<PixelRect>& areas);
     void CatchUpFrameLayer();
@@ -220,6 +226,10 @@ void Renderer::SetComposeOnCpu(bool onCpu) {
         for (PixelPlane* plane : {&d.worldPixels, &d.interfacePixels, &d.framePixels}) *plane = {};
 }
 
+void Renderer::SetPictureTimeBudget(double milliseconds) {
+    impl_->pictureBudgetMs = std::max(milliseconds, 0.0);
+}
+
 bool Renderer::composeOnCpu() const {
     return impl_->composeOnCpu;
 }
@@ -290,18 +300,20 @@ void Renderer::Impl::DrawWorld(std::vector<PixelRect>& changed, bool fresh, Rend
     for (const PixelRect& area : areas) AddArea(changed, FramePixels(area));
 }
 
-void Renderer::Impl::DrawInterfaceLayer(std::vector<PixelRect>& changed, bool fresh, RenderStats& stats) {
+// False, with the layer as it was, when some picture could not be made in this frame's time.
+bool Renderer::Impl::DrawInterfaceLayer(std::vector<PixelRect>& changed, bool fresh, RenderStats& stats) {
     const GlApi& g = gl();
     batch.Begin({engine::Canvas::kReferenceWidth, engine::Canvas::referenceHeight()}, width, height,
                 textures.generation());
     world.AddWorldParticles(batch, textures.particle(), stats);
     DrawInterface(stats);
+    if (textures.shortOfTime()) return false;
     const std::vector<PieceSummary>& pieces = batch.End();
     const PixelRect screen{0, 0, width, height};
     std::vector<PixelRect> areas =
         fresh ? std::vector<PixelRect>{screen} : ChangedAreas(interfacePieces, pieces, screen);
     interfacePieces = pieces;
-    if (areas.empty()) return;
+    if (areas.empty()) return true;
     g.BindFramebuffer(GL_FRAMEBUFFER, interfaceLayer.framebuffer);
     g.Viewport(0, 0, width, height);
     g.Enable(GL_BLEND);
@@ -313,6 +325,7 @@ void Renderer::Impl::DrawInterfaceLayer(std::vector<PixelRect>& changed, bool fr
         stats.interfacePixelsDrawn += a.area();
         AddArea(changed, a);
     }
+    return true;
 }
 
 // The frame inside `areas`: the world scaled up, the interface layer over it. Where no camera
@@ -405,6 +418,11 @@ void Renderer::Impl::CatchUpFrameLayer() {
     frameLayerBehind.clear();
 }
 
+namespace {
+// Strings new in every frame (a fast count-up) never hold the picture longer than this.
+constexpr int kMostHeldFrames = 30;
+}  // namespace
+
 void Renderer::RenderFrame(int width, int height) {
     Impl& d = *impl_;
     stats_ = {};
@@ -419,13 +437,29 @@ void Renderer::RenderFrame(int width, int height) {
     g.Disable(GL_SCISSOR_TEST);
     g.Disable(GL_DEPTH_TEST);
     g.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    std::vector<PixelRect> changed;
+    // A frame after a resize has no last frame to hold: it makes all its pictures.
+    std::optional<TextureCache::Clock::time_point> deadline;
+    if (d.pictureBudgetMs > 0 && !fresh && d.heldFrames < kMostHeldFrames)
+        deadline = TextureCache::Clock::now() +
+                   std::chrono::duration_cast<TextureCache::Clock::duration>(
+                       std::chrono::duration<double, std::milli>(d.pictureBudgetMs));
+    d.textures.BeginFrame(deadline);
+    std::vector<PixelRect> changed = std::move(d.heldChanged);
+    d.heldChanged.clear();
     d.DrawWorld(changed, fresh, stats_);
-    d.DrawInterfaceLayer(changed, fresh, stats_);
-    if (fresh) changed = {{0, 0, width, height}};
-    if (!changed.empty()) d.Compose(changed, stats_);
-    stats_.frameChanged = !changed.empty();
-    changed_ = std::move(changed);
+    if (d.DrawInterfaceLayer(changed, fresh, stats_)) {
+        if (fresh) changed = {{0, 0, width, height}};
+        if (!changed.empty()) d.Compose(changed, stats_);
+        stats_.frameChanged = !changed.empty();
+        changed_ = std::move(changed);
+        d.heldFrames = 0;
+    } else {
+        ++d.heldFrames;
+        // The world layer may have been drawn again; the frame takes it with the interface.
+        d.heldChanged = std::move(changed);
+        stats_.frameHeld = true;
+        changed_.clear();
+    }
     stats_.textTextures = d.textures.textCount();
     stats_.spriteTextures = d.textures.spriteCount();
     d.textures.EndFrame(d.frame);

@@ -49,6 +49,7 @@ struct RenderStats {
     long framePixelsComposed = 0;   // pixels of the frame made again from both layers
     long framePixelsCopied = 0;     // pixels of the frame copied from the interface (no world there)
     bool frameChanged = false;      // the frame differs from the last one (worth showing)
+    bool frameHeld = false;         // pictures were still being made: the last frame stands
 };
 
 class Renderer {
@@ -84,6 +85,11 @@ public:
     // than by a textured pass: far cheaper on a software rasteriser, a stall on a GPU.
     void SetComposeOnCpu(bool onCpu);
     bool composeOnCpu() const;
+    // Pictures of sprites and strings not made yet are made for at most this long into a frame;
+    // a frame that wants more is held (the last one stays, unchanged) and the rest are made in the
+    // next frames, so a screen full of new pictures costs several short frames rather than one
+    // long one. 0 (the default): every picture is made in the frame that first wants it.
+    void SetPictureTimeBudget(double milliseconds);
 
     // The last frame in memory (GL rows, RGBA), when it is made on the CPU; null otherwise. A
     // window can show it from there without a GL pass (DesktopWindow::ShowFrame).

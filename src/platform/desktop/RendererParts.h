@@ -1,8 +1,10 @@
 #pragma once
 // The pieces the renderer is made of (private to the renderer's .cpp files): textures for sprites
 // and strings, the interface batcher, the mesh cache and the world pass.
+#include <chrono>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -72,6 +74,14 @@ public:
     const Region& particle() const { return particle_; }
     const Region& Sprite(const engine::Sprite& sprite);
     const TextTexture& Text(Face face, const std::string& text, int pixelSize, bool bold, bool italic);
+    // Pictures not there yet are made when first wanted. With a deadline, they are made until
+    // then (at least one per frame); after that they stand in blank and the frame is short.
+    using Clock = std::chrono::steady_clock;
+    void BeginFrame(std::optional<Clock::time_point> deadline);
+    // Some picture of this frame was not made for want of time, or making them took long enough
+    // that drawing them too would make a long frame: the frame is not to be drawn (the next
+    // ones make the rest and draw).
+    bool shortOfTime() const { return shortOfTime_ || (deadline_ && making_ > kMakingWorthAFrame); }
     // Lets strings go once their pages are over the limit (never during a frame).
     void EndFrame(long frame);
 
@@ -84,6 +94,9 @@ public:
 private:
     Region Place(const Bitmap& picture);
     void PlaceBasics();
+    // False when the frame's time for making pictures is over (the picture is to stand in blank).
+    bool MayMake();
+    void Made();
     FontSet& fonts_;
     SpriteGenerator generator_;
     Region white_, particle_;
@@ -94,6 +107,13 @@ private:
     std::unordered_map<std::string, TextTexture> text_;
     long frame_ = 0;
     long generation_ = 0;
+    // Drawing a screen of new pictures takes most of a frame on a software rasteriser.
+    static constexpr Clock::duration kMakingWorthAFrame = std::chrono::milliseconds(1);
+    std::optional<Clock::time_point> deadline_;
+    Clock::time_point makingSince_;
+    Clock::duration making_{};  // spent making pictures in this frame (timed with a deadline)
+    bool madeThisFrame_ = false, shortOfTime_ = false;
+    TextTexture blankText_;
 };
 
 // One interface vertex: canvas position, texture coordinate, colour.

@@ -148,7 +148,9 @@ const Region& TextureCache::Sprite(const engine::Sprite& sprite) {
     key += 'x';
     key += std::to_string(h);
     if (auto it = sprites_.find(key); it != sprites_.end()) return it->second;
+    if (!MayMake()) return white_;
     Region region = Place(generator_.Generate(sprite));
+    Made();
     return sprites_.emplace(std::move(key), region).first->second;
 }
 
@@ -163,6 +165,7 @@ const TextTexture& TextureCache::Text(Face face, const std::string& text, int pi
     key += text;
     auto it = text_.find(key);
     if (it == text_.end()) {
+        if (!MayMake()) return blankText_;
         TextTexture t;
         t.advancePerUnit = fonts_.Width(face, text, 1.0f, bold, italic);
         Bitmap b = fonts_.Render(face, text, pixelSize, bold, italic);
@@ -172,9 +175,31 @@ const TextTexture& TextureCache::Text(Face face, const std::string& text, int pi
             t.height = b.height;
         }
         it = text_.emplace(std::move(key), t).first;
+        Made();
     }
     it->second.lastUsed = frame_;
     return it->second;
+}
+
+void TextureCache::BeginFrame(std::optional<Clock::time_point> deadline) {
+    deadline_ = deadline;
+    making_ = {};
+    madeThisFrame_ = shortOfTime_ = false;
+}
+
+// The clock is only read when a picture is wanted that is not there yet.
+bool TextureCache::MayMake() {
+    if (shortOfTime_) return false;
+    if (!deadline_) return true;
+    makingSince_ = Clock::now();
+    if (!madeThisFrame_ || makingSince_ < *deadline_) return true;
+    shortOfTime_ = true;
+    return false;
+}
+
+void TextureCache::Made() {
+    madeThisFrame_ = true;
+    if (deadline_) making_ += Clock::now() - makingSince_;
 }
 
 void TextureCache::EndFrame(long frame) {

@@ -23,6 +23,7 @@ namespace {
 constexpr double kLongestFrame = 0.25;     // a stall (a dragged window) counts as this much time
 constexpr double kFramePeriod = 1.0 / 60;  // when there is no vsync to pace the loop
 constexpr int kBackgroundWaitMs = 100;
+constexpr double kPictureTimeBudgetMs = 4;  // of a frame, for sprites and strings not made yet
 
 double Seconds() {
     return static_cast<double>(SDL_GetPerformanceCounter()) /
@@ -109,8 +110,11 @@ bool WindowFrontEnd::DrawFrame() {
     const double start = Seconds();
     int width = 0, height = 0;
     window_->CanvasPixels(width, height);
-    renderer_->RenderFrame(width, height);
+    // A screenshot shows the frame asked for, whatever its pictures cost; otherwise a screen of
+    // new pictures is made over a few short frames, the last one standing meanwhile.
     const bool captured = capture_.wanted();
+    renderer_->SetPictureTimeBudget(captured ? 0 : kPictureTimeBudgetMs);
+    renderer_->RenderFrame(width, height);
     if (captured) capture_.FrameDrawn(renderer_->ReadFrame());
     int dw = 0, dh = 0;
     window_->DrawableSize(dw, dh);
@@ -254,7 +258,10 @@ int WindowFrontEnd::Run(const harness::CommandLine& options, harness::Runtime& r
     }
     if (!quit) status = RunInteractive(runtime);
     runtime.Quit();
-    if (frameTimes_.frames() > 0) engine::Debug::Log(frameTimes_.Summary());
+    if (frameTimes_.frames() > 0) {
+        engine::Debug::Log(frameTimes_.Summary());
+        engine::Debug::Log(frameTimes_.Histogram());
+    }
     capture_.WaitForWrites();
     Detach();
     return status;
