@@ -62,6 +62,9 @@
     history.pushState({ gearloft: true }, '');
   });
 
+  // A turned phone or a resized window: the game gives its canvas the new size at the next frame.
+  window.addEventListener('resize', () => { if (started) call('gearloft_page_resized', [], []); });
+
   // What a browser allows only after the player's gesture.
   function firstGesture() {
     const sdl = Module.SDL2;

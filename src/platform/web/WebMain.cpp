@@ -8,6 +8,8 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -40,6 +42,7 @@
 #include "platform/sdk/Settings.h"
 #include "platform/storage/KeyValueStore.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "platform/ui/Canvas.h"
 #include "platform/web/PageHooks.h"
 #include "platform/web/WebServices.h"
 
@@ -72,6 +75,10 @@ EM_JS(void, gearloft_js_show_message, (const char* text), { Module.gearloftShowM
 // The line the page shows, in the player's language, if keeping the save fails later.
 EM_JS(void, gearloft_js_save_message, (const char* text), { Module.gearloftSaveMessage = UTF8ToString(text); });
 EM_JS(void, gearloft_js_started, (), { Module.gearloftStarted(); });
+// The page keeps the canvas in the game's shape (width over height) when the window has another.
+EM_JS(void, gearloft_js_set_shape, (float shape), {
+    Module.canvas.style.setProperty('--gearloft-shape', String(shape));
+});
 
 struct Page {
     std::unique_ptr<platform::IKeyValueStore> store;
@@ -80,6 +87,7 @@ struct Page {
     bool saveProblem = false;
     bool hidden = false;
     bool backPending = false;
+    bool resized = false;
     double lastFrame = 0;
     double lastPersist = 0;
 };
@@ -93,9 +101,22 @@ void PersistSave() {
     if (!g_page->saveProblem) gearloft_js_persist();
 }
 
+// The canvas's pixels follow its size on the page (a turned phone, a resized window), so the game
+// is drawn sharp and in its own shape; the canvas units stay as they were set at start (the screens
+// are built for that height), so a shape other than the first one shows bars.
+void FollowPageSize() {
+    SDL_Window* window = SDL_GL_GetCurrentWindow();
+    if (!window) return;
+    const int width = gearloft_js_canvas_width(), height = gearloft_js_canvas_height();
+    int shownWidth = 0, shownHeight = 0;
+    SDL_GetWindowSize(window, &shownWidth, &shownHeight);
+    if (width != shownWidth || height != shownHeight) SDL_SetWindowSize(window, width, height);
+}
+
 void Frame() {
     Page& page = *g_page;
     if (page.hidden) return;
+    if (std::exchange(page.resized, false)) FollowPageSize();
     const double now = Now();
     const double dt = std::clamp(now - page.lastFrame, 0.0, kLongestFrame);
     page.lastFrame = now;
@@ -142,6 +163,10 @@ EMSCRIPTEN_KEEPALIVE void gearloft_page_hidden(int hidden) {
         g_page->runtime->Resume();
         g_page->lastFrame = Now();  // the time away is the clocks' business, not one long frame's
     }
+}
+
+EMSCRIPTEN_KEEPALIVE void gearloft_page_resized() {
+    if (g_page) g_page->resized = true;
 }
 
 EMSCRIPTEN_KEEPALIVE void gearloft_page_back() {
@@ -199,6 +224,7 @@ int main(int argc, char** argv) {
         window.width = gearloft_js_canvas_width();
         window.height = gearloft_js_canvas_height();
         page.window = std::make_unique<platform::desktop::WindowFrontEnd>(window);
+        gearloft_js_set_shape(engine::Canvas::kReferenceWidth / engine::Canvas::referenceHeight());
     } catch (const std::exception& e) {
         engine::Debug::LogError(std::string("gearloft: ") + e.what());
         gearloft_js_show_message(e.what());
