@@ -102,5 +102,7 @@
       return { x: box.left + fx * box.width, y: box.top + fy * box.height };
     },
     save: () => Module.gearloftSave,
+    // A backup of the store now (the game takes one every few minutes): its generation, or 0.
+    backup: () => (started ? call('gearloft_take_backup', [], [], 'number') : 0),
   };
 })();

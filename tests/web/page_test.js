@@ -110,6 +110,45 @@ async function tuningSeen(browser, address, tuningUrl, patterns) {
   }
 }
 
+// What the test reads from the browser's storage, defined in the page before its scripts run:
+// keptFileNames(record) lists the file names the page kept in that record.
+function definePageReaders() {
+  window.keptFileNames = (key) => new Promise((resolve) => {
+    const request = indexedDB.open('gearloft', 1);
+    request.onerror = () => resolve([]);
+    request.onsuccess = () => {
+      const db = request.result;
+      const get = db.transaction('save', 'readonly').objectStore('save').get(key);
+      get.onsuccess = () => { db.close(); resolve(get.result ? Object.keys(get.result.files) : []); };
+      get.onerror = () => { db.close(); resolve([]); };
+    };
+  });
+}
+
+// Overwrites the kept store file with bytes that are no database (its log removed with it), as a
+// broken write or a disk fault would leave it. Runs in a page of the game's origin.
+function damageStore() {
+  return new Promise((resolve, reject) => {
+    const request = indexedDB.open('gearloft', 1);
+    request.onerror = () => reject(request.error);
+    request.onsuccess = () => {
+      const db = request.result;
+      const transaction = db.transaction('save', 'readwrite');
+      const store = transaction.objectStore('save');
+      const get = store.get('files');
+      get.onsuccess = () => {
+        const record = get.result;
+        record.files['prefs.sqlite'] = new TextEncoder().encode('this is not a database, only its ruins');
+        delete record.files['prefs.sqlite-wal'];
+        delete record.files['prefs.sqlite-shm'];
+        store.put(record, 'files');
+      };
+      transaction.oncomplete = () => { db.close(); resolve(); };
+      transaction.onerror = () => reject(transaction.error);
+    };
+  });
+}
+
 async function main() {
   fs.mkdirSync(outDir, { recursive: true });
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'gearloft-page-'));
@@ -126,6 +165,7 @@ async function main() {
   try {
     const page = await browser.newPage();
     await page.setViewport(kPhone);
+    await page.evaluateOnNewDocument(definePageReaders);
     const errors = [];
     page.on('console', (m) => {
       const text = m.text();
@@ -208,6 +248,32 @@ async function main() {
     check('the second tab says it does not save', warning != null && /another tab/.test(warning), warning);
     await second.close();
     await page.screenshot({ path: path.join(outDir, 'page-reloaded.png') });
+
+    // The store's backups are kept with it: a store file found damaged at the next start comes
+    // back from the newest good backup.
+    const generation = await page.evaluate(() => window.gearloft.backup());
+    check('a backup of the store is taken', generation > 0, `generation ${generation}`);
+    const backupKept = await untilPage(page, () => {
+      if (!window.keptBackups) {
+        window.keptBackups = 'reading';
+        keptFileNames('backups').then((names) => { window.keptBackups = names; });
+      }
+      if (window.keptBackups === 'reading') return false;
+      const found = window.keptBackups.some((n) => /^prefs-\d{6}-/.test(n));
+      window.keptBackups = null;  // not yet: read again
+      return found;
+    }, null, kChangeMs);
+    check('the backup reaches the browser\'s storage', backupKept);
+    await page.goto(`${url}manifest.webmanifest`, { waitUntil: 'load' });
+    await page.evaluate(damageStore);
+    const restoredLog = [];
+    page.on('console', (m) => { if (/restored from the backup/.test(m.text())) restoredLog.push(m.text()); });
+    const repaired = await load(page, address, errors);
+    check('with a damaged store file the game still gets ready', repaired.ready && !repaired.stopped, `${repaired.ms} ms`);
+    check('the game says the store was restored from a backup', restoredLog.length > 0, restoredLog[0]);
+    const restored = await untilPage(page, () => window.gearloft.text('TIRES/rangeTextView') === '10', null, kChangeMs);
+    check('the restored store has the TIRES card\'s ten cells', restored, await text('TIRES/rangeTextView'));
+    await page.screenshot({ path: path.join(outDir, 'page-restored.png') });
 
     // A browser that keeps no data (private mode, no quota): a line says so, and the game plays.
     const privatePage = await browser.newPage();

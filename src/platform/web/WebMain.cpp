@@ -29,6 +29,7 @@
 #include "platform/desktop/HouseVideoOverlay.h"
 #include "platform/desktop/JsonLinesAnalytics.h"
 #include "platform/desktop/SdlAudio.h"
+#include "platform/desktop/SqliteBackups.h"
 #include "platform/desktop/SqliteKeyValueStore.h"
 #include "platform/desktop/WindowFrontEnd.h"
 #include "platform/engine/Application.h"
@@ -42,6 +43,7 @@
 #include "platform/sdk/Settings.h"
 #include "platform/storage/KeyValueStore.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "platform/storage/StoreBackups.h"
 #include "platform/ui/Canvas.h"
 #include "platform/web/PageHooks.h"
 #include "platform/web/WebServices.h"
@@ -81,6 +83,7 @@ EM_JS(void, gearloft_js_set_shape, (float shape), {
 });
 
 struct Page {
+    std::unique_ptr<platform::SqliteBackups> backups;  // in /data/backups, kept by the page with the store
     std::unique_ptr<platform::IKeyValueStore> store;
     std::unique_ptr<platform::desktop::WindowFrontEnd> window;
     std::unique_ptr<harness::Runtime> runtime;
@@ -204,8 +207,19 @@ int main(int argc, char** argv) {
         saveProblem = problem;
         std::free(problem);
     }
+    // As on the desktop: a store file that is damaged comes back from the newest good backup.
+    page.backups = std::make_unique<platform::SqliteBackups>(kDataFolder);
+    const std::optional<platform::SqliteBackups::StartupRepair> repair = page.backups->CheckAtStart();
     page.store = OpenStore(saveProblem);
     page.saveProblem = !saveProblem.empty();
+    if (auto* sqlite = dynamic_cast<platform::SqliteKeyValueStore*>(page.store.get())) {
+        page.backups->SetStore(sqlite);
+        page.backups->ReadThroughStore(sqlite);
+        if (repair) page.backups->RepairAtStart(*repair, *page.store);
+        platform::StoreBackups::Install(page.backups.get());
+    } else {
+        page.backups.reset();  // a store in memory only has no files to copy
+    }
 
     auto& services = platform::Services::Get();
     platform::UtcClock gameUtc = [] {
