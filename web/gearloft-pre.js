@@ -55,7 +55,9 @@ Module.gearloftSave = (function () {
   function fileNames(dir) {
     let names;
     try { names = FS.readdir(dir); } catch (e) { return []; }  // no backup taken yet
-    return names.filter((name) => name !== '.' && name !== '..' && FS.isFile(FS.stat(dir + '/' + name).mode));
+    // The showroom's picture (screen.png) is made for one share and is no part of the save.
+    return names.filter((name) => name !== '.' && name !== '..' && !/[.]png$/.test(name) &&
+      FS.isFile(FS.stat(dir + '/' + name).mode));
   }
 
   // Changes whenever a file of the folder is written, added or removed.

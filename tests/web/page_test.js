@@ -125,6 +125,29 @@ function definePageReaders() {
   });
 }
 
+// A share sheet that takes files and a download that goes nowhere, both recording what they got
+// (window.sharedFiles, window.downloads), and pictureFacts(blob) to look at it.
+function recordShares() {
+  navigator.canShare = (data) => !!(data && data.files);
+  navigator.share = (data) => {
+    window.sharedFiles = (window.sharedFiles || []).concat(data.files || []);
+    return Promise.resolve();
+  };
+  const click = HTMLAnchorElement.prototype.click;
+  HTMLAnchorElement.prototype.click = function () {
+    if (!this.download) return click.call(this);
+    const name = this.download;
+    fetch(this.href).then((r) => r.blob()).then((blob) => {
+      window.downloads = (window.downloads || []).concat([Object.assign(blob, { downloadName: name })]);
+    });
+  };
+  window.pictureFacts = (blob) => blob.arrayBuffer().then((bytes) => {
+    const head = new Uint8Array(bytes, 0, 4);
+    return { name: blob.name || blob.downloadName, type: blob.type, size: bytes.byteLength,
+      png: head[0] === 0x89 && head[1] === 0x50 && head[2] === 0x4e && head[3] === 0x47 };
+  });
+}
+
 // Overwrites the kept store file with bytes that are no database (its log removed with it), as a
 // broken write or a disk fault would leave it. Runs in a page of the game's origin.
 function damageStore() {
@@ -280,6 +303,8 @@ async function main() {
     await privatePage.setViewport(kPhone);
     const privateErrors = [];
     privatePage.on('pageerror', (e) => privateErrors.push(e.message));
+    if (process.env.GEARLOFT_PAGE_LOG) privatePage.on('console', (m) => console.log(`  private page: ${m.text()}`));
+    await privatePage.evaluateOnNewDocument(recordShares);
     await privatePage.evaluateOnNewDocument(() => {
       indexedDB.open = () => { throw new DOMException('The user denied permission to access the database.', 'SecurityError'); };
     });
@@ -291,6 +316,34 @@ async function main() {
     });
     check('without storage the page says the progress cannot be kept', line != null && /progress/.test(line), line);
     await privatePage.screenshot({ path: path.join(outDir, 'page-no-storage.png') });
+
+    // The showroom's share: the frame goes out as a PNG file through the Web Share API where the
+    // browser shares files, else as a download.
+    const privateText = (name) => privatePage.evaluate((n) => window.gearloft.text(n), name);
+    const eye = await restingPoint(privatePage, 'landscapeButtonView');
+    if (eye) await privatePage.touchscreen.tap(eye.x, eye.y);
+    const shareButton = await restingPoint(privatePage, 'shareButtonView');
+    check('the showroom opens with its share button', shareButton != null, await privateText('shareButtonView'));
+    if (shareButton) {
+      // The screen takes taps once its entrance ends: a tap until the share happens.
+      const tapUntil = async (fn) => {
+        for (let attempt = 0; attempt < 8; attempt += 1) {
+          await privatePage.touchscreen.tap(shareButton.x, shareButton.y);
+          if (await untilPage(privatePage, fn, null, 2500)) return true;
+        }
+        return false;
+      };
+      const sheet = await tapUntil(() => window.sharedFiles && window.sharedFiles.length > 0);
+      const file = sheet ? await privatePage.evaluate(() => pictureFacts(window.sharedFiles[0])) : null;
+      check('the share sheet gets the picture as a PNG file', file && file.png && file.type === 'image/png' && file.size > 10000,
+        JSON.stringify(file));
+      await privatePage.evaluate(() => { navigator.canShare = undefined; });
+      const downloaded = await tapUntil(() => window.downloads && window.downloads.length > 0);
+      const download = downloaded ? await privatePage.evaluate(() => pictureFacts(window.downloads[0])) : null;
+      check('without a share sheet for files the picture is downloaded', download && download.png && download.name === 'gearloft.png',
+        JSON.stringify(download));
+      await privatePage.screenshot({ path: path.join(outDir, 'page-showroom.png') });
+    }
     await privatePage.close();
 
     // Remote tuning through the browser's fetch: a served document takes effect; an address where

@@ -244,6 +244,9 @@ int main(int argc, char** argv) {
         gearloft_js_show_message(e.what());
         return 3;
     }
+    // The showroom's picture: a small PNG, written in the frame that drew it (no threads here).
+    page.window->screenCapture().WriteOnThisThread(true);
+    services.screenCapture = &page.window->screenCapture();
     services.audio = platform::Services::Keep(std::make_unique<platform::desktop::SdlAudio>());
     services.haptics = platform::Services::Keep(std::make_unique<platform::web::VibrationHaptics>());
     services.share = platform::Services::Keep(std::make_unique<platform::web::PageShare>());

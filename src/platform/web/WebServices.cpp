@@ -27,6 +27,37 @@ EM_JS(int, gearloft_js_share, (const char* title, const char* text), {
     return 0;
 });
 
+// Shares the picture at `path` (the page's file system) as a PNG file through the Web Share API
+// where the browser shares files (2), else downloads it (3); 0 when the file cannot be read.
+EM_JS(int, gearloft_js_share_file, (const char* path, const char* title, const char* text), {
+    let bytes;
+    try {
+        bytes = FS.readFile(UTF8ToString(path));
+    } catch (e) {
+        return 0;
+    }
+    const name = 'gearloft.png';
+    const blob = new Blob([bytes], {type : 'image/png'});
+    if (typeof File === 'function' && navigator.share && navigator.canShare) {
+        const data = {files : [new File([blob], name, {type : 'image/png'})]};
+        if (UTF8ToString(title)) data.title = UTF8ToString(title);
+        if (UTF8ToString(text)) data.text = UTF8ToString(text);
+        if (navigator.canShare(data)) {
+            navigator.share(data).catch(() => {});  // the player closed the sheet: nothing to do
+            return 2;
+        }
+    }
+    const address = URL.createObjectURL(blob);
+    const link = document.createElement('a');
+    link.href = address;
+    link.download = name;
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(address), 60000);
+    return 3;
+});
+
 // Opens a checked address: web addresses in a new tab (without a way back to this page), mail
 // addresses through a link, which hands them to the mail program.
 EM_JS(int, gearloft_js_open, (const char* address), {
@@ -156,7 +187,19 @@ void FetchRemoteConfig::RequestValues(FetchReply reply) {
 // --- sharing and addresses ---
 
 ShareOutcome PageShare::Share(const ShareRequest& request) {
-    // A page cannot hand over a file of its own: the text goes, as on a desktop.
+    if (!request.filePath.empty()) {
+        switch (gearloft_js_share_file(request.filePath.c_str(), request.subject.c_str(), request.text.c_str())) {
+            case 2:
+                return ShareOutcome::ShareSheet;
+            case 3:
+                // The browser's own download shows the player where the picture went.
+                engine::Debug::Log("share: this browser shares no files; the picture was downloaded");
+                return ShareOutcome::ShareSheet;
+            default:
+                engine::Debug::LogWarning("share: the picture " + request.filePath + " cannot be read");
+                return ShareOutcome::NotShared;
+        }
+    }
     switch (gearloft_js_share(request.subject.c_str(), request.text.c_str())) {
         case 2:
             return ShareOutcome::ShareSheet;
