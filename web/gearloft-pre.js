@@ -4,11 +4,12 @@
 // background, and the files of /data are written back in one transaction, so the database file and
 // its log are always kept together. The store's backups (/data/backups) are a record of their own,
 // written in the same transaction but only when a backup was taken, so the store's frequent writes do
-// not carry them every time.
+// not carry them every time; the analytics lines (/data/analytics) likewise.
 Module.gearloftSave = (function () {
   const dbName = 'gearloft', storeName = 'save', folder = '/data';
   // Each kept folder and its record.
-  const kept = [{ dir: folder, key: 'files' }, { dir: folder + '/backups', key: 'backups' }];
+  const kept = [{ dir: folder, key: 'files' }, { dir: folder + '/backups', key: 'backups' },
+    { dir: folder + '/analytics', key: 'analytics' }];
   const openTimeoutMs = 4000;
   // problemKind: '' (kept), 'unavailable' (the browser keeps nothing), 'elsewhere' (another tab has it).
   const api = { problem: '', problemKind: '', savedAt: 0, saves: 0 };

@@ -111,8 +111,23 @@ async function tuningSeen(browser, address, tuningUrl, patterns) {
 }
 
 // What the test reads from the browser's storage, defined in the page before its scripts run:
-// keptFileNames(record) lists the file names the page kept in that record.
+// keptFileNames(record) lists the file names the page kept in that record, keptText(record, name)
+// reads one of them as text ('' when it is not there).
 function definePageReaders() {
+  window.keptText = (key, name) => new Promise((resolve) => {
+    const request = indexedDB.open('gearloft', 1);
+    request.onerror = () => resolve('');
+    request.onsuccess = () => {
+      const db = request.result;
+      const get = db.transaction('save', 'readonly').objectStore('save').get(key);
+      get.onsuccess = () => {
+        db.close();
+        const bytes = get.result && get.result.files[name];
+        resolve(bytes ? new TextDecoder().decode(bytes) : '');
+      };
+      get.onerror = () => { db.close(); resolve(''); };
+    };
+  });
   window.keptFileNames = (key) => new Promise((resolve) => {
     const request = indexedDB.open('gearloft', 1);
     request.onerror = () => resolve([]);
@@ -241,6 +256,18 @@ async function main() {
     const back = amount(await text('totalUserCellsTextView'));
     check('the balance came back', back >= balance, `${back} after reload, ${balance} before`);
     check('the page shows no save problem', await page.evaluate(() => document.getElementById('message').hidden));
+    // The analytics lines are kept too: both starts' activations are in the kept file.
+    const activations = await untilPage(page, () => {
+      if (window.keptLines === undefined) {
+        window.keptLines = null;
+        keptText('analytics', 'analytics.jsonl').then((text) => { window.keptLines = text; });
+      }
+      if (window.keptLines === null) return false;
+      const count = (window.keptLines.match(/"name":"app_activation"/g) || []).length;
+      window.keptLines = undefined;  // read again until both are there
+      return count >= 2;
+    }, null, kChangeMs);
+    check('the analytics lines of both starts are kept', activations);
 
     // The back key: Escape on a keyboard and the browser's back (a phone's back gesture) both ask
     // whether to leave; the game's own "no" closes the question.

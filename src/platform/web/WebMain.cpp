@@ -51,7 +51,9 @@
 namespace {
 
 constexpr const char* kDataFolder = "/data";           // the store's files, kept in IndexedDB by the page
-constexpr const char* kScratchFolder = "/tmp/gearloft";  // what the page does not keep (analytics)
+// The analytics lines, kept by the page as a record of their own: they grow with play, and the
+// store's frequent writes need not carry them.
+constexpr const char* kAnalyticsFolder = "/data/analytics";
 constexpr double kLongestFrame = 0.25;                 // a stalled tab counts as this much time
 constexpr double kPersistEvery = 1.0;                  // seconds between writes of the save
 constexpr const char* kSaveUnavailableKey = "web_save_unavailable";
@@ -190,7 +192,7 @@ int main(int argc, char** argv) {
     Page& page = *g_page;
 
     std::filesystem::create_directories(kDataFolder);
-    std::filesystem::create_directories(kScratchFolder);
+    std::filesystem::create_directories(kAnalyticsFolder);
     engine::Application::SetPersistentDataPath(kDataFolder);
     engine::Application::SetAssetsPath(GEARLOFT_ASSETS_DIR);
     engine::Application::SetVersion(GEARLOFT_VERSION);
@@ -225,11 +227,11 @@ int main(int argc, char** argv) {
     platform::UtcClock gameUtc = [] {
         return std::chrono::system_clock::time_point(std::chrono::seconds(platform::Clock::UtcNow().UnixSeconds()));
     };
-    // Analytics lines stay in the page's memory: nothing sends them anywhere yet.
+    // Analytics lines are kept with the save, as on the desktop; nothing sends them anywhere yet.
     services.appEvents = platform::Services::Keep(std::make_unique<platform::desktop::JsonLinesAnalytics>(
-        platform::kAppEventsServiceName, kScratchFolder, gameUtc));
+        platform::kAppEventsServiceName, kAnalyticsFolder, gameUtc));
     services.productAnalytics = platform::Services::Keep(std::make_unique<platform::desktop::JsonLinesAnalytics>(
-        platform::kProductAnalyticsServiceName, kScratchFolder, gameUtc));
+        platform::kProductAnalyticsServiceName, kAnalyticsFolder, gameUtc));
     services.remoteConfig = platform::Services::Keep(std::make_unique<platform::web::FetchRemoteConfig>(
         platform::Settings::Current().Get(platform::settings_keys::kRemoteConfigUrl), platform::desktop::HttpLimits{},
         gameUtc));
