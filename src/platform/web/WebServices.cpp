@@ -8,7 +8,7 @@
 
 #include "platform/engine/Exceptions.h"
 #include "platform/engine/Log.h"
-#include "platform/json/JsonRecord.h"
+#include "platform/web/FetchAnswer.h"
 
 namespace {
 
@@ -121,19 +121,14 @@ void FetchSucceeded(emscripten_fetch_t* fetch) {
     std::string body(fetch->data, static_cast<std::size_t>(fetch->numBytes));
     int status = fetch->status;
     emscripten_fetch_close(fetch);
-    flight->reply(platform::web::FetchRemoteConfig::Interpret(status, body, flight->maxBodyBytes));
+    flight->reply(platform::web::InterpretFetchAnswer(status, body, flight->maxBodyBytes));
 }
 
 void FetchFailed(emscripten_fetch_t* fetch) {
     std::unique_ptr<FetchInFlight> flight(static_cast<FetchInFlight*>(fetch->userData));
     int status = fetch->status;
-    std::string text = fetch->statusText;
     emscripten_fetch_close(fetch);
-    if (status == 0)
-        flight->reply(platform::FetchResponse::Failure(
-            "the request failed: no answer (offline, timed out, or refused by the browser's cross-origin rules)"));
-    else
-        flight->reply(platform::FetchResponse::Failure("the server answered HTTP " + std::to_string(status)));
+    flight->reply(platform::web::FetchFailure(status));
 }
 
 }  // namespace
@@ -149,19 +144,6 @@ std::string FetchRemoteConfig::DescribeOptions() const {
     return "remote configuration through the browser's fetch: " +
            (url_.empty() ? std::string("no address set") : engine::LogExcerpt(url_)) + ", time-out " +
            std::to_string(limits_.totalTimeout.count()) + " ms";
-}
-
-FetchResponse FetchRemoteConfig::Interpret(int httpStatus, const std::string& body, std::size_t maxBodyBytes) {
-    if (httpStatus != 200) return FetchResponse::Failure("the server answered HTTP " + std::to_string(httpStatus));
-    if (body.size() > maxBodyBytes)
-        return FetchResponse::Failure("the remote configuration document is too large (more than " +
-                                      std::to_string(maxBodyBytes) + " bytes)");
-    try {
-        std::map<std::string, std::string> members = json::ReadStringMembers(body, "the remote configuration document");
-        return FetchResponse::Success(ConfigValues(members.begin(), members.end()));
-    } catch (const engine::FormatException& e) {
-        return FetchResponse::Failure(std::string("the remote configuration document cannot be read: ") + e.what());
-    }
 }
 
 void FetchRemoteConfig::RequestValues(FetchReply reply) {
