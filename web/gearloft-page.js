@@ -62,6 +62,9 @@
     history.pushState({ gearloft: true }, '');
   });
 
+  // A turned phone or a resized window: the game gives its canvas the new size at the next frame.
+  window.addEventListener('resize', () => { if (started) call('gearloft_page_resized', [], []); });
+
   // What a browser allows only after the player's gesture.
   function firstGesture() {
     const sdl = Module.SDL2;
@@ -99,5 +102,7 @@
       return { x: box.left + fx * box.width, y: box.top + fy * box.height };
     },
     save: () => Module.gearloftSave,
+    // A backup of the store now (the game takes one every few minutes): its generation, or 0.
+    backup: () => (started ? call('gearloft_take_backup', [], [], 'number') : 0),
   };
 })();

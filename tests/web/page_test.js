@@ -110,6 +110,83 @@ async function tuningSeen(browser, address, tuningUrl, patterns) {
   }
 }
 
+// What the test reads from the browser's storage, defined in the page before its scripts run:
+// keptFileNames(record) lists the file names the page kept in that record, keptText(record, name)
+// reads one of them as text ('' when it is not there).
+function definePageReaders() {
+  window.keptText = (key, name) => new Promise((resolve) => {
+    const request = indexedDB.open('gearloft', 1);
+    request.onerror = () => resolve('');
+    request.onsuccess = () => {
+      const db = request.result;
+      const get = db.transaction('save', 'readonly').objectStore('save').get(key);
+      get.onsuccess = () => {
+        db.close();
+        const bytes = get.result && get.result.files[name];
+        resolve(bytes ? new TextDecoder().decode(bytes) : '');
+      };
+      get.onerror = () => { db.close(); resolve(''); };
+    };
+  });
+  window.keptFileNames = (key) => new Promise((resolve) => {
+    const request = indexedDB.open('gearloft', 1);
+    request.onerror = () => resolve([]);
+    request.onsuccess = () => {
+      const db = request.result;
+      const get = db.transaction('save', 'readonly').objectStore('save').get(key);
+      get.onsuccess = () => { db.close(); resolve(get.result ? Object.keys(get.result.files) : []); };
+      get.onerror = () => { db.close(); resolve([]); };
+    };
+  });
+}
+
+// A share sheet that takes files and a download that goes nowhere, both recording what they got
+// (window.sharedFiles, window.downloads), and pictureFacts(blob) to look at it.
+function recordShares() {
+  navigator.canShare = (data) => !!(data && data.files);
+  navigator.share = (data) => {
+    window.sharedFiles = (window.sharedFiles || []).concat(data.files || []);
+    return Promise.resolve();
+  };
+  const click = HTMLAnchorElement.prototype.click;
+  HTMLAnchorElement.prototype.click = function () {
+    if (!this.download) return click.call(this);
+    const name = this.download;
+    fetch(this.href).then((r) => r.blob()).then((blob) => {
+      window.downloads = (window.downloads || []).concat([Object.assign(blob, { downloadName: name })]);
+    });
+  };
+  window.pictureFacts = (blob) => blob.arrayBuffer().then((bytes) => {
+    const head = new Uint8Array(bytes, 0, 4);
+    return { name: blob.name || blob.downloadName, type: blob.type, size: bytes.byteLength,
+      png: head[0] === 0x89 && head[1] === 0x50 && head[2] === 0x4e && head[3] === 0x47 };
+  });
+}
+
+// Overwrites the kept store file with bytes that are no database (its log removed with it), as a
+// broken write or a disk fault would leave it. Runs in a page of the game's origin.
+function damageStore() {
+  return new Promise((resolve, reject) => {
+    const request = indexedDB.open('gearloft', 1);
+    request.onerror = () => reject(request.error);
+    request.onsuccess = () => {
+      const db = request.result;
+      const transaction = db.transaction('save', 'readwrite');
+      const store = transaction.objectStore('save');
+      const get = store.get('files');
+      get.onsuccess = () => {
+        const record = get.result;
+        record.files['prefs.sqlite'] = new TextEncoder().encode('this is not a database, only its ruins');
+        delete record.files['prefs.sqlite-wal'];
+        delete record.files['prefs.sqlite-shm'];
+        store.put(record, 'files');
+      };
+      transaction.oncomplete = () => { db.close(); resolve(); };
+      transaction.onerror = () => reject(transaction.error);
+    };
+  });
+}
+
 async function main() {
   fs.mkdirSync(outDir, { recursive: true });
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'gearloft-page-'));
@@ -126,6 +203,7 @@ async function main() {
   try {
     const page = await browser.newPage();
     await page.setViewport(kPhone);
+    await page.evaluateOnNewDocument(definePageReaders);
     const errors = [];
     page.on('console', (m) => {
       const text = m.text();
@@ -178,6 +256,18 @@ async function main() {
     const back = amount(await text('totalUserCellsTextView'));
     check('the balance came back', back >= balance, `${back} after reload, ${balance} before`);
     check('the page shows no save problem', await page.evaluate(() => document.getElementById('message').hidden));
+    // The analytics lines are kept too: both starts' activations are in the kept file.
+    const activations = await untilPage(page, () => {
+      if (window.keptLines === undefined) {
+        window.keptLines = null;
+        keptText('analytics', 'analytics.jsonl').then((text) => { window.keptLines = text; });
+      }
+      if (window.keptLines === null) return false;
+      const count = (window.keptLines.match(/"name":"app_activation"/g) || []).length;
+      window.keptLines = undefined;  // read again until both are there
+      return count >= 2;
+    }, null, kChangeMs);
+    check('the analytics lines of both starts are kept', activations);
 
     // The back key: Escape on a keyboard and the browser's back (a phone's back gesture) both ask
     // whether to leave; the game's own "no" closes the question.
@@ -209,11 +299,39 @@ async function main() {
     await second.close();
     await page.screenshot({ path: path.join(outDir, 'page-reloaded.png') });
 
+    // The store's backups are kept with it: a store file found damaged at the next start comes
+    // back from the newest good backup.
+    const generation = await page.evaluate(() => window.gearloft.backup());
+    check('a backup of the store is taken', generation > 0, `generation ${generation}`);
+    const backupKept = await untilPage(page, () => {
+      if (!window.keptBackups) {
+        window.keptBackups = 'reading';
+        keptFileNames('backups').then((names) => { window.keptBackups = names; });
+      }
+      if (window.keptBackups === 'reading') return false;
+      const found = window.keptBackups.some((n) => /^prefs-\d{6}-/.test(n));
+      window.keptBackups = null;  // not yet: read again
+      return found;
+    }, null, kChangeMs);
+    check('the backup reaches the browser\'s storage', backupKept);
+    await page.goto(`${url}manifest.webmanifest`, { waitUntil: 'load' });
+    await page.evaluate(damageStore);
+    const restoredLog = [];
+    page.on('console', (m) => { if (/restored from the backup/.test(m.text())) restoredLog.push(m.text()); });
+    const repaired = await load(page, address, errors);
+    check('with a damaged store file the game still gets ready', repaired.ready && !repaired.stopped, `${repaired.ms} ms`);
+    check('the game says the store was restored from a backup', restoredLog.length > 0, restoredLog[0]);
+    const restored = await untilPage(page, () => window.gearloft.text('TIRES/rangeTextView') === '10', null, kChangeMs);
+    check('the restored store has the TIRES card\'s ten cells', restored, await text('TIRES/rangeTextView'));
+    await page.screenshot({ path: path.join(outDir, 'page-restored.png') });
+
     // A browser that keeps no data (private mode, no quota): a line says so, and the game plays.
     const privatePage = await browser.newPage();
     await privatePage.setViewport(kPhone);
     const privateErrors = [];
     privatePage.on('pageerror', (e) => privateErrors.push(e.message));
+    if (process.env.GEARLOFT_PAGE_LOG) privatePage.on('console', (m) => console.log(`  private page: ${m.text()}`));
+    await privatePage.evaluateOnNewDocument(recordShares);
     await privatePage.evaluateOnNewDocument(() => {
       indexedDB.open = () => { throw new DOMException('The user denied permission to access the database.', 'SecurityError'); };
     });
@@ -225,6 +343,34 @@ async function main() {
     });
     check('without storage the page says the progress cannot be kept', line != null && /progress/.test(line), line);
     await privatePage.screenshot({ path: path.join(outDir, 'page-no-storage.png') });
+
+    // The showroom's share: the frame goes out as a PNG file through the Web Share API where the
+    // browser shares files, else as a download.
+    const privateText = (name) => privatePage.evaluate((n) => window.gearloft.text(n), name);
+    const eye = await restingPoint(privatePage, 'landscapeButtonView');
+    if (eye) await privatePage.touchscreen.tap(eye.x, eye.y);
+    const shareButton = await restingPoint(privatePage, 'shareButtonView');
+    check('the showroom opens with its share button', shareButton != null, await privateText('shareButtonView'));
+    if (shareButton) {
+      // The screen takes taps once its entrance ends: a tap until the share happens.
+      const tapUntil = async (fn) => {
+        for (let attempt = 0; attempt < 8; attempt += 1) {
+          await privatePage.touchscreen.tap(shareButton.x, shareButton.y);
+          if (await untilPage(privatePage, fn, null, 2500)) return true;
+        }
+        return false;
+      };
+      const sheet = await tapUntil(() => window.sharedFiles && window.sharedFiles.length > 0);
+      const file = sheet ? await privatePage.evaluate(() => pictureFacts(window.sharedFiles[0])) : null;
+      check('the share sheet gets the picture as a PNG file', file && file.png && file.type === 'image/png' && file.size > 10000,
+        JSON.stringify(file));
+      await privatePage.evaluate(() => { navigator.canShare = undefined; });
+      const downloaded = await tapUntil(() => window.downloads && window.downloads.length > 0);
+      const download = downloaded ? await privatePage.evaluate(() => pictureFacts(window.downloads[0])) : null;
+      check('without a share sheet for files the picture is downloaded', download && download.png && download.name === 'gearloft.png',
+        JSON.stringify(download));
+      await privatePage.screenshot({ path: path.join(outDir, 'page-showroom.png') });
+    }
     await privatePage.close();
 
     // Remote tuning through the browser's fetch: a served document takes effect; an address where

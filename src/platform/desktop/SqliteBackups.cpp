@@ -12,9 +12,11 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <optional>
 #include <system_error>
 
 #include "platform/clock/Clock.h"
+#include "platform/desktop/SqliteKeyValueStore.h"
 #include "platform/engine/Log.h"
 
 namespace platform {
@@ -111,13 +113,9 @@ std::optional<StoredValue> ReadRow(sqlite3_stmt* select) {
 }
 
 // Every usable row of a checked store file.
-std::optional<StoreEntries> ReadEntries(const fs::path& file) {
-    if (StoreFileProblem(file)) return std::nullopt;
-    std::string error;
-    Connection connection(file, SQLITE_OPEN_READONLY, error);
-    if (!connection.ok()) return std::nullopt;
+std::optional<StoreEntries> ReadEntries(sqlite3* connection) {
     sqlite3_stmt* select = nullptr;
-    if (sqlite3_prepare_v2(connection.get(), "SELECT key, kind, value FROM prefs", -1, &select, nullptr) != SQLITE_OK)
+    if (sqlite3_prepare_v2(connection, "SELECT key, kind, value FROM prefs", -1, &select, nullptr) != SQLITE_OK)
         return std::nullopt;
     StoreEntries entries;
     int rc = SQLITE_OK;
@@ -129,6 +127,14 @@ std::optional<StoreEntries> ReadEntries(const fs::path& file) {
     sqlite3_finalize(select);
     if (rc != SQLITE_DONE) return std::nullopt;
     return entries;
+}
+
+std::optional<StoreEntries> ReadEntries(const fs::path& file) {
+    if (StoreFileProblem(file)) return std::nullopt;
+    std::string error;
+    Connection connection(file, SQLITE_OPEN_READONLY, error);
+    if (!connection.ok()) return std::nullopt;
+    return ReadEntries(connection.get());
 }
 
 std::string UtcStamp(std::int64_t unixSeconds) {
@@ -220,8 +226,13 @@ std::vector<SqliteBackups::Found> SqliteBackups::Scan() const {
 
 std::optional<std::string> SqliteBackups::CopyStoreTo(const fs::path& target, std::string& balance) const {
     std::string error;
-    Connection source(dataFolder_ / kStoreFileName, SQLITE_OPEN_READONLY, error);
-    if (!source.ok()) return "the store cannot be opened: " + error;
+    std::optional<Connection> own;
+    sqlite3* source = storeConnection_ ? storeConnection_->Handle() : nullptr;
+    if (!source) {
+        own.emplace(dataFolder_ / kStoreFileName, SQLITE_OPEN_READONLY, error);
+        if (!own->ok()) return "the store cannot be opened: " + error;
+        source = own->get();
+    }
     RemoveWithCompanions(target);
     CreateOwnerOnlyFile(target);
     Connection copy(target, SQLITE_OPEN_READWRITE, error);
@@ -229,7 +240,7 @@ std::optional<std::string> SqliteBackups::CopyStoreTo(const fs::path& target, st
     // No waiting for the disk: a copy cut short by a crash fails its check at the next start and
     // the one before it serves instead.
     sqlite3_exec(copy.get(), "PRAGMA synchronous=OFF", nullptr, nullptr, nullptr);
-    sqlite3_backup* backup = sqlite3_backup_init(copy.get(), "main", source.get(), "main");
+    sqlite3_backup* backup = sqlite3_backup_init(copy.get(), "main", source, "main");
     if (!backup) return std::string("the copy cannot start: ") + sqlite3_errmsg(copy.get());
     // One step copies everything under one read transaction: a consistent picture of the store.
     const int stepped = sqlite3_backup_step(backup, -1);
@@ -293,6 +304,7 @@ std::optional<StoreEntries> SqliteBackups::Read(int generation) {
 
 StoreEntries SqliteBackups::ReadCurrent() {
     if (store_) store_->CommitFrame();
+    if (storeConnection_) return ReadEntries(storeConnection_->Handle()).value_or(StoreEntries{});
     return ReadEntries(dataFolder_ / kStoreFileName).value_or(StoreEntries{});
 }
 

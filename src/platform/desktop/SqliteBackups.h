@@ -15,6 +15,8 @@
 
 namespace platform {
 
+class SqliteKeyValueStore;
+
 // Why `file` cannot serve as the store (missing, empty, not a database, fails the quick check,
 // no prefs table or one of another shape), or nothing when it can. Writes nothing into the file.
 std::optional<std::string> StoreFileProblem(const std::filesystem::path& file);
@@ -29,6 +31,10 @@ public:
     explicit SqliteBackups(std::filesystem::path dataFolder, IKeyValueStore* store = nullptr);
 
     void SetStore(IKeyValueStore* store) { store_ = store; }
+    // Copies and reads the open store through its own connection instead of a second one: for a
+    // build whose SQLite lets only the first connection open the file (the browser's). Call after
+    // SetStore, with that store; nullptr goes back to a connection of the backups' own.
+    void ReadThroughStore(SqliteKeyValueStore* store) { storeConnection_ = store; }
 
     std::optional<StoreBackup> Take(const std::string& reason) override;
     std::vector<StoreBackup> List() override;
@@ -64,6 +70,7 @@ private:
     std::filesystem::path dataFolder_;
     std::filesystem::path folder_;
     IKeyValueStore* store_ = nullptr;
+    SqliteKeyValueStore* storeConnection_ = nullptr;
 };
 
 }  // namespace platform

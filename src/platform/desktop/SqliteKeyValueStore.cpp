@@ -443,6 +443,10 @@ void SqliteKeyValueStore::StartCheckpointer() {
     }
 }
 
+sqlite3* SqliteKeyValueStore::Handle() const {
+    return db_->db();
+}
+
 std::size_t SqliteKeyValueStore::BackgroundCheckpoints() const {
     return checkpointer_ ? checkpointer_->finished() : 0;
 }

@@ -18,6 +18,8 @@
 
 #include "platform/storage/KeyValueStore.h"
 
+struct sqlite3;
+
 namespace platform {
 
 class SqliteKeyValueStore final : public IKeyValueStore {
@@ -68,6 +70,9 @@ public:
     const std::optional<std::filesystem::path>& MovedAsideTo() const { return movedAsideTo_; }
     // Checkpoints the store's thread has finished (for tests and benchmarks).
     std::size_t BackgroundCheckpoints() const;
+    // The store's own connection, for reading the file where no second connection may open it
+    // (the browser build's SQLite locks the file to its first connection). Commit first.
+    sqlite3* Handle() const;
 
 private:
     struct Database;

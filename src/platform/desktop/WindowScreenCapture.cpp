@@ -54,6 +54,17 @@ void WindowScreenCapture::CaptureNextFrame(const std::string& pngPath,
 void WindowScreenCapture::FrameDrawn(const Bitmap& frame) {
     if (pending_.empty()) return;
     WaitForWrites();  // the previous ones finished long ago (a write takes a fraction of a second)
+    if (writeOnThisThread_) {
+        for (Request& request : pending_) {
+            const bool written = WritePngFile(request.path, frame);
+            poster_.Post([path = request.path, written, done = std::move(request.done)] {
+                if (!written) engine::Debug::LogError(fmt::format("screen capture: cannot write {}", path));
+                if (done) done(written);
+            });
+        }
+        pending_.clear();
+        return;
+    }
     auto picture = std::make_shared<const Bitmap>(frame);
     auto post = poster_.Detached();
     for (Request& request : pending_) {

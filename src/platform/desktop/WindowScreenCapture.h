@@ -30,6 +30,9 @@ public:
     void FrameDrawn(const Bitmap& frame);
     // Waits for writes still running (before the program ends).
     void WaitForWrites();
+    // Where no thread may be started (the browser build), each picture is written in the frame
+    // that drew it; the completion still reaches the game through the main thread's queue.
+    void WriteOnThisThread(bool onThisThread) { writeOnThisThread_ = onThisThread; }
 
 private:
     struct Request {
@@ -39,6 +42,7 @@ private:
     std::vector<Request> pending_;
     std::vector<std::thread> writers_;
     MainThreadPoster poster_;
+    bool writeOnThisThread_ = false;
 };
 
 }  // namespace platform::desktop

@@ -2,6 +2,7 @@
 
 #include <emscripten.h>
 
+#include <optional>
 #include <string>
 
 #include <fmt/format.h>
@@ -10,6 +11,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/harness/Driver.h"
+#include "platform/storage/StoreBackups.h"
 #include "platform/ui/Canvas.h"
 #include "platform/engine/Transform.h"
 
@@ -52,6 +54,13 @@ EMSCRIPTEN_KEEPALIVE const char* gearloft_point(const char* name) {
     const engine::Vector2 at = fit.CanvasToWindow(object->rectTransform()->worldRect().center(), static_cast<float>(height));
     g_answer = fmt::format("{} {}", at.x / width, at.y / height);
     return g_answer.c_str();
+}
+
+// A backup of the store taken now, as the game takes one every few minutes of play: its
+// generation, or 0 when none was taken (no backups here, or the copy failed).
+EMSCRIPTEN_KEEPALIVE int gearloft_take_backup() {
+    const std::optional<platform::StoreBackup> taken = platform::StoreBackups::TakeBefore("play");
+    return taken ? taken->generation : 0;
 }
 
 }  // extern "C"

@@ -70,7 +70,7 @@ target_compile_definitions(gearloft_game PUBLIC GEARLOFT_VERSION="${PROJECT_VERS
 
 # --- the desktop implementations that serve the browser as they are ---
 set(WEB_DESKTOP_PARTS DesktopWindow Fonts FrameChanges FrameCompose FrameTimes GlApi HouseVideoOverlay
-  JsonLinesAnalytics Renderer RendererUi RendererWorld SdlAudio SpriteGenerator SqliteKeyValueStore
+  JsonLinesAnalytics Renderer RendererUi RendererWorld SdlAudio SpriteGenerator SqliteBackups SqliteKeyValueStore
   VehicleIcons WindowFrontEnd WindowScreenCapture)
 set(WEB_DESKTOP_SOURCES)
 foreach(part IN LISTS WEB_DESKTOP_PARTS)

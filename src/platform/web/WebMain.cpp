@@ -8,6 +8,8 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -27,6 +29,7 @@
 #include "platform/desktop/HouseVideoOverlay.h"
 #include "platform/desktop/JsonLinesAnalytics.h"
 #include "platform/desktop/SdlAudio.h"
+#include "platform/desktop/SqliteBackups.h"
 #include "platform/desktop/SqliteKeyValueStore.h"
 #include "platform/desktop/WindowFrontEnd.h"
 #include "platform/engine/Application.h"
@@ -40,13 +43,17 @@
 #include "platform/sdk/Settings.h"
 #include "platform/storage/KeyValueStore.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "platform/storage/StoreBackups.h"
+#include "platform/ui/Canvas.h"
 #include "platform/web/PageHooks.h"
 #include "platform/web/WebServices.h"
 
 namespace {
 
 constexpr const char* kDataFolder = "/data";           // the store's files, kept in IndexedDB by the page
-constexpr const char* kScratchFolder = "/tmp/gearloft";  // what the page does not keep (analytics)
+// The analytics lines, kept by the page as a record of their own: they grow with play, and the
+// store's frequent writes need not carry them.
+constexpr const char* kAnalyticsFolder = "/data/analytics";
 constexpr double kLongestFrame = 0.25;                 // a stalled tab counts as this much time
 constexpr double kPersistEvery = 1.0;                  // seconds between writes of the save
 constexpr const char* kSaveUnavailableKey = "web_save_unavailable";
@@ -72,14 +79,20 @@ EM_JS(void, gearloft_js_show_message, (const char* text), { Module.gearloftShowM
 // The line the page shows, in the player's language, if keeping the save fails later.
 EM_JS(void, gearloft_js_save_message, (const char* text), { Module.gearloftSaveMessage = UTF8ToString(text); });
 EM_JS(void, gearloft_js_started, (), { Module.gearloftStarted(); });
+// The page keeps the canvas in the game's shape (width over height) when the window has another.
+EM_JS(void, gearloft_js_set_shape, (float shape), {
+    Module.canvas.style.setProperty('--gearloft-shape', String(shape));
+});
 
 struct Page {
+    std::unique_ptr<platform::SqliteBackups> backups;  // in /data/backups, kept by the page with the store
     std::unique_ptr<platform::IKeyValueStore> store;
     std::unique_ptr<platform::desktop::WindowFrontEnd> window;
     std::unique_ptr<harness::Runtime> runtime;
     bool saveProblem = false;
     bool hidden = false;
     bool backPending = false;
+    bool resized = false;
     double lastFrame = 0;
     double lastPersist = 0;
 };
@@ -93,9 +106,22 @@ void PersistSave() {
     if (!g_page->saveProblem) gearloft_js_persist();
 }
 
+// The canvas's pixels follow its size on the page (a turned phone, a resized window), so the game
+// is drawn sharp and in its own shape; the canvas units stay as they were set at start (the screens
+// are built for that height), so a shape other than the first one shows bars.
+void FollowPageSize() {
+    SDL_Window* window = SDL_GL_GetCurrentWindow();
+    if (!window) return;
+    const int width = gearloft_js_canvas_width(), height = gearloft_js_canvas_height();
+    int shownWidth = 0, shownHeight = 0;
+    SDL_GetWindowSize(window, &shownWidth, &shownHeight);
+    if (width != shownWidth || height != shownHeight) SDL_SetWindowSize(window, width, height);
+}
+
 void Frame() {
     Page& page = *g_page;
     if (page.hidden) return;
+    if (std::exchange(page.resized, false)) FollowPageSize();
     const double now = Now();
     const double dt = std::clamp(now - page.lastFrame, 0.0, kLongestFrame);
     page.lastFrame = now;
@@ -144,6 +170,10 @@ EMSCRIPTEN_KEEPALIVE void gearloft_page_hidden(int hidden) {
     }
 }
 
+EMSCRIPTEN_KEEPALIVE void gearloft_page_resized() {
+    if (g_page) g_page->resized = true;
+}
+
 EMSCRIPTEN_KEEPALIVE void gearloft_page_back() {
     if (g_page) g_page->backPending = true;
 }
@@ -162,7 +192,7 @@ int main(int argc, char** argv) {
     Page& page = *g_page;
 
     std::filesystem::create_directories(kDataFolder);
-    std::filesystem::create_directories(kScratchFolder);
+    std::filesystem::create_directories(kAnalyticsFolder);
     engine::Application::SetPersistentDataPath(kDataFolder);
     engine::Application::SetAssetsPath(GEARLOFT_ASSETS_DIR);
     engine::Application::SetVersion(GEARLOFT_VERSION);
@@ -179,18 +209,29 @@ int main(int argc, char** argv) {
         saveProblem = problem;
         std::free(problem);
     }
+    // As on the desktop: a store file that is damaged comes back from the newest good backup.
+    page.backups = std::make_unique<platform::SqliteBackups>(kDataFolder);
+    const std::optional<platform::SqliteBackups::StartupRepair> repair = page.backups->CheckAtStart();
     page.store = OpenStore(saveProblem);
     page.saveProblem = !saveProblem.empty();
+    if (auto* sqlite = dynamic_cast<platform::SqliteKeyValueStore*>(page.store.get())) {
+        page.backups->SetStore(sqlite);
+        page.backups->ReadThroughStore(sqlite);
+        if (repair) page.backups->RepairAtStart(*repair, *page.store);
+        platform::StoreBackups::Install(page.backups.get());
+    } else {
+        page.backups.reset();  // a store in memory only has no files to copy
+    }
 
     auto& services = platform::Services::Get();
     platform::UtcClock gameUtc = [] {
         return std::chrono::system_clock::time_point(std::chrono::seconds(platform::Clock::UtcNow().UnixSeconds()));
     };
-    // Analytics lines stay in the page's memory: nothing sends them anywhere yet.
+    // Analytics lines are kept with the save, as on the desktop; nothing sends them anywhere yet.
     services.appEvents = platform::Services::Keep(std::make_unique<platform::desktop::JsonLinesAnalytics>(
-        platform::kAppEventsServiceName, kScratchFolder, gameUtc));
+        platform::kAppEventsServiceName, kAnalyticsFolder, gameUtc));
     services.productAnalytics = platform::Services::Keep(std::make_unique<platform::desktop::JsonLinesAnalytics>(
-        platform::kProductAnalyticsServiceName, kScratchFolder, gameUtc));
+        platform::kProductAnalyticsServiceName, kAnalyticsFolder, gameUtc));
     services.remoteConfig = platform::Services::Keep(std::make_unique<platform::web::FetchRemoteConfig>(
         platform::Settings::Current().Get(platform::settings_keys::kRemoteConfigUrl), platform::desktop::HttpLimits{},
         gameUtc));
@@ -199,11 +240,15 @@ int main(int argc, char** argv) {
         window.width = gearloft_js_canvas_width();
         window.height = gearloft_js_canvas_height();
         page.window = std::make_unique<platform::desktop::WindowFrontEnd>(window);
+        gearloft_js_set_shape(engine::Canvas::kReferenceWidth / engine::Canvas::referenceHeight());
     } catch (const std::exception& e) {
         engine::Debug::LogError(std::string("gearloft: ") + e.what());
         gearloft_js_show_message(e.what());
         return 3;
     }
+    // The showroom's picture: a small PNG, written in the frame that drew it (no threads here).
+    page.window->screenCapture().WriteOnThisThread(true);
+    services.screenCapture = &page.window->screenCapture();
     services.audio = platform::Services::Keep(std::make_unique<platform::desktop::SdlAudio>());
     services.haptics = platform::Services::Keep(std::make_unique<platform::web::VibrationHaptics>());
     services.share = platform::Services::Keep(std::make_unique<platform::web::PageShare>());

@@ -8,7 +8,7 @@
 
 #include "platform/engine/Exceptions.h"
 #include "platform/engine/Log.h"
-#include "platform/json/JsonRecord.h"
+#include "platform/web/FetchAnswer.h"
 
 namespace {
 
@@ -25,6 +25,37 @@ EM_JS(int, gearloft_js_share, (const char* title, const char* text), {
         return 1;
     }
     return 0;
+});
+
+// Shares the picture at `path` (the page's file system) as a PNG file through the Web Share API
+// where the browser shares files (2), else downloads it (3); 0 when the file cannot be read.
+EM_JS(int, gearloft_js_share_file, (const char* path, const char* title, const char* text), {
+    let bytes;
+    try {
+        bytes = FS.readFile(UTF8ToString(path));
+    } catch (e) {
+        return 0;
+    }
+    const name = 'gearloft.png';
+    const blob = new Blob([bytes], {type : 'image/png'});
+    if (typeof File === 'function' && navigator.share && navigator.canShare) {
+        const data = {files : [new File([blob], name, {type : 'image/png'})]};
+        if (UTF8ToString(title)) data.title = UTF8ToString(title);
+        if (UTF8ToString(text)) data.text = UTF8ToString(text);
+        if (navigator.canShare(data)) {
+            navigator.share(data).catch(() => {});  // the player closed the sheet: nothing to do
+            return 2;
+        }
+    }
+    const address = URL.createObjectURL(blob);
+    const link = document.createElement('a');
+    link.href = address;
+    link.download = name;
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(address), 60000);
+    return 3;
 });
 
 // Opens a checked address: web addresses in a new tab (without a way back to this page), mail
@@ -90,19 +121,14 @@ void FetchSucceeded(emscripten_fetch_t* fetch) {
     std::string body(fetch->data, static_cast<std::size_t>(fetch->numBytes));
     int status = fetch->status;
     emscripten_fetch_close(fetch);
-    flight->reply(platform::web::FetchRemoteConfig::Interpret(status, body, flight->maxBodyBytes));
+    flight->reply(platform::web::InterpretFetchAnswer(status, body, flight->maxBodyBytes));
 }
 
 void FetchFailed(emscripten_fetch_t* fetch) {
     std::unique_ptr<FetchInFlight> flight(static_cast<FetchInFlight*>(fetch->userData));
     int status = fetch->status;
-    std::string text = fetch->statusText;
     emscripten_fetch_close(fetch);
-    if (status == 0)
-        flight->reply(platform::FetchResponse::Failure(
-            "the request failed: no answer (offline, timed out, or refused by the browser's cross-origin rules)"));
-    else
-        flight->reply(platform::FetchResponse::Failure("the server answered HTTP " + std::to_string(status)));
+    flight->reply(platform::web::FetchFailure(status));
 }
 
 }  // namespace
@@ -118,19 +144,6 @@ std::string FetchRemoteConfig::DescribeOptions() const {
     return "remote configuration through the browser's fetch: " +
            (url_.empty() ? std::string("no address set") : engine::LogExcerpt(url_)) + ", time-out " +
            std::to_string(limits_.totalTimeout.count()) + " ms";
-}
-
-FetchResponse FetchRemoteConfig::Interpret(int httpStatus, const std::string& body, std::size_t maxBodyBytes) {
-    if (httpStatus != 200) return FetchResponse::Failure("the server answered HTTP " + std::to_string(httpStatus));
-    if (body.size() > maxBodyBytes)
-        return FetchResponse::Failure("the remote configuration document is too large (more than " +
-                                      std::to_string(maxBodyBytes) + " bytes)");
-    try {
-        std::map<std::string, std::string> members = json::ReadStringMembers(body, "the remote configuration document");
-        return FetchResponse::Success(ConfigValues(members.begin(), members.end()));
-    } catch (const engine::FormatException& e) {
-        return FetchResponse::Failure(std::string("the remote configuration document cannot be read: ") + e.what());
-    }
 }
 
 void FetchRemoteConfig::RequestValues(FetchReply reply) {
@@ -156,7 +169,19 @@ void FetchRemoteConfig::RequestValues(FetchReply reply) {
 // --- sharing and addresses ---
 
 ShareOutcome PageShare::Share(const ShareRequest& request) {
-    // A page cannot hand over a file of its own: the text goes, as on a desktop.
+    if (!request.filePath.empty()) {
+        switch (gearloft_js_share_file(request.filePath.c_str(), request.subject.c_str(), request.text.c_str())) {
+            case 2:
+                return ShareOutcome::ShareSheet;
+            case 3:
+                // The browser's own download shows the player where the picture went.
+                engine::Debug::Log("share: this browser shares no files; the picture was downloaded");
+                return ShareOutcome::ShareSheet;
+            default:
+                engine::Debug::LogWarning("share: the picture " + request.filePath + " cannot be read");
+                return ShareOutcome::NotShared;
+        }
+    }
     switch (gearloft_js_share(request.subject.c_str(), request.text.c_str())) {
         case 2:
             return ShareOutcome::ShareSheet;

@@ -23,8 +23,6 @@ public:
     // The same time-out and size limit as the desktop client (desktop::HttpLimits).
     explicit FetchRemoteConfig(std::string url, desktop::HttpLimits limits = {}, UtcClock clock = SystemUtcNow);
     std::string DescribeOptions() const override;
-    // What the fetch's answer means: the document's members on HTTP 200, else a failure naming why.
-    static FetchResponse Interpret(int httpStatus, const std::string& body, std::size_t maxBodyBytes);
 
 protected:
     void RequestValues(FetchReply reply) override;

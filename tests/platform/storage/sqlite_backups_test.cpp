@@ -155,4 +155,27 @@ TEST_F(SqliteBackupsTest, WithoutAGoodBackupTheGameStartsFresh) {
     EXPECT_NE(Log().find("no backup is good; the game starts fresh"), std::string::npos) << Log();
 }
 
+// The browser build's SQLite lets only the store's own connection open the file (exclusive
+// locking), so there the copies are made and the store read through that connection: a copy made
+// so is whole, holds this frame's writes, and reads back as the store does.
+TEST_F(SqliteBackupsTest, ACopyThroughTheStoresOwnConnectionIsWholeWithTheFramesWrites) {
+    SqliteKeyValueStore store(folder.path());
+    SqliteBackups backups(folder.path(), &store);
+    backups.ReadThroughStore(&store);
+    store.SetString("user_total_cell", "700");
+    store.CommitFrame();
+    store.SetInt("TIRES-currentTotalActiveCells", 20);  // this frame's, not yet committed
+    const std::optional<StoreBackup> taken = backups.Take("play");
+    ASSERT_TRUE(taken) << Log();
+    EXPECT_EQ(taken->balance, "700");
+    const fs::path file = backups.FileOf(*taken);
+    EXPECT_FALSE(platform::StoreFileProblem(file));
+    EXPECT_FALSE(fs::exists(file.string() + "-wal"));
+    EXPECT_EQ(testsupport::StoredText(file, "user_total_cell"), "700");
+    const std::optional<platform::StoreEntries> copy = backups.Read(taken->generation);
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->count("TIRES-currentTotalActiveCells"), 1u);
+    EXPECT_EQ(*copy, backups.ReadCurrent());
+}
+
 }  // namespace
