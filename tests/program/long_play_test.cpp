@@ -57,26 +57,14 @@ constexpr double kSessionSeconds = 30 * 60;
 constexpr double kPrestigeEveryPlayedSeconds = 2.5 * 3600;
 constexpr int kTapsPerVisit = 4;
 constexpr int kSecondsPerSparkTap = 4;
-// "A few MB": the resident memory after the month against the first hour of play (the first
-// prestige, a restart through the loading scene, adds a step of about 6 MB once in this build), and
-// against the memory after that first prestige, from where it must stay flat; the memory held
-// allocated against the first hour.
-constexpr double kAllowedGrowthBytes = 8.0 * 1024 * 1024;
+// "A few MB": the resident memory after the month against the first hour of play, and against the
+// memory after the first prestige (a restart through the loading scene), from where it must stay
+// flat; the memory held allocated against the first hour. Months measured +0.7 to +1.0 and +0.2 to
+// +0.6 MB in the release build, +1.1 to +1.4 and -0.4 to -0.1 MB in the sanitizer build (see
+// ResidentBytes), also on two cores.
+constexpr double kAllowedGrowthBytes = 4.0 * 1024 * 1024;
 constexpr double kAllowedGrowthAfterFirstPrestigeBytes = 3.0 * 1024 * 1024;
 constexpr double kAllowedHeapGrowthBytes = 3.0 * 1024 * 1024;
-
-// Resident memory once the allocator has handed back the free memory it keeps for reuse, so that two
-// readings compare what the program holds rather than what the allocator cached.
-std::size_t ResidentBytes() {
-#if defined(__SANITIZE_ADDRESS__)
-    __sanitizer_purge_allocator();
-#else
-    malloc_trim(0);
-#endif
-    long pages = 0, resident = 0;
-    std::ifstream("/proc/self/statm") >> pages >> resident;
-    return static_cast<std::size_t>(resident) * static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
-}
 
 // Bytes the program holds allocated (not freed memory the allocator keeps for reuse).
 std::size_t LiveHeapBytes() {
@@ -84,6 +72,67 @@ std::size_t LiveHeapBytes() {
     return __sanitizer_get_current_allocated_bytes();
 #else
     return mallinfo2().uordblks;
+#endif
+}
+
+std::size_t WholeResidentBytes() {
+    long pages = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return static_cast<std::size_t>(resident) * static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+// The resident memory of the process's mappings (/proc/self/smaps), that of the mappings the address
+// sanitizer made for itself apart from the rest. With the option decorate_proc_maps=1 (the test below
+// sets it) the sanitizer names them "/dev/shm/<pid> [<what>] (deleted)"; without it none is told apart.
+struct MappedResident {
+    std::size_t sanitizers = 0, others = 0;
+    bool sanitizersNamed = false;
+};
+
+bool IsMappingHeader(const std::string& line) {
+    const std::string range = line.substr(0, line.find(' '));
+    return range.find('-') != std::string::npos &&
+           range.find_first_not_of("0123456789abcdef-") == std::string::npos;
+}
+
+MappedResident ReadMappedResident() {
+    std::ifstream smaps("/proc/self/smaps");
+    MappedResident kilobytes;
+    bool sanitizers = false;
+    for (std::string line; std::getline(smaps, line);) {
+        if (IsMappingHeader(line)) {
+            sanitizers = line.find("/dev/shm/") != std::string::npos && line.find(" [") != std::string::npos;
+            kilobytes.sanitizersNamed = kilobytes.sanitizersNamed || sanitizers;
+        } else if (line.rfind("Rss:", 0) == 0) {
+            (sanitizers ? kilobytes.sanitizers : kilobytes.others) += std::stoull(line.substr(4));
+        }
+    }
+    return {kilobytes.sanitizers * 1024, kilobytes.others * 1024, kilobytes.sanitizersNamed};
+}
+#endif
+
+// The memory the game holds: the resident memory once the allocator has handed back the free memory
+// it keeps for reuse, so that two readings compare what the program holds rather than what the
+// allocator cached.
+//
+// In the sanitizer build the sanitizer's own mappings count as the bytes the game holds allocated
+// (the live heap), not as their resident memory: they grow for a month while the game holds the same: over one month of this test the whole resident memory went 392.0 -> 399.3 (first
+// prestige) -> 403.4 MB with the live heap at 15.0 -> 16.4 MB, and of that the allocator's size-class
+// regions grew 25.8 -> 28.2 -> 30.3 MB (freed chunks come back through the quarantine in another
+// order than they went, so live chunks spread over more pages and a purge returns only the pages
+// with no live chunk left), the stack depot 6.6 -> 10.4 -> 11.4 MB (every distinct call stack that
+// ever allocated is kept: the loading scene's and the prestige's first, rarer paths later), and the
+// shadow 24.8 -> 25.5 MB; everything else, the binary, the libraries, the thread stacks, the store's
+// mapped files and any mmap of the game, 316.9 -> 317.1 -> 317.2 MB. The release build, whose
+// allocator the game really uses, measured 46.2 -> 46.7 -> 46.9 MB for the same month.
+std::size_t ResidentBytes() {
+#if defined(__SANITIZE_ADDRESS__)
+    __sanitizer_purge_allocator();
+    return ReadMappedResident().others + LiveHeapBytes();
+#else
+    malloc_trim(0);
+    return WholeResidentBytes();
 #endif
 }
 
@@ -424,6 +473,10 @@ bool NonNegative(float value) { return std::isfinite(value) && value >= 0.0f; }
 
 // The month itself; run by the test below in a process of its own (see there).
 TEST_F(LongPlay, DISABLED_AMonthOfPlay) {
+#if defined(__SANITIZE_ADDRESS__)
+    ASSERT_TRUE(ReadMappedResident().sanitizersNamed)
+        << "the sanitizer's own mappings are not named: run with ASAN_OPTIONS=decorate_proc_maps=1";
+#endif
     Boot();
     ASSERT_TRUE(driver->AdvanceUntil([] { return Playable(); }, 60));
     const platform::DateTime start = platform::Clock::LocalNow();
@@ -485,6 +538,10 @@ TEST_F(LongPlay, DISABLED_AMonthOfPlay) {
                 Megabytes(figures.residentPeak),
                 Megabytes(figures.residentEnd), Megabytes(figures.heapAfterFirstHour), Megabytes(figures.heapPeak),
                 Megabytes(figures.heapEnd));
+#if defined(__SANITIZE_ADDRESS__)
+    std::printf("long play: the whole process's resident memory at the end %.1f MB, of it the sanitizer's own %.1f MB\n",
+                Megabytes(WholeResidentBytes()), Megabytes(ReadMappedResident().sanitizers));
+#endif
     std::string kinds;
     for (const std::string& kind : figures.screensUsed) kinds += " " + kind;
     std::printf("long play: screens used:%s\n", kinds.c_str());
@@ -500,11 +557,13 @@ TEST_F(LongPlay, DISABLED_AMonthOfPlay) {
 // The month runs in a process of its own so that the address sanitizer may keep only a small
 // quarantine of freed memory there: with the default quarantine (256 MB) the resident memory grows
 // for hours of play with memory the program has already given back, and says nothing of the game.
+// There the sanitizer also names its own mappings, so that the memory figures can leave them out
+// (see ResidentBytes).
 // Leak checking stays on: the month ends with the scene unloaded and the process leak-checked.
 TEST(LongPlayProgram, AMonthOfPlayLeavesNothingNegativeNothingStuckAndNoMemoryGrowth) {
     const char* inherited = std::getenv("ASAN_OPTIONS");
     const std::string options = std::string(inherited ? inherited : "") + (inherited ? ":" : "") +
-                                "quarantine_size_mb=4:detect_leaks=1";
+                                "quarantine_size_mb=4:detect_leaks=1:decorate_proc_maps=1";
     const testsupport::ProgramRun run = testsupport::RunShell(
         "ASAN_OPTIONS=" + testsupport::ShellQuoted(options) + " /proc/" + std::to_string(::getpid()) +
         "/exe --gtest_also_run_disabled_tests --gtest_filter=LongPlay.DISABLED_AMonthOfPlay 2>&1");
