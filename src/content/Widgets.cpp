@@ -35,6 +35,15 @@ void PinToNearerEdge(GameObject* parent) {
     }
 }
 
+void StretchBetween(GameObject* object, float bottom, float top) {
+    const float half = engine::Canvas::kReferenceHeight / 2;
+    engine::RectTransform* rt = object->rectTransform();
+    rt->anchorMin = {rt->anchorMin.x, 0};
+    rt->anchorMax = {rt->anchorMax.x, 1};
+    rt->sizeDelta = {rt->sizeDelta.x, (top - bottom) - 2 * half};
+    rt->anchoredPosition = {rt->anchoredPosition.x, ((bottom + half) - (half - top)) / 2};
+}
+
 engine::Image* MakeImage(const std::string& name, GameObject* parent, Box box, engine::SpritePtr sprite,
                          engine::Color color) {
     GameObject* o = UIObject(name, parent, box);
