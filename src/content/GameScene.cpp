@@ -88,17 +88,6 @@ constexpr float kFactsY = -112;
 constexpr float kUpgradeAreaBottom = -560;
 constexpr float kUpgradeAreaTop = 470;
 
-// Keeps `object` between two heights of the design canvas (from its centre): its bottom stays
-// as far from the parent's foot, its top as far from the parent's top, whatever the height.
-void StretchBetween(GameObject* object, float bottom, float top) {
-    const float half = engine::Canvas::kReferenceHeight / 2;
-    engine::RectTransform* rt = object->rectTransform();
-    rt->anchorMin = {rt->anchorMin.x, 0};
-    rt->anchorMax = {rt->anchorMax.x, 1};
-    rt->sizeDelta = {rt->sizeDelta.x, (top - bottom) - 2 * half};
-    rt->anchoredPosition = {rt->anchoredPosition.x, ((bottom + half) - (half - top)) / 2};
-}
-
 struct VehicleFacts {
     const char* nameKey;  // the vehicle's name in the language table
     const char* icon;

@@ -235,6 +235,10 @@ DailyRewardView* BuildCalendar(GameObject* parent) {
     MakeIcon("icon", view->collectTodayButton->gameObject(), {{-250, 0}, {44, 44}}, "gift",
              palette::textOnPrimary);
     BuildCalendarPanel(view, content);
+    // On a screen taller than 9:16 the header keeps to the top, the button to the thumb, and the
+    // calendar grows between them.
+    PinToNearerEdge(content);
+    StretchBetween(view->dailyRewardScrollRect->gameObject(), kCalendarViewBottom, kCalendarViewTop);
     content->SetActive(false);
     return view;
 }

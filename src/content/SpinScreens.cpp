@@ -311,6 +311,10 @@ SpinScreenView* BuildSpinScreen(GameObject* parent) {
     BuildButtons(view, content);
     BuildRewardPanel(view, content);
     BuildConfetti(view, content);
+    // On a screen taller than 9:16 the header keeps to the top and the buttons to the thumb; the
+    // wheel stays centred in the room between them.
+    PinOneToNearerEdge(header);
+    if (GameObject* buttons = content->FindChild("spinButtons")) PinOneToNearerEdge(buttons);
     content->SetActive(false);
     return view;
 }

@@ -219,8 +219,12 @@ StoreView* BuildStore(GameObject* parent) {
     engine::Image* arrow = MakeIcon("scrollDownImageView", content, {{0, StoreView::kArrowUpY}, {56, 56}},
                                     "arrow-down", palette::primary);
     engine::RectTransform* rect = arrow->rectTransform();
-    rect->anchorMin = rect->anchorMax = {0.5f, 1.0f};
+    rect->anchorMin = rect->anchorMax = {0.5f, 0.0f};
     store->scrollDownImageView = arrow;
+    // On a screen taller than 9:16 the header stays at the top, the arrow at the foot, and the
+    // list grows between them.
+    PinToNearerEdge(content);
+    StretchBetween(list->parent(), kViewBottom, kViewTop);
     content->SetActive(false);
     return store;
 }

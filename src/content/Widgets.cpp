@@ -22,17 +22,28 @@ GameObject* MakeCanvas(const std::string& name, int sortingOrder) {
 
 void Stretch(GameObject* object) { object->rectTransform()->Stretch(); }
 
-void PinToNearerEdge(GameObject* parent) {
+void PinOneToNearerEdge(GameObject* object) {
     const float half = engine::Canvas::kReferenceHeight / 2;
-    for (const auto& child : parent->children()) {
-        engine::RectTransform* rt = child->rectTransform();
-        if (!rt || rt->anchorMin != engine::Vector2{0.5f, 0.5f} || rt->anchorMax != engine::Vector2{0.5f, 0.5f}) continue;
-        const bool upper = rt->anchoredPosition.y >= 0;
-        const float edge = upper ? 1.0f : 0.0f;
-        rt->anchorMin = {rt->anchorMin.x, edge};
-        rt->anchorMax = {rt->anchorMax.x, edge};
-        rt->anchoredPosition = {rt->anchoredPosition.x, rt->anchoredPosition.y + (upper ? -half : half)};
-    }
+    engine::RectTransform* rt = object->rectTransform();
+    if (!rt || rt->anchorMin != engine::Vector2{0.5f, 0.5f} || rt->anchorMax != engine::Vector2{0.5f, 0.5f}) return;
+    const bool upper = rt->anchoredPosition.y >= 0;
+    const float edge = upper ? 1.0f : 0.0f;
+    rt->anchorMin = {rt->anchorMin.x, edge};
+    rt->anchorMax = {rt->anchorMax.x, edge};
+    rt->anchoredPosition = {rt->anchoredPosition.x, rt->anchoredPosition.y + (upper ? -half : half)};
+}
+
+void PinToNearerEdge(GameObject* parent) {
+    for (const auto& child : parent->children()) PinOneToNearerEdge(child.get());
+}
+
+void StretchBetween(GameObject* object, float bottom, float top) {
+    const float half = engine::Canvas::kReferenceHeight / 2;
+    engine::RectTransform* rt = object->rectTransform();
+    rt->anchorMin = {rt->anchorMin.x, 0};
+    rt->anchorMax = {rt->anchorMax.x, 1};
+    rt->sizeDelta = {rt->sizeDelta.x, (top - bottom) - 2 * half};
+    rt->anchoredPosition = {rt->anchoredPosition.x, ((bottom + half) - (half - top)) / 2};
 }
 
 engine::Image* MakeImage(const std::string& name, GameObject* parent, Box box, engine::SpritePtr sprite,

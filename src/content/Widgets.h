@@ -33,6 +33,11 @@ void Stretch(engine::GameObject* object);
 // it stands on the 1280-unit design canvas: on a taller screen the upper ones stay with the top
 // and the lower ones with the thumb, and the room between grows.
 void PinToNearerEdge(engine::GameObject* parent);
+// The same for one centred object, where its siblings had better stay centred.
+void PinOneToNearerEdge(engine::GameObject* object);
+// Keeps `object` between two heights of the design canvas (from its centre): its bottom stays
+// as far from the parent's foot, its top as far from the parent's top, whatever the height.
+void StretchBetween(engine::GameObject* object, float bottom, float top);
 
 engine::Image* MakeImage(const std::string& name, engine::GameObject* parent, Box box, engine::SpritePtr sprite,
                          engine::Color color = engine::Color::white());

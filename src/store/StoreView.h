@@ -31,9 +31,9 @@ public:
     static constexpr float kTopPosition = 1.0f;
     static constexpr float kDiamondSectionPosition = 0.9f;
     static constexpr float kCellSectionPosition = 0.3f;
-    // The scroll arrow bounces between these anchored heights.
-    static constexpr float kArrowUpY = -1120.0f;
-    static constexpr float kArrowDownY = -1160.0f;
+    // The scroll arrow bounces between these heights above the screen's foot.
+    static constexpr float kArrowUpY = 160.0f;
+    static constexpr float kArrowDownY = 120.0f;
     static constexpr float kFreeTimeTravelSeconds = 150.0f;
 
     // ---------------------------------------------------------------- scene references
