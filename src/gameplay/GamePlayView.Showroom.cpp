@@ -55,8 +55,9 @@ void GamePlayView::SetShowroomFieldsOfView() {
 
 void GamePlayView::ShowEyeButtonWithVehicle() {
     if (!landscapeButtonView) return;
-    // A locked vehicle's model shows none of its pieces yet.
-    const bool shown = UnlockFlagOf(vehicleTypeForBoosts) != 0 &&
+    // A locked vehicle's model shows none of its pieces yet; the upgrade list covers the band.
+    const bool upgradesOpen = boostsPanelRectTransform && engine::IsShown(boostsPanelRectTransform->gameObject());
+    const bool shown = !upgradesOpen && UnlockFlagOf(vehicleTypeForBoosts) != 0 &&
                        engine::GameObject::IsAlive(ModelFieldOf(vehicleTypeForBoosts));
     if (landscapeButtonView->gameObject()->activeSelf() != shown)
         landscapeButtonView->gameObject()->SetActive(shown);

@@ -229,6 +229,12 @@ TEST_F(ShowroomTest, TheEyeButtonShowsOnlyWhileAVehicleStandsOnTheTurntable) {
     driver->Seconds(1);
     ASSERT_EQ(View()->vehicleTypeForBoosts, VehicleType::SedanCar);
     EXPECT_TRUE(ActiveObject("landscapeButtonView"));
+
+    // The upgrade list covers the band: the eye would sit on its rows.
+    TapAndSettle("updatesScrollButton");
+    EXPECT_FALSE(ActiveObject("landscapeButtonView"));
+    TapAndSettle("boostsCloseButtonView");
+    EXPECT_TRUE(ActiveObject("landscapeButtonView"));
 }
 
 TEST_F(ShowroomTest, TheBackKeyLeavesTheShowroomAndOnTheGameplayScreenAsksToQuitInstead) {
