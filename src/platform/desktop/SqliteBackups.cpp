@@ -89,28 +89,6 @@ std::optional<std::string> DatabaseProblem(sqlite3* db) {
     return std::nullopt;
 }
 
-// A row as the store holds it, or nothing for an unknown kind or a value of another type (the
-// store skips those rows too).
-std::optional<StoredValue> ReadRow(sqlite3_stmt* select) {
-    const unsigned char* kindText = sqlite3_column_text(select, 1);
-    const std::string kind = kindText ? reinterpret_cast<const char*>(kindText) : "";
-    const int type = sqlite3_column_type(select, 2);
-    if (kind == "int" && type == SQLITE_INTEGER) {
-        const sqlite3_int64 value = sqlite3_column_int64(select, 2);
-        if (value < INT_MIN || value > INT_MAX) return std::nullopt;
-        return StoredValue(static_cast<int>(value));
-    }
-    if (kind == "float" && (type == SQLITE_FLOAT || type == SQLITE_INTEGER)) {
-        const double value = sqlite3_column_double(select, 2);
-        if (std::isfinite(value) && std::fabs(value) > std::numeric_limits<float>::max()) return std::nullopt;
-        return StoredValue(static_cast<float>(value));
-    }
-    if (kind == "text" && type == SQLITE_TEXT) {
-        const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(select, 2));
-        return StoredValue(std::string(bytes, static_cast<std::size_t>(sqlite3_column_bytes(select, 2))));
-    }
-    return std::nullopt;
-}
 
 // Every usable row of a checked store file.
 std::optional<StoreEntries> ReadEntries(sqlite3* connection) {
@@ -122,7 +100,7 @@ std::optional<StoreEntries> ReadEntries(sqlite3* connection) {
     while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
         const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
         std::string key(keyText ? keyText : "", static_cast<std::size_t>(sqlite3_column_bytes(select, 0)));
-        if (std::optional<StoredValue> value = ReadRow(select)) entries.emplace(std::move(key), std::move(*value));
+        if (std::optional<StoredValue> value = ReadPrefsRow(select)) entries.emplace(std::move(key), std::move(*value));
     }
     sqlite3_finalize(select);
     if (rc != SQLITE_DONE) return std::nullopt;

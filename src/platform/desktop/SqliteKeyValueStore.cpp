@@ -105,29 +105,6 @@ std::string ReadJournalMode(sqlite3* db) {
     return text ? reinterpret_cast<const char*>(text) : "";
 }
 
-// A row as the cache holds it, or nothing for an unknown kind or a value of another type.
-std::optional<StoredValue> ReadRow(sqlite3_stmt* select) {
-    const unsigned char* kindText = sqlite3_column_text(select, 1);
-    const std::string kind = kindText ? reinterpret_cast<const char*>(kindText) : "";
-    const int type = sqlite3_column_type(select, 2);
-    if (kind == "int" && type == SQLITE_INTEGER) {
-        const sqlite3_int64 value = sqlite3_column_int64(select, 2);
-        if (value < INT_MIN || value > INT_MAX) return std::nullopt;
-        return StoredValue(static_cast<int>(value));
-    }
-    // An integral REAL may come back as INTEGER from other writers; it is still a number. A finite
-    // number beyond the float range is no float, as a number beyond the int range is no int.
-    if (kind == "float" && (type == SQLITE_FLOAT || type == SQLITE_INTEGER)) {
-        const double value = sqlite3_column_double(select, 2);
-        if (std::isfinite(value) && std::fabs(value) > std::numeric_limits<float>::max()) return std::nullopt;
-        return StoredValue(static_cast<float>(value));
-    }
-    if (kind == "text" && type == SQLITE_TEXT) {
-        const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(select, 2));
-        return StoredValue(std::string(bytes, static_cast<std::size_t>(sqlite3_column_bytes(select, 2))));
-    }
-    return std::nullopt;
-}
 
 // Why nothing can be created in `folder`, or nothing when it can be written.
 std::optional<std::string> FolderNotWritable(const std::filesystem::path& folder, int error) {
@@ -239,7 +216,7 @@ struct SqliteKeyValueStore::Database {
             const unsigned char* keyText = sqlite3_column_text(select->get(), 0);
             const std::string key(keyText ? reinterpret_cast<const char*>(keyText) : "",
                                   static_cast<std::size_t>(sqlite3_column_bytes(select->get(), 0)));
-            if (std::optional<StoredValue> value = ReadRow(select->get())) {
+            if (std::optional<StoredValue> value = ReadPrefsRow(select->get())) {
                 cache.Put(key, std::move(*value));
             } else if (ignored++ == 0) {
                 firstIgnoredKey = key;
@@ -544,6 +521,29 @@ void SqliteKeyValueStore::Save() {
 
 void SqliteKeyValueStore::OnApplicationPause(bool paused) {
     if (paused) Save();
+}
+
+// An integral REAL may come back as INTEGER from other writers; it is still a number. A finite number
+// beyond the float range is no float, as a number beyond the int range is no int.
+std::optional<StoredValue> ReadPrefsRow(sqlite3_stmt* select) {
+    const unsigned char* kindText = sqlite3_column_text(select, 1);
+    const std::string kind = kindText ? reinterpret_cast<const char*>(kindText) : "";
+    const int type = sqlite3_column_type(select, 2);
+    if (kind == "int" && type == SQLITE_INTEGER) {
+        const sqlite3_int64 value = sqlite3_column_int64(select, 2);
+        if (value < INT_MIN || value > INT_MAX) return std::nullopt;
+        return StoredValue(static_cast<int>(value));
+    }
+    if (kind == "float" && (type == SQLITE_FLOAT || type == SQLITE_INTEGER)) {
+        const double value = sqlite3_column_double(select, 2);
+        if (std::isfinite(value) && std::fabs(value) > std::numeric_limits<float>::max()) return std::nullopt;
+        return StoredValue(static_cast<float>(value));
+    }
+    if (kind == "text" && type == SQLITE_TEXT) {
+        const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(select, 2));
+        return StoredValue(std::string(bytes, static_cast<std::size_t>(sqlite3_column_bytes(select, 2))));
+    }
+    return std::nullopt;
 }
 
 }  // namespace platform

@@ -19,8 +19,13 @@
 #include "platform/storage/KeyValueStore.h"
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace platform {
+
+// A row of `SELECT key, kind, value FROM prefs` as the store holds it, or nothing for an unknown kind
+// or a value of another type (the store skips such rows; so do the backups).
+std::optional<StoredValue> ReadPrefsRow(sqlite3_stmt* select);
 
 class SqliteKeyValueStore final : public IKeyValueStore {
 public:
