@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include <fmt/format.h>
 
@@ -51,6 +52,32 @@ std::string FrameTimes::Histogram() const {
     }
     text += fmt::format(" {} over 32 ms", frames_ - counted);
     return text;
+}
+
+void FrameSplits::Start(double seconds) {
+    parts_.clear();
+    start_ = last_ = seconds;
+}
+
+void FrameSplits::Mark(const char* part, double seconds) {
+    const double ms = std::max(seconds - last_, 0.0) * 1000;
+    last_ = std::max(seconds, last_);
+    for (Part& p : parts_)
+        if (std::strcmp(p.name, part) == 0) {
+            p.ms += ms;
+            return;
+        }
+    parts_.push_back({part, ms});
+}
+
+std::string FrameSplits::Describe() const {
+    std::string text;
+    for (const Part& p : parts_) {
+        if (p.ms < 0.5) continue;
+        if (!text.empty()) text += ", ";
+        text += fmt::format("{} {:.2f} ms", p.name, p.ms);
+    }
+    return text.empty() ? "nothing over 0.5 ms" : text;
 }
 
 }  // namespace platform::desktop

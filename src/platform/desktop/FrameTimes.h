@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace platform::desktop {
 
@@ -32,6 +33,32 @@ private:
     std::array<std::uint32_t, kBuckets> counts_{};
     long frames_ = 0, shown_ = 0, worldDrawn_ = 0;
     double totalMs_ = 0, longestMs_ = 0;
+};
+
+// Where one frame's time went, part by part (the game's phases, the drawing), so that a slow frame
+// can be named by what took it: "game 1.20 ms, drawing 21.04 ms".
+class FrameSplits {
+public:
+    // A frame taking longer than this is named in the log.
+    static constexpr double kSlowFrameMs = 8;
+
+    // The frame begins at `seconds` (any steady clock).
+    void Start(double seconds);
+    // The time since the last mark (or the start) went to `part`; parts of one name add up.
+    void Mark(const char* part, double seconds);
+    double totalMs() const { return (last_ - start_) * 1000; }
+    bool slow() const { return totalMs() > kSlowFrameMs; }
+    // The parts of at least 0.5 ms in the frame's order, "game 1.20 ms, drawing 21.04 ms" (or
+    // "nothing over 0.5 ms").
+    std::string Describe() const;
+
+private:
+    struct Part {
+        const char* name;
+        double ms;
+    };
+    std::vector<Part> parts_;
+    double start_ = 0, last_ = 0;
 };
 
 }  // namespace platform::desktop

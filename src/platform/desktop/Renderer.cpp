@@ -5,6 +5,9 @@
 #include <cmath>
 #include <optional>
 #include <stdexcept>
+#include <utility>
+
+#include <fmt/format.h>
 
 #include "platform/desktop/FrameCompose.h"
 #include "platform/desktop/RendererParts.h"
@@ -132,9 +135,18 @@ struct Renderer::Impl {
     int heldFrames = 0;  // in a row
     // Parts of the layers drawn again in held frames, still to go into the frame.
     std::vector<PixelRect> heldChanged;
+    bool freshPending = false;   // layers made anew in a held frame: the next one draws them whole
+    bool anyFrameDrawn = false;  // some frame's picture is in the frame layer
+    // Programs meet the rasteriser ahead of their first real use, on targets of 1 x 1 pixel.
+    Layer warmUpFlat, warmUpDeep;
+    bool interfaceWarm = false;
+    int worldWarmUps = 0;  // of WorldPass::kWarmUps, one a frame while frames are short
 
     void Init();
     void Destroy();
+    void WarmUpInterface();
+    std::string WarmUpNextWorldProgram();
+    const char* PrepareBeforeFirstPicture(int w, int h);
     bool Resize(int w, int h);
     bool ResizePlanes();
     void DrawWorld(std::vector<PixelRect>& changed, bool fresh, RenderStats& stats);
@@ -181,10 +193,56 @@ void Renderer::Impl::Destroy() {
     const GlApi& g = gl();
     batch.Destroy();
     world.Destroy();
-    for (Layer* layer : {&worldLayer, &interfaceLayer, &frameLayer}) layer->Destroy();
+    for (Layer* layer : {&worldLayer, &interfaceLayer, &frameLayer, &warmUpFlat, &warmUpDeep}) layer->Destroy();
     if (composeVao) g.DeleteVertexArrays(1, &composeVao);
     if (composeProgram) g.DeleteProgram(composeProgram);
     composeVao = composeProgram = 0;
+}
+
+// A software rasteriser (llvmpipe) turns a program into machine code at its first draw in each
+// state it meets: tens of milliseconds on the frame that does it. The interface's program is drawn
+// once, as the interface draws (blended, from an atlas page), before the first picture; the world's
+// programs one a frame while frames are short (the loading screen), opaque and blended.
+void Renderer::Impl::WarmUpInterface() {
+    const GlApi& g = gl();
+    warmUpFlat.Resize(1, 1, false, GL_NEAREST);
+    g.BindFramebuffer(GL_FRAMEBUFFER, warmUpFlat.framebuffer);
+    g.Viewport(0, 0, 1, 1);
+    g.Enable(GL_BLEND);
+    g.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    batch.Begin({1, 1}, 1, 1, textures.generation());
+    batch.BeginItem();
+    batch.SetClip(nullptr);
+    batch.Quad(textures.white(), {0, 0}, {0, 1}, {1, 1}, {1, 0}, {0, 0, 1, 1}, Color{1, 1, 1, 1});
+    batch.End();
+    batch.Draw({{0, 0, 1, 1}});
+    g.Disable(GL_BLEND);
+    interfaceWarm = true;
+}
+
+std::string Renderer::Impl::WarmUpNextWorldProgram() {
+    const GlApi& g = gl();
+    warmUpDeep.Resize(1, 1, true, GL_LINEAR);
+    g.BindFramebuffer(GL_FRAMEBUFFER, warmUpDeep.framebuffer);
+    g.Viewport(0, 0, 1, 1);
+    g.Enable(GL_SCISSOR_TEST);
+    g.Scissor(0, 0, 1, 1);
+    std::string name = world.WarmUp(worldWarmUps++);
+    g.Disable(GL_SCISSOR_TEST);
+    return name;
+}
+
+// Before the first picture the window's first frames each do one of the costly first things (the
+// layers' memory, the copies in memory, the interface program's code), so none of them is long.
+// Returns what it did, or nothing when all is ready.
+const char* Renderer::Impl::PrepareBeforeFirstPicture(int w, int h) {
+    if (Resize(w, h)) return "the layers made";
+    if (ResizePlanes()) return "the copies of the layers in memory made";
+    if (!interfaceWarm) {
+        WarmUpInterface();
+        return "first draw of the interface program";
+    }
+    return nullptr;
 }
 
 Renderer::Renderer(FontSet& fonts) : impl_(std::make_unique<Impl>(fonts)) {
@@ -421,6 +479,8 @@ void Renderer::Impl::CatchUpFrameLayer() {
 namespace {
 // Strings new in every frame (a fast count-up) never hold the picture longer than this.
 constexpr int kMostHeldFrames = 30;
+// A frame whose drawing took less than this also makes one world program ready.
+constexpr double kWarmUpRoomMs = 2;
 }  // namespace
 
 void Renderer::RenderFrame(int width, int height) {
@@ -428,43 +488,86 @@ void Renderer::RenderFrame(int width, int height) {
     stats_ = {};
     width = std::max(width, 1);
     height = std::max(height, 1);
+    using Clock = TextureCache::Clock;
+    auto msSince = [](Clock::time_point since) {
+        return std::chrono::duration<double, std::milli>(Clock::now() - since).count();
+    };
+    const Clock::time_point frameBegan = Clock::now();
+    width_ = width;
+    height_ = height;
+    // A screenshot does not wait for these.
+    if (d.pictureBudgetMs > 0 && !d.anyFrameDrawn) {
+        if (const char* prepared = d.PrepareBeforeFirstPicture(width, height)) {
+            stats_.firstUses = prepared;
+            d.freshPending = true;
+            HoldFrame({});
+            return;
+        }
+    }
     bool fresh = d.Resize(width, height);
     fresh |= d.ResizePlanes();
     fresh |= d.redrawEverything;
-    width_ = width;
-    height_ = height;
+    fresh |= std::exchange(d.freshPending, false);
     const GlApi& g = gl();
     g.Disable(GL_SCISSOR_TEST);
     g.Disable(GL_DEPTH_TEST);
     g.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    // A frame after a resize has no last frame to hold: it makes all its pictures.
+    // A frame after a resize has no last frame to hold: it makes all its pictures (unless no
+    // picture was shown yet, when there is nothing to lose).
     std::optional<TextureCache::Clock::time_point> deadline;
-    if (d.pictureBudgetMs > 0 && !fresh && d.heldFrames < kMostHeldFrames)
+    if (d.pictureBudgetMs > 0 && (!fresh || !d.anyFrameDrawn) && d.heldFrames < kMostHeldFrames)
         deadline = TextureCache::Clock::now() +
                    std::chrono::duration_cast<TextureCache::Clock::duration>(
                        std::chrono::duration<double, std::milli>(d.pictureBudgetMs));
     d.textures.BeginFrame(deadline);
     std::vector<PixelRect> changed = std::move(d.heldChanged);
     d.heldChanged.clear();
+    Clock::time_point began = Clock::now();
     d.DrawWorld(changed, fresh, stats_);
-    if (d.DrawInterfaceLayer(changed, fresh, stats_)) {
+    stats_.worldMs = msSince(began);
+    began = Clock::now();
+    const bool interfaceDrawn = d.DrawInterfaceLayer(changed, fresh, stats_);
+    stats_.interfaceMs = msSince(began);
+    if (interfaceDrawn) {
         if (fresh) changed = {{0, 0, width, height}};
+        began = Clock::now();
         if (!changed.empty()) d.Compose(changed, stats_);
+        stats_.composeMs = msSince(began);
         stats_.frameChanged = !changed.empty();
         changed_ = std::move(changed);
         d.heldFrames = 0;
+        d.anyFrameDrawn = true;
+        if (d.worldWarmUps < WorldPass::kWarmUps && d.pictureBudgetMs > 0 && msSince(frameBegan) < kWarmUpRoomMs)
+            stats_.firstUses = fmt::format("first draw of the '{}' program", d.WarmUpNextWorldProgram());
+        EndFrame();
     } else {
-        ++d.heldFrames;
         // The world layer may have been drawn again; the frame takes it with the interface.
-        d.heldChanged = std::move(changed);
-        stats_.frameHeld = true;
-        changed_.clear();
+        d.freshPending = fresh;
+        HoldFrame(std::move(changed));
     }
+}
+
+// The last frame stands; `changed` parts of the layers go into the next frame that is drawn.
+void Renderer::HoldFrame(std::vector<PixelRect> changed) {
+    Impl& d = *impl_;
+    ++d.heldFrames;
+    d.heldChanged = std::move(changed);
+    stats_.frameHeld = true;
+    changed_.clear();
+    EndFrame();
+}
+
+void Renderer::EndFrame() {
+    Impl& d = *impl_;
     stats_.textTextures = d.textures.textCount();
     stats_.spriteTextures = d.textures.spriteCount();
     d.textures.EndFrame(d.frame);
     d.world.EndFrame(d.frame);
     ++d.frame;
+}
+
+bool Renderer::hasPicture() const {
+    return impl_->anyFrameDrawn;
 }
 
 const PixelPlane* Renderer::frameInMemory() const {

@@ -50,6 +50,8 @@ struct RenderStats {
     long framePixelsCopied = 0;     // pixels of the frame copied from the interface (no world there)
     bool frameChanged = false;      // the frame differs from the last one (worth showing)
     bool frameHeld = false;         // pictures were still being made: the last frame stands
+    double worldMs = 0, interfaceMs = 0, composeMs = 0;  // where the drawing's time went
+    std::string firstUses;          // costly first-time work of this frame ("first draw of 'lit'")
 };
 
 class Renderer {
@@ -94,6 +96,8 @@ public:
     // The last frame in memory (GL rows, RGBA), when it is made on the CPU; null otherwise. A
     // window can show it from there without a GL pass (DesktopWindow::ShowFrame).
     const PixelPlane* frameInMemory() const;
+    // Some frame was drawn (the first frames may only get things ready, with nothing to show).
+    bool hasPicture() const;
     // The parts of the frame the last RenderFrame made anew (all of it after a resize).
     const std::vector<PixelRect>& changedAreas() const { return changed_; }
 
@@ -104,6 +108,9 @@ public:
     struct Impl;
 
 private:
+    void HoldFrame(std::vector<PixelRect> changed);
+    void EndFrame();
+
     std::unique_ptr<Impl> impl_;
     RenderStats stats_;
     std::vector<PixelRect> changed_;

@@ -228,12 +228,22 @@ public:
     // Particles of effects outside canvases, seen by the main camera, as interface triangles.
     void AddWorldParticles(UiBatch& batch, const Region& texture, RenderStats& stats);
     void EndFrame(long frame) { meshes_.EndFrame(frame); }
+    // The programs WarmUp makes ready ahead of use: every mode for one and two lights (the stage's
+    // key and fill light); programs for more lights are made when first wanted.
+    static constexpr int kWarmUpLights = 2;
+    static constexpr int kWarmUps = 6 * kWarmUpLights;
+    // Builds program `which` (0 .. kWarmUps-1) if not built yet and draws one triangle with it, opaque
+    // and then blended as the world's pieces are drawn, into the bound 1 x 1 target (colour and
+    // depth): a rasteriser that compiles its code at the first draw in a state does it now. Returns
+    // the program's name ("lit, 2 lights").
+    std::string WarmUp(int which);
 
 private:
     // lit, reveal, progress, unlit, the reveal with its pattern worked out per vertex, and ghost
     static constexpr int kModes = 6;
     static constexpr int kRevealPerVertex = 4;
     static constexpr int kMaxLights = 4;
+    static_assert(kWarmUps == kModes * kWarmUpLights && kWarmUpLights <= kMaxLights);
     struct Uniforms {
         GLint model, viewProj, normalMatrix, color, cutoff, heightRange, noiseScale, lightDir, lightColor,
             ambient, cameraPos;
@@ -272,6 +282,7 @@ private:
     std::unordered_map<const engine::Material*, engine::Bounds> modelBounds_;
     float lightDir_[kMaxLights * 3] = {}, lightColor_[kMaxLights * 3] = {};
     int lightCount_ = 0;
+    GLuint warmUpVao_ = 0, warmUpVbo_ = 0, warmUpIbo_ = 0;  // one triangle in the meshes' layout
 };
 
 // Particles of one effect at its current time, as discs in the effect's own plane.

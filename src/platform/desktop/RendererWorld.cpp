@@ -437,11 +437,69 @@ const WorldPass::Program& WorldPass::ProgramFor(int mode) {
 }
 
 void WorldPass::Destroy() {
+    const GlApi& g = gl();
+    if (warmUpVao_) g.DeleteVertexArrays(1, &warmUpVao_);
+    for (GLuint* buffer : {&warmUpVbo_, &warmUpIbo_})
+        if (*buffer) g.DeleteBuffers(1, buffer);
+    warmUpVao_ = warmUpVbo_ = warmUpIbo_ = 0;
     for (auto& byLights : programs_)
         for (Program& program : byLights) {
             if (program.id) gl().DeleteProgram(program.id);
             program = {};
         }
+}
+
+std::string WorldPass::WarmUp(int which) {
+    static const char* kNames[kModes] = {"lit", "reveal", "progress", "unlit", "reveal per vertex", "ghost"};
+    const GlApi& g = gl();
+    which = std::clamp(which, 0, kWarmUps - 1);
+    const int mode = which / kWarmUpLights, lightsWanted = which % kWarmUpLights + 1;
+    if (!warmUpVao_) {
+        // Position, normal, colour, as MeshCache lays out a mesh.
+        const float vertices[3 * 10] = {-1, -1, 0.5f, 0, 0, -1, 1, 1, 1, 1, 1, -1, 0.5f, 0, 0, -1, 1, 1, 1, 1,
+                                        0,  1,  0.5f, 0, 0, -1, 1, 1, 1, 1};
+        const GLuint indices[3] = {0, 1, 2};
+        g.GenVertexArrays(1, &warmUpVao_);
+        g.GenBuffers(1, &warmUpVbo_);
+        g.GenBuffers(1, &warmUpIbo_);
+        g.BindVertexArray(warmUpVao_);
+        g.BindBuffer(GL_ARRAY_BUFFER, warmUpVbo_);
+        g.BufferData(GL_ARRAY_BUFFER, sizeof vertices, vertices, GL_STATIC_DRAW);
+        g.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, warmUpIbo_);
+        g.BufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof indices, indices, GL_STATIC_DRAW);
+        const GLsizei stride = 10 * sizeof(float);
+        for (GLuint attribute = 0; attribute < 3; ++attribute) g.EnableVertexAttribArray(attribute);
+        g.VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(0));
+        g.VertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(3 * sizeof(float)));
+        g.VertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(6 * sizeof(float)));
+    }
+    const int lights = lightCount_;
+    lightCount_ = lightsWanted;
+    const Program& p = ProgramFor(mode);
+    lightCount_ = lights;
+    g.UseProgram(p.id);
+    g.BindVertexArray(warmUpVao_);
+    g.Enable(GL_DEPTH_TEST);
+    g.DepthFunc(GL_LEQUAL);
+    g.FrontFace(GL_CW);
+    g.CullFace(GL_BACK);
+    // As DrawView: the cut-open modes show their inside, the others their front only.
+    if (mode == 2 || mode == 1 || mode == kRevealPerVertex)
+        g.Disable(GL_CULL_FACE);
+    else
+        g.Enable(GL_CULL_FACE);
+    for (bool blended : {false, true}) {
+        if (blended) g.Enable(GL_BLEND); else g.Disable(GL_BLEND);
+        g.DepthMask(blended ? GL_FALSE : GL_TRUE);
+        g.DrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr);
+    }
+    g.DepthMask(GL_TRUE);
+    g.Disable(GL_BLEND);
+    g.Disable(GL_DEPTH_TEST);
+    g.Disable(GL_CULL_FACE);
+    g.FrontFace(GL_CCW);
+    g.BindVertexArray(0);
+    return std::string(kNames[mode]) + (lightsWanted == 1 ? ", 1 light" : ", " + std::to_string(lightsWanted) + " lights");
 }
 
 void WorldPass::GatherLights() {

@@ -108,6 +108,9 @@ WindowFrontEnd::~WindowFrontEnd() {
 
 bool WindowFrontEnd::DrawFrame() {
     const double start = Seconds();
+    // Drawn outside the engine's frame (by a test), the drawing is the whole frame.
+    if (!inEngineFrame_) splits_.Start(start);
+    inEngineFrame_ = false;
     int width = 0, height = 0;
     window_->CanvasPixels(width, height);
     // A screenshot shows the frame asked for, whatever its pictures cost; otherwise a screen of
@@ -116,12 +119,13 @@ bool WindowFrontEnd::DrawFrame() {
     renderer_->SetPictureTimeBudget(captured ? 0 : kPictureTimeBudgetMs);
     renderer_->RenderFrame(width, height);
     if (captured) capture_.FrameDrawn(renderer_->ReadFrame());
+    splits_.Mark("drawing", Seconds());
     int dw = 0, dh = 0;
     window_->DrawableSize(dw, dh);
     // Showing costs a pass over all the window's pixels; the picture on screen is still right
     // unless the frame changed or the window lost it.
     const bool whole = showAgain_ || dw != shownWidth_ || dh != shownHeight_;
-    const bool show = renderer_->stats().frameChanged || whole;
+    const bool show = renderer_->hasPicture() && (renderer_->stats().frameChanged || whole);
     // Timed up to the swap (which waits for the screen when vsync is on), or to the end of the copy.
     double drawn = Seconds();
     bool swapped = false;
@@ -140,7 +144,9 @@ bool WindowFrontEnd::DrawFrame() {
     }
     lastFrameShown_ = swapped;
     if (captured) KeepWindowPicture();
-    frameTimes_.Add((drawn - start) * 1000, show, renderer_->stats().worldDrawn);
+    splits_.Mark("showing", drawn);
+    frameTimes_.Add(splits_.totalMs(), show, renderer_->stats().worldDrawn);
+    if (splits_.slow()) LogSlowFrame();
     return show;
 }
 
@@ -174,6 +180,7 @@ void WindowFrontEnd::Attach(harness::Runtime& runtime) {
     engine_ = &runtime.engine();
     // Drawn in the render phase; the window's events are gathered right after, so what the
     // player did while this frame was shown is what the next frame reads.
+    AddFrameMarks();
     renderSystem_ = engine_->AddSystem(engine::FramePhase::Render, "window", [this] {
         DrawFrame();
         WindowEvents e = window_->Pump();
@@ -184,7 +191,39 @@ void WindowFrontEnd::Attach(harness::Runtime& runtime) {
     });
 }
 
+// Marks between the engine's phases, so that a slow frame says which part of it was slow (each
+// mark runs after its phase's components).
+void WindowFrontEnd::AddFrameMarks() {
+    using engine::FramePhase;
+    markSystems_ = {
+        engine_->AddSystem(FramePhase::Input, "frame start",
+                           [this] {
+                               splits_.Start(Seconds());
+                               inEngineFrame_ = true;
+                           }),
+        engine_->AddSystem(FramePhase::Update, "frame mark", [this] { splits_.Mark("update", Seconds()); }),
+        engine_->AddSystem(FramePhase::Routines, "frame mark", [this] { splits_.Mark("routines", Seconds()); }),
+        engine_->AddSystem(FramePhase::LateUpdate, "frame mark",
+                           [this] { splits_.Mark("late update", Seconds()); }),
+        engine_->AddSystem(FramePhase::Destroy, "frame mark",
+                           [this] { splits_.Mark("scene changes", Seconds()); }),
+        engine_->AddSystem(FramePhase::EndOfFrame, "frame mark", [this] { splits_.Mark("store", Seconds()); }),
+    };
+}
+
+void WindowFrontEnd::LogSlowFrame() {
+    const RenderStats& drawn = renderer_->stats();
+    std::string what = splits_.Describe();
+    what += fmt::format(" (world {:.2f} ms, interface {:.2f} ms, compose {:.2f} ms{})", drawn.worldMs,
+                        drawn.interfaceMs, drawn.composeMs, drawn.frameHeld ? ", held" : "");
+    if (!drawn.firstUses.empty()) what += "; " + drawn.firstUses;
+    engine::Debug::Log(fmt::format("slow frame {:.1f} ms: {}", splits_.totalMs(), what));
+}
+
 void WindowFrontEnd::Detach() {
+    if (engine_ && engine::Engine::Current() == engine_)
+        for (unsigned long long mark : markSystems_) engine_->RemoveSystem(mark);
+    markSystems_.clear();
     if (engine_ && engine::Engine::Current() == engine_) engine_->RemoveSystem(renderSystem_);
     engine_ = nullptr;
 }

@@ -11,6 +11,7 @@
 //   ... create the Runtime, load scene 0 ...
 //   return window.Run(options, runtime);
 #include <memory>
+#include <vector>
 
 #include "platform/desktop/DesktopWindow.h"
 #include "platform/desktop/Fonts.h"
@@ -53,12 +54,17 @@ private:
     // Shows the frame from memory (a software rasteriser's); false when it must go through the GL.
     bool ShowFrameFromMemory(bool whole);
     void KeepWindowPicture();
+    void AddFrameMarks();
+    void LogSlowFrame();
 
     std::unique_ptr<DesktopWindow> window_;
     std::unique_ptr<FontSet> fonts_;
     std::unique_ptr<Renderer> renderer_;
     WindowScreenCapture capture_;
     FrameTimes frameTimes_;
+    FrameSplits splits_;            // the current frame's parts
+    bool inEngineFrame_ = false;    // the frame being drawn began with the engine's input phase
+    std::vector<unsigned long long> markSystems_;
     WindowEvents events_;           // gathered at the end of each frame, acted on between frames
     bool showAgain_ = true;         // the window needs the frame whether or not it changed
     bool lastFrameShown_ = false;   // the last frame went to the window by a swap (vsync paced it)
