@@ -302,14 +302,7 @@ public:
     Checkpointer& operator=(const Checkpointer&) = delete;
 
     std::unique_lock<std::mutex> WaitUntilIdle() { return std::unique_lock(working_); }
-    bool busy() const { return busy_.load(std::memory_order_acquire); }
-    std::size_t finished() const { return finished_.load(std::memory_order_relaxed); }
-
-private:
-    static int OnCommit(void* self, sqlite3*, const char*, int pagesInLog) {
-        if (pagesInLog >= kCheckpointPages) static_cast<Checkpointer*>(self)->Request();
-        return SQLITE_OK;
-    }
+    // A checkpoint soon, however long the log is (frames' commits wait for it, as for any).
     void Request() {
         {
             std::lock_guard lock(mutex_);
@@ -317,6 +310,14 @@ private:
             busy_.store(true, std::memory_order_release);
         }
         wake_.notify_one();
+    }
+    bool busy() const { return busy_.load(std::memory_order_acquire); }
+    std::size_t finished() const { return finished_.load(std::memory_order_relaxed); }
+
+private:
+    static int OnCommit(void* self, sqlite3*, const char*, int pagesInLog) {
+        if (pagesInLog >= kCheckpointPages) static_cast<Checkpointer*>(self)->Request();
+        return SQLITE_OK;
     }
     void Run() {
         std::unique_lock lock(mutex_);
@@ -517,6 +518,17 @@ void SqliteKeyValueStore::Checkpoint() {
 void SqliteKeyValueStore::Save() {
     Commit();
     Checkpoint();
+}
+
+// The commit is the part a crash of the game must not undo; the checkpoint's copying and waits for
+// the disk go to the store's thread (without one, they happen here as in Save).
+void SqliteKeyValueStore::SaveDuringPlay() {
+    if (!checkpointer_) {
+        Save();
+        return;
+    }
+    Commit();
+    checkpointer_->Request();
 }
 
 void SqliteKeyValueStore::OnApplicationPause(bool paused) {

@@ -8,7 +8,9 @@
 // into the file (checkpointed, with its fdatasync) by a thread of the store's own, on a second
 // connection, whenever the log has grown by kCheckpointPages pages: no frame waits for the disk.
 // Save, pause and quit commit and checkpoint before they return (after any checkpoint under way),
-// which makes everything written so far durable and the main file complete.
+// which makes everything written so far durable and the main file complete. A save during play
+// commits before it returns (a crash of the game loses nothing of it) and leaves the checkpoint to
+// the store's thread (a loss of power before it is done may lose what the log held).
 #include <cstddef>
 #include <filesystem>
 #include <map>
@@ -63,6 +65,7 @@ public:
     void DeleteAll() override;
 
     void Save() override;
+    void SaveDuringPlay() override;
     void CommitFrame() override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override { Save(); }

@@ -24,6 +24,11 @@ public:
 
     // Writes everything out and makes it durable (a checkpoint for a database).
     virtual void Save() = 0;
+    // A save during play: everything written so far is out of the game's hands when this returns
+    // (a crash of the game loses none of it); making the file complete (the checkpoint and its wait
+    // for the disk) may follow on another thread. Pause, quit and the screens that replace the
+    // store use Save.
+    virtual void SaveDuringPlay() { Save(); }
     // End of every frame: the frame's writes are committed together.
     virtual void CommitFrame() = 0;
     // Going to the background is the last chance the phone may give: commit and checkpoint.

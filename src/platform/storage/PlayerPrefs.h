@@ -30,7 +30,8 @@ public:
     static bool HasKey(const std::string& key) { return Installed().HasKey(key); }
     static void DeleteKey(const std::string& key) { Installed().DeleteKey(key); }
     static void DeleteAll() { Installed().DeleteAll(); }
-    static void Save() { Installed().Save(); }
+    // The game's saves are made during play (SaveDuringPlay); pause and quit reach the store itself.
+    static void Save() { Installed().SaveDuringPlay(); }
 };
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cmath>
 #include <fstream>
 #include <limits>
@@ -214,6 +215,50 @@ TEST_F(SqliteStoreTest, PauseCheckpointsLikeSave) {
     std::filesystem::copy_file(File(), copyFolder.path() / SqliteKeyValueStore::kFileName);
     OtherProgram copy(copyFolder.path() / SqliteKeyValueStore::kFileName);
     EXPECT_EQ(copy.Query("SELECT value FROM prefs WHERE key = 'Notification'"), (Rows{{"1"}}));
+}
+
+// A save during play is out of the game's hands when it returns: the game killed at once (before the
+// store's thread could checkpoint) still finds it at the next start.
+TEST_F(SqliteStoreTest, ASaveDuringPlaySurvivesAKillRightAfterIt) {
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        try {
+            SqliteKeyValueStore store(folder_.path());
+            store.SetString("user_total_cell", "1234");
+            store.SetString("offline_game_time", "01/02/2027 10:00:00");
+            store.SaveDuringPlay();
+        } catch (...) {
+            _exit(1);
+        }
+        raise(SIGKILL);  // no destructor, no checkpoint on close
+        _exit(2);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the child did not get as far as its save";
+    SqliteKeyValueStore store(folder_.path());
+    EXPECT_FALSE(store.MovedAsideTo().has_value());
+    EXPECT_EQ(store.GetString("user_total_cell"), "1234");
+    EXPECT_EQ(store.GetString("offline_game_time"), "01/02/2027 10:00:00");
+}
+
+// The checkpoint of a save during play is the store thread's: once it has run, the main file alone
+// (a copy that ignores the log) holds the save.
+TEST_F(SqliteStoreTest, ASaveDuringPlayIsCheckpointedByTheStoresThread) {
+    SqliteKeyValueStore store(folder_.path());
+    store.SetString("gameData", "{\"userDiamonds\":7}");
+    const std::size_t before = store.BackgroundCheckpoints();
+    store.SaveDuringPlay();
+    EXPECT_EQ(store.PendingChanges(), 0u) << "committed before it returns";
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (store.BackgroundCheckpoints() == before && std::chrono::steady_clock::now() < giveUp)
+        std::this_thread::yield();
+    ASSERT_GT(store.BackgroundCheckpoints(), before) << "the store's thread never checkpointed";
+    testsupport::TempFolder copyFolder;
+    std::filesystem::copy_file(File(), copyFolder.path() / SqliteKeyValueStore::kFileName);
+    OtherProgram copy(copyFolder.path() / SqliteKeyValueStore::kFileName);
+    EXPECT_EQ(copy.Query("SELECT value FROM prefs WHERE key = 'gameData'"), (Rows{{"{\"userDiamonds\":7}"}}));
 }
 
 TEST_F(SqliteStoreTest, AFileOfRandomBytesIsMovedAsideAndANewStoreStarts) {
