@@ -34,7 +34,7 @@ double FrameTimes::PercentileMs(double share) const {
 
 std::string FrameTimes::Summary() const {
     return fmt::format(
-        "Frames: {} drawn, {} shown, {} with the world drawn again; drawing took {:.2f} ms on average, "
+        "Frames: {} drawn, {} shown, {} with the world drawn again; a frame took {:.2f} ms on average, "
         "{:.2f} ms at the 99th percentile and {:.2f} ms at the longest",
         frames_, shown_, worldDrawn_, averageMs(), PercentileMs(0.99), longestMs_);
 }

@@ -13,8 +13,8 @@ public:
     static constexpr double kBucketMs = 0.05;
     static constexpr int kBuckets = 1000;  // 0 to 50 ms; longer frames share the last bucket
 
-    // One frame: the milliseconds spent drawing (and showing) it, whether it went to the window and
-    // whether the world was drawn again in it.
+    // One frame: the milliseconds it took (the game's part and the drawing and showing), whether it
+    // went to the window and whether the world was drawn again in it.
     void Add(double ms, bool shown, bool worldDrawn);
 
     long frames() const { return frames_; }
@@ -22,7 +22,7 @@ public:
     double longestMs() const { return longestMs_; }
     // The time within which `share` (0..1) of the frames were done, to the bucket's upper edge.
     double PercentileMs(double share) const;
-    // "Frames: 960 drawn, 14 shown, 13 with the world drawn again; drawing took 0.41 ms on
+    // "Frames: 960 drawn, 14 shown, 13 with the world drawn again; a frame took 0.41 ms on
     // average, 2.10 ms at the 99th percentile and 6.30 ms at the longest".
     std::string Summary() const;
     // How many frames took how long, in doubling ranges: "Frame times: 930 under 1 ms, 20 at
