@@ -140,6 +140,7 @@ struct Renderer::Impl {
     // Programs meet the rasteriser ahead of their first real use, on targets of 1 x 1 pixel.
     Layer warmUpFlat, warmUpDeep;
     bool interfaceWarm = false;
+    bool composeNext = false;  // the layers are drawn; the next frame only makes the frame of them
     int worldWarmUps = 0;  // of WorldPass::kWarmUps, one a frame while frames are short
 
     void Init();
@@ -481,6 +482,9 @@ namespace {
 constexpr int kMostHeldFrames = 30;
 // A frame whose drawing took less than this also makes one world program ready.
 constexpr double kWarmUpRoomMs = 2;
+// Layers that took longer than this to draw go into the frame in the next frame: making the frame
+// and showing it cost up to 3-4 ms more for a whole screen on a software rasteriser.
+constexpr double kLayersTakeTheFrameMs = 5;
 }  // namespace
 
 void Renderer::RenderFrame(int width, int height) {
@@ -522,6 +526,11 @@ void Renderer::RenderFrame(int width, int height) {
     d.textures.BeginFrame(deadline);
     std::vector<PixelRect> changed = std::move(d.heldChanged);
     d.heldChanged.clear();
+    // A screenshot wants this very frame: it draws its changes over the held ones.
+    if (std::exchange(d.composeNext, false) && !fresh && d.pictureBudgetMs > 0) {
+        ComposeHeldLayers(std::move(changed));
+        return;
+    }
     Clock::time_point began = Clock::now();
     d.DrawWorld(changed, fresh, stats_);
     stats_.worldMs = msSince(began);
@@ -530,6 +539,11 @@ void Renderer::RenderFrame(int width, int height) {
     stats_.interfaceMs = msSince(began);
     if (interfaceDrawn) {
         if (fresh) changed = {{0, 0, width, height}};
+        if (d.pictureBudgetMs > 0 && !changed.empty() && msSince(frameBegan) > kLayersTakeTheFrameMs) {
+            d.composeNext = true;
+            HoldFrame(std::move(changed));
+            return;
+        }
         began = Clock::now();
         if (!changed.empty()) d.Compose(changed, stats_);
         stats_.composeMs = msSince(began);
@@ -545,6 +559,21 @@ void Renderer::RenderFrame(int width, int height) {
         d.freshPending = fresh;
         HoldFrame(std::move(changed));
     }
+}
+
+// The frame of layers drawn in the last frame (a long one): only the making of the frame and its
+// showing are left for this one. The picture is the one the last frame would have shown.
+void Renderer::ComposeHeldLayers(std::vector<PixelRect> changed) {
+    Impl& d = *impl_;
+    using Clock = TextureCache::Clock;
+    const Clock::time_point began = Clock::now();
+    d.Compose(changed, stats_);
+    stats_.composeMs = std::chrono::duration<double, std::milli>(Clock::now() - began).count();
+    stats_.frameChanged = true;
+    changed_ = std::move(changed);
+    d.heldFrames = 0;
+    d.anyFrameDrawn = true;
+    EndFrame();
 }
 
 // The last frame stands; `changed` parts of the layers go into the next frame that is drawn.

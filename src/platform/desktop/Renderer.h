@@ -109,6 +109,7 @@ public:
 
 private:
     void HoldFrame(std::vector<PixelRect> changed);
+    void ComposeHeldLayers(std::vector<PixelRect> changed);
     void EndFrame();
 
     std::unique_ptr<Impl> impl_;

@@ -214,8 +214,9 @@ void WindowFrontEnd::AddFrameMarks() {
 void WindowFrontEnd::LogSlowFrame() {
     const RenderStats& drawn = renderer_->stats();
     std::string what = splits_.Describe();
-    what += fmt::format(" (world {:.2f} ms, interface {:.2f} ms, compose {:.2f} ms{})", drawn.worldMs,
-                        drawn.interfaceMs, drawn.composeMs, drawn.frameHeld ? ", held" : "");
+    what += fmt::format(" (world {:.2f} ms, interface {:.2f} ms over {}k pixels, compose {:.2f} ms over {}k pixels{})",
+                        drawn.worldMs, drawn.interfaceMs, drawn.interfacePixelsDrawn / 1000, drawn.composeMs,
+                        (drawn.framePixelsComposed + drawn.framePixelsCopied) / 1000, drawn.frameHeld ? ", held" : "");
     if (!drawn.firstUses.empty()) what += "; " + drawn.firstUses;
     engine::Debug::Log(fmt::format("slow frame {:.1f} ms: {}", splits_.totalMs(), what));
 }
