@@ -253,6 +253,9 @@ TEST_F(WindowTest, TheWindowShowsTheFrameFromMemoryBetweenItsBars) {
     SKIP_WITHOUT_GL(r);
     if (r.output.find("shown from memory") == std::string::npos)
         GTEST_SKIP() << "this GL is no software rasteriser; frames go through it: " << r.output;
+    // The first frames only get things ready and show nothing; that must not read as a window that
+    // cannot show frames from memory.
+    EXPECT_EQ(r.output.find("frames cannot be shown from memory"), std::string::npos) << r.output;
     Bitmap f = Load(frame), w = Load(window);
     ASSERT_EQ(f.width, 720);
     ASSERT_EQ(w.width, 800);
