@@ -8,6 +8,7 @@
 #endif
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 
@@ -254,7 +255,10 @@ TTF_Font* FontSet::Font(Face face, int pixelSize, bool bold, bool italic) {
     }
     if (open_.size() >= kMaxOpenFonts) CloseLeastRecentlyUsed();
     const FaceFile& f = file(face, bold, italic);
+    const auto opening = std::chrono::steady_clock::now();
     TTF_Font* font = TTF_OpenFontIndex(f.path.c_str(), pixelSize, f.index);
+    ++facesOpened_;
+    openingMs_ += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - opening).count();
     if (!font)
         throw std::runtime_error(
             fmt::format("cannot open the font {} (face {}): {}", f.path, f.index, TTF_GetError()));

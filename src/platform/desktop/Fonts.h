@@ -98,6 +98,9 @@ public:
     bool HasGlyph(Face face, char32_t codePoint);
 
     int openFontCount() const { return static_cast<int>(open_.size()); }
+    // Faces opened so far and the milliseconds that took (a slow frame names its share).
+    long facesOpened() const { return facesOpened_; }
+    double openingMs() const { return openingMs_; }
 
 private:
     _TTF_Font* Font(Face face, int pixelSize, bool bold, bool italic);
@@ -118,6 +121,8 @@ private:
     std::array<std::array<std::array<FaceFile, 2>, 2>, kFaceCount> files_;
     std::map<Key, Open> open_;
     unsigned long useCounter_ = 0;
+    long facesOpened_ = 0;
+    double openingMs_ = 0;
 };
 
 // The measurer the window installs with Text::SetMeasurer, so labels lay out with the widths the

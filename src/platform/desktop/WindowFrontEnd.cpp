@@ -147,6 +147,8 @@ bool WindowFrontEnd::DrawFrame() {
     splits_.Mark("showing", drawn);
     frameTimes_.Add(splits_.totalMs(), show, renderer_->stats().worldDrawn);
     if (splits_.slow()) LogSlowFrame();
+    facesOpenedBefore_ = fonts_->facesOpened();
+    openingMsBefore_ = fonts_->openingMs();
     return show;
 }
 
@@ -218,6 +220,8 @@ void WindowFrontEnd::LogSlowFrame() {
                         drawn.worldMs, drawn.interfaceMs, drawn.interfacePixelsDrawn / 1000, drawn.composeMs,
                         (drawn.framePixelsComposed + drawn.framePixelsCopied) / 1000, drawn.frameHeld ? ", held" : "");
     if (!drawn.firstUses.empty()) what += "; " + drawn.firstUses;
+    if (const long faces = fonts_->facesOpened() - facesOpenedBefore_; faces > 0)
+        what += fmt::format("; {} font faces opened ({:.2f} ms)", faces, fonts_->openingMs() - openingMsBefore_);
     engine::Debug::Log(fmt::format("slow frame {:.1f} ms: {}", splits_.totalMs(), what));
 }
 

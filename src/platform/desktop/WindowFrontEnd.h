@@ -65,6 +65,8 @@ private:
     FrameSplits splits_;            // the current frame's parts
     bool inEngineFrame_ = false;    // the frame being drawn began with the engine's input phase
     std::vector<unsigned long long> markSystems_;
+    long facesOpenedBefore_ = 0;  // the font faces' figures at the end of the last frame
+    double openingMsBefore_ = 0;
     WindowEvents events_;           // gathered at the end of each frame, acted on between frames
     bool showAgain_ = true;         // the window needs the frame whether or not it changed
     bool lastFrameShown_ = false;   // the last frame went to the window by a swap (vsync paced it)
