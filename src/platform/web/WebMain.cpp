@@ -54,6 +54,9 @@ constexpr const char* kDataFolder = "/data";           // the store's files, kep
 // The analytics lines, kept by the page as a record of their own: they grow with play, and the
 // store's frequent writes need not carry them.
 constexpr const char* kAnalyticsFolder = "/data/analytics";
+// The page writes the whole record each time a line is added: a quarter of the desktop's cap per
+// file keeps it small (the record holds the file and its one older file).
+constexpr std::uintmax_t kAnalyticsFileCap = 256 * 1024;
 constexpr double kLongestFrame = 0.25;                 // a stalled tab counts as this much time
 constexpr double kPersistEvery = 1.0;                  // seconds between writes of the save
 constexpr const char* kSaveUnavailableKey = "web_save_unavailable";
@@ -229,9 +232,9 @@ int main(int argc, char** argv) {
     };
     // Analytics lines are kept with the save, as on the desktop; nothing sends them anywhere yet.
     services.appEvents = platform::Services::Keep(std::make_unique<platform::desktop::JsonLinesAnalytics>(
-        platform::kAppEventsServiceName, kAnalyticsFolder, gameUtc));
+        platform::kAppEventsServiceName, kAnalyticsFolder, gameUtc, kAnalyticsFileCap));
     services.productAnalytics = platform::Services::Keep(std::make_unique<platform::desktop::JsonLinesAnalytics>(
-        platform::kProductAnalyticsServiceName, kAnalyticsFolder, gameUtc));
+        platform::kProductAnalyticsServiceName, kAnalyticsFolder, gameUtc, kAnalyticsFileCap));
     services.remoteConfig = platform::Services::Keep(std::make_unique<platform::web::FetchRemoteConfig>(
         platform::Settings::Current().Get(platform::settings_keys::kRemoteConfigUrl), platform::desktop::HttpLimits{},
         gameUtc));
