@@ -45,6 +45,7 @@
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/storage/StoreBackups.h"
 #include "platform/ui/Canvas.h"
+#include "platform/web/MovedAsideCopies.h"
 #include "platform/web/PageHooks.h"
 #include "platform/web/WebServices.h"
 
@@ -218,6 +219,9 @@ int main(int argc, char** argv) {
     page.store = OpenStore(saveProblem);
     page.saveProblem = !saveProblem.empty();
     if (auto* sqlite = dynamic_cast<platform::SqliteKeyValueStore*>(page.store.get())) {
+        // Every file of /data goes into the kept record: of the damaged stores only the newest stays.
+        for (const std::string& name : platform::web::KeepNewestMovedAsideCopy(kDataFolder, sqlite->MovedAsideTo()))
+            engine::Debug::Log("an older damaged copy of the store was dropped: " + name);
         page.backups->SetStore(sqlite);
         page.backups->ReadThroughStore(sqlite);
         if (repair) page.backups->RepairAtStart(*repair, *page.store);
