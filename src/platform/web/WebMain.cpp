@@ -257,6 +257,7 @@ int main(int argc, char** argv) {
     page.window->screenCapture().WriteOnThisThread(true);
     services.screenCapture = &page.window->screenCapture();
     services.audio = platform::Services::Keep(std::make_unique<platform::desktop::SdlAudio>());
+    platform::web::RouteSoundThroughWorklet();
     services.haptics = platform::Services::Keep(std::make_unique<platform::web::VibrationHaptics>());
     services.share = platform::Services::Keep(std::make_unique<platform::web::PageShare>());
     services.notifications = platform::Services::Keep(std::make_unique<platform::web::PageNotifications>(gameUtc));
