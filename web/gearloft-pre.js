@@ -2,9 +2,10 @@
 // way out). Before the game starts, the files kept in IndexedDB are written into /data, where the
 // store opens them as on a desktop; the game calls persist() at most a second after each change and
 // at once when the page goes to the background, and the files of /data are written back in one
-// transaction, so the database file and its log are always kept together. The store's backups (/data/backups) are a record of their own,
-// written in the same transaction but only when a backup was taken, so the store's frequent writes do
-// not carry them every time; the analytics lines (/data/analytics) likewise.
+// transaction, so the database file and its log are always kept together. The store's backups
+// (/data/backups) are a record of their own, written in the same transaction but only when a backup
+// was taken, so the store's frequent writes do not carry them every time; the analytics lines
+// (/data/analytics) likewise.
 Module.gearloftSave = (function () {
   const dbName = 'gearloft', storeName = 'save', folder = '/data';
   // Each kept folder and its record.
