@@ -164,7 +164,7 @@ Module.preRun = [].concat(Module.preRun || [], function () {
 Module.gearloftAudio = (function () {
   const kQueuedChunks = 4;  // ~85 ms at 48 kHz: what the main thread may stall before a gap
   // path: 'none' (no sound device), 'script-processor' or 'worklet'; the rest for tests and the console.
-  const api = { path: 'none', chunksMixed: 0, framesPlayed: 0, underruns: 0, loudest: 0 };
+  const api = { path: 'none', chunksMixed: 0, framesPlayed: 0, underruns: 0 };
   const processorSource = [
     'class GearloftFeed extends AudioWorkletProcessor {',
     '  constructor() {',
@@ -209,12 +209,6 @@ Module.gearloftAudio = (function () {
     for (let c = 0; c < channelCount; ++c) channels.push(new Float32Array(frames));
     feed({ outputBuffer: { numberOfChannels: channelCount, getChannelData: (c) => channels[c] } });
     api.chunksMixed += 1;
-    for (const channel of channels) {
-      for (let i = 0; i < channel.length; ++i) {
-        const level = Math.abs(channel[i]);
-        if (level > api.loudest) api.loudest = level;
-      }
-    }
     return channels;
   }
 

@@ -183,7 +183,7 @@ async function soundChecks(ctx) {
   }, start, ctx.changeMs);
   const after = await page.evaluate(() => Object.assign({}, Module.gearloftAudio, { route: undefined }));
   ctx.check('sound plays through the AudioWorklet and its samples flow', flowing,
-    `${after.path}: ${after.chunksMixed} chunks mixed, ${after.framesPlayed} frames played, ${after.underruns} gaps, loudest ${after.loudest.toFixed(3)}`);
+    `${after.path}: ${after.chunksMixed} chunks mixed, ${after.framesPlayed} frames played, ${after.underruns} gaps`);
 
   const context = await ctx.browser.createBrowserContext();
   try {
