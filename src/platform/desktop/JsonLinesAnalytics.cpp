@@ -73,8 +73,9 @@ int JsonLinesAnalytics::OpenWithRoomFor(std::size_t bytes) {
     ::close(fd);
     std::error_code error;
     std::filesystem::rename(file_, olderFile_, error);  // replaces the older file in one step
-    if (error) engine::Debug::LogWarning(fmt::format("analytics: cannot move {} aside: {}", file_.string(),
-                                                     error.message()));
+    if (error)
+        engine::Debug::LogWarning(
+            fmt::format("analytics: cannot move {} aside: {}", file_.string(), error.message()));
     return OpenForAppend(file_);
 }
 

@@ -14,11 +14,14 @@ namespace fs = std::filesystem;
 const std::string kAsidePrefix = std::string(SqliteKeyValueStore::kFileName) + ".corrupt-";
 constexpr const char* kCompanions[] = {"-wal", "-shm", "-journal"};
 
-bool IsAsideName(const std::string& name) { return name.rfind(kAsidePrefix, 0) == 0; }
+bool IsAsideName(const std::string& name) {
+    return name.rfind(kAsidePrefix, 0) == 0;
+}
 
 bool IsCompanionName(const std::string& name) {
     return std::any_of(std::begin(kCompanions), std::end(kCompanions), [&](const std::string& suffix) {
-        return name.size() > suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0;
+        return name.size() > suffix.size() &&
+               name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0;
     });
 }
 
@@ -34,7 +37,8 @@ std::vector<fs::path> AsideCopies(const fs::path& folder) {
     std::error_code error;
     for (const auto& entry : fs::directory_iterator(folder, error)) {
         const std::string name = entry.path().filename().string();
-        if (IsAsideName(name) && !IsCompanionName(name) && entry.is_regular_file(error)) copies.push_back(entry.path());
+        if (IsAsideName(name) && !IsCompanionName(name) && entry.is_regular_file(error))
+            copies.push_back(entry.path());
     }
     return copies;
 }
@@ -57,7 +61,8 @@ std::optional<fs::path> MostRecentlyWritten(const std::vector<fs::path>& copies)
 
 }  // namespace
 
-std::vector<std::string> KeepNewestMovedAsideCopy(const fs::path& folder, const std::optional<fs::path>& keep) {
+std::vector<std::string> KeepNewestMovedAsideCopy(const fs::path& folder,
+                                                  const std::optional<fs::path>& keep) {
     const std::vector<fs::path> copies = AsideCopies(folder);
     const std::optional<fs::path> kept = keep ? keep : MostRecentlyWritten(copies);
     const std::string keptName = kept ? kept->filename().string() : std::string();

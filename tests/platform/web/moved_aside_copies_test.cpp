@@ -8,8 +8,8 @@
 #include <string>
 
 #include "platform/desktop/SqliteKeyValueStore.h"
-#include "platform/web/MovedAsideCopies.h"
 #include "platform/storage/TempFolder.h"
+#include "platform/web/MovedAsideCopies.h"
 
 namespace {
 
@@ -21,11 +21,13 @@ protected:
     // A file whose last write lies `minutesAgo` in the past.
     void Write(const std::string& name, int minutesAgo = 0) {
         std::ofstream(folder.path() / name) << name;
-        fs::last_write_time(folder.path() / name, fs::file_time_type::clock::now() - std::chrono::minutes(minutesAgo));
+        fs::last_write_time(folder.path() / name,
+                            fs::file_time_type::clock::now() - std::chrono::minutes(minutesAgo));
     }
     std::set<std::string> Names() const {
         std::set<std::string> names;
-        for (const auto& entry : fs::directory_iterator(folder.path())) names.insert(entry.path().filename().string());
+        for (const auto& entry : fs::directory_iterator(folder.path()))
+            names.insert(entry.path().filename().string());
         return names;
     }
 
@@ -33,13 +35,16 @@ protected:
 };
 
 TEST_F(MovedAsideCopies, OnlyTheCopyMovedAsideThisStartStaysWithItsCompanions) {
-    for (const char* name : {"prefs.sqlite", "prefs.sqlite-wal", "prefs.sqlite.corrupt-20270101-080000",
-                             "prefs.sqlite.corrupt-20270101-080000-wal", "prefs.sqlite.corrupt-20270102-090000",
-                             "prefs.sqlite.corrupt-20270102-090000-1", "prefs.sqlite.corrupt-20270102-090000-1-shm"})
+    for (const char* name :
+         {"prefs.sqlite", "prefs.sqlite-wal", "prefs.sqlite.corrupt-20270101-080000",
+          "prefs.sqlite.corrupt-20270101-080000-wal", "prefs.sqlite.corrupt-20270102-090000",
+          "prefs.sqlite.corrupt-20270102-090000-1", "prefs.sqlite.corrupt-20270102-090000-1-shm"})
         Write(name);
-    const auto removed = KeepNewestMovedAsideCopy(folder.path(), folder.path() / "prefs.sqlite.corrupt-20270102-090000-1");
+    const auto removed =
+        KeepNewestMovedAsideCopy(folder.path(), folder.path() / "prefs.sqlite.corrupt-20270102-090000-1");
     EXPECT_EQ(removed.size(), 3u);
-    EXPECT_EQ(Names(), (std::set<std::string>{"prefs.sqlite", "prefs.sqlite-wal", "prefs.sqlite.corrupt-20270102-090000-1",
+    EXPECT_EQ(Names(), (std::set<std::string>{"prefs.sqlite", "prefs.sqlite-wal",
+                                              "prefs.sqlite.corrupt-20270102-090000-1",
                                               "prefs.sqlite.corrupt-20270102-090000-1-shm"}));
 }
 
