@@ -439,11 +439,10 @@ GameObject* BuildCardTemplate(GameObject* parent) {
                                           {{14, 0}, {124, 40}}, "", type::body, palette::textOnPrimary);
     row->buttonLargeTextView = MakeLabel("buttonLargeTextView", button->gameObject(), {{92, 0}, {112, 48}},
                                          "+1", type::button, palette::textOnPrimary);
-    engine::Image* disabled = MakeImage("buttonDisableImage", button->gameObject(), {}, Rounded(),
-                                        palette::background.WithAlpha(0.55f));
-    Stretch(disabled->gameObject());
-    disabled->raycastTarget = false;
-    row->buttonDisableImage = disabled->gameObject();
+    // An unaffordable tap reads light on slate, as in the upgrade rows.
+    row->disabledLook = MakeDisabledLook(
+        button, {row->cellImageInButton, row->buttionSmallTextView, row->buttonLargeTextView}, palette::textOnPrimary);
+    row->buttonDisableImage = row->disabledLook.overlay;
 
     row->maxedTextView =
         MakeLabel("maxedTextView", c, {{20, -108}, {200, 48}}, "", type::button, palette::success);

@@ -22,6 +22,25 @@ GameObject* MakeCanvas(const std::string& name, int sortingOrder) {
 
 void Stretch(GameObject* object) { object->rectTransform()->Stretch(); }
 
+ButtonDisabledLook MakeDisabledLook(engine::Image* button, std::initializer_list<engine::Graphic*> marks,
+                                    engine::Color enabledInk) {
+    engine::Image* overlay = MakeImage("buttonDisableImage", button->gameObject(), {}, theme::Rounded(),
+                                       theme::palette::surfaceRaised);
+    Stretch(overlay->gameObject());
+    overlay->raycastTarget = false;
+    overlay->gameObject()->SetAsFirstSibling();
+    Stretch(Decoration(MakeImage("outline", overlay->gameObject(), {}, theme::Outline(theme::kCornerRadius, 2),
+                                 theme::palette::outline))
+                ->gameObject());
+    overlay->gameObject()->SetActive(false);
+    ButtonDisabledLook look;
+    look.overlay = overlay->gameObject();
+    look.marks.assign(marks.begin(), marks.end());
+    look.enabledInk = enabledInk;
+    look.disabledInk = kDisabledInk;
+    return look;
+}
+
 void PinOneToNearerEdge(GameObject* object) {
     const float half = engine::Canvas::kReferenceHeight / 2;
     engine::RectTransform* rt = object->rectTransform();
