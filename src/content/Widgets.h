@@ -79,6 +79,22 @@ inline constexpr engine::Color kDisabledInk = theme::palette::textMuted;
 ButtonDisabledLook MakeDisabledLook(engine::Image* button, std::initializer_list<engine::Graphic*> marks,
                                     engine::Color enabledInk);
 
+// The room kept between a button's icon and the label under it, and between an icon and a tag
+// beside it: ideographs, kana and Cyrillic capitals fill their line to the top and would
+// otherwise touch the icon.
+inline constexpr float kIconLabelGap = 6;
+// The height of one line of text of `size` in the game's fonts (their ascent and descent).
+constexpr float LineHeightOf(int size) { return static_cast<float>(size) * 1.45f; }
+struct IconOverLabel {
+    engine::Image* icon = nullptr;
+    engine::Text* label = nullptr;  // empty; best fit shrinks a long text to the width
+};
+// A square icon over a one-line label, the pair centred on `button` (`buttonHeight` tall) with
+// kIconLabelGap between them; the icon is called "icon", the label `labelName`.
+IconOverLabel StackIconOverLabel(engine::GameObject* button, float buttonHeight, const std::string& icon,
+                                 float iconSize, int labelSize, float labelWidth, engine::Color color,
+                                 const std::string& labelName = "label");
+
 // A horizontal bar: a track with a filled image called "fill" (Filled, Horizontal) on top.
 engine::Image* MakeProgressBar(const std::string& name, engine::GameObject* parent, Box box,
                                engine::Color fillColor = theme::palette::primary);
