@@ -74,12 +74,14 @@ engine::Image* FreeTag(const std::string& name, GameObject* button) {
     const float iconRight = icon ? icon->rectTransform()->anchoredPosition.x + icon->rectTransform()->sizeDelta.x / 2 : 0;
     const float leftEdge = iconRight + kIconLabelGap;
     const float topEdge = button->rectTransform()->sizeDelta.y / 2;
-    engine::Image* tag = Decoration(MakeImage(name, button, {{0, topEdge}, {64, 28}}, Rounded(14), palette::success));
+    // A little below the edge, so it stays clear of the button above in the column.
+    const float tagY = topEdge - 8;
+    engine::Image* tag = Decoration(MakeImage(name, button, {{0, tagY}, {64, 28}}, Rounded(14), palette::success));
     engine::Text* label =
         MakeLabel("label", tag->gameObject(), {{0, 0}, {58, 24}}, TextKey{"Common_t5", true}, 16, palette::textOnPrimary);
     const float width = std::clamp(label->preferredWidth() + 14, 64.0f, 104.0f);
     tag->rectTransform()->sizeDelta = {width, 28};
-    tag->rectTransform()->anchoredPosition = {leftEdge + width / 2, topEdge};
+    tag->rectTransform()->anchoredPosition = {leftEdge + width / 2, tagY};
     label->rectTransform()->sizeDelta = {width - 6, 24};
     tag->gameObject()->SetActive(false);
     return tag;
