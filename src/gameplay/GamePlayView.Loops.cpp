@@ -424,7 +424,8 @@ void GamePlayView::ParkUnlockBanner() {
 void GamePlayView::SlideUnlockBanner() {
     engine::GameObject* banner = UnlockBannerObject();
     if (!banner || !unlockBanner_) return;
-    ParkUnlockBanner();
+    // From where it stands: a part unlocked while the last banner is up takes it over on its way.
+    engine::Tween::Cancel(bannerTween_);
     bannerTween_ =
         engine::Tween::MoveAnchoredX(banner, 0, 0.8f)
             .setEase(engine::Ease::easeInOutBack)
