@@ -342,6 +342,8 @@ void GamePlayView::UnlockPartWithBanner(VehicleType vehicle, ScrollViewElementIt
     if (engine::GameObject* banner = UnlockBannerObject())
         if (auto* image = banner->GetComponent<engine::Image>())
             image->sprite = this->*kVehicleLooks[static_cast<int>(vehicle)].banner;
+    // A paint banner taken over on its way still leaves the doors closed behind it.
+    if (unlockBanner_) LockDoorsAfterPaint(*unlockBanner_);
     unlockBanner_ = UnlockBanner{part.elementType, vehicle};
     // The celebration of a complete vehicle has the stage: the banner waits until it closes.
     WatchCelebration();
@@ -443,8 +445,13 @@ void GamePlayView::FinishUnlockBanner() {
     const std::optional<UnlockBanner> shown = unlockBanner_;
     unlockBanner_.reset();
     ParkUnlockBanner();
-    if (!shown || !core::IsPaintPart(shown->part)) return;
-    switch (shown->vehicle) {
+    if (shown) LockDoorsAfterPaint(*shown);
+}
+
+// The doors stand open while a vehicle is painted; they close once the paint's banner has gone.
+void GamePlayView::LockDoorsAfterPaint(const UnlockBanner& banner) {
+    if (!core::IsPaintPart(banner.part)) return;
+    switch (banner.vehicle) {
         case VehicleType::SedanCar:
             LockDoors_Sedan();
             break;

@@ -459,6 +459,7 @@ private:
     void ParkUnlockBanner();
     void SlideUnlockBanner();
     void FinishUnlockBanner();
+    void LockDoorsAfterPaint(const UnlockBanner& banner);
     // While the celebration of a complete vehicle is up, the banner waits off the screen.
     void WatchCelebration();
     void HoldUnlockBanner();

@@ -249,6 +249,39 @@ TEST_F(PayoffTest, TheUnlockBannerWaitsForTheCelebrationAndStillClosesTheDoorsAf
     }
 }
 
+// A part that unlocks while the paint's banner is still up takes the banner over; the doors that
+// stood open for the paint close all the same.
+TEST_F(PayoffTest, APaintBannerTakenOverStillClosesTheDoors) {
+    engine::GameObject* banner = harness::Driver::Find("unlockBanner", true);
+    ASSERT_NE(banner, nullptr);
+    auto bannerX = [banner] { return banner->rectTransform()->anchoredPosition.x; };
+    Fill(VehicleType::SedanCar, false);
+    ScrollViewElementItemView* paint = nullptr;
+    ScrollViewElementItemView* other = nullptr;
+    for (ScrollViewElementItemView* row : View().ListOf(VehicleType::SedanCar)->listItemViews) {
+        if (row->bodyPart->elementType == core::ElementType::PAINT) paint = row;
+        // The first part needs no other before it.
+        else if (!other) other = row;
+    }
+    ASSERT_NE(paint, nullptr);
+    ASSERT_NE(other, nullptr);
+    paint->bodyPart->data->currentTotalActiveCells = 0;
+    paint->bodyPart->data->elementStatus(core::ElementStatus::Locked);
+    ASSERT_NE(View().rightDoor, nullptr);
+    View().rightDoor->SetLocalEulerAngles({0, -45, 0});  // open, as while the paint goes on
+    View().RefreshWholeUI(true);
+    ASSERT_EQ(paint->bodyPart->data->elementStatus(), core::ElementStatus::Unlocked);
+    ASSERT_TRUE(driver->AdvanceUntil([&] { return bannerX() > -10; }, 2)) << "the paint's banner slides in";
+
+    // Another part unlocks while it is up (its cells stay, so the paint's needs stay met).
+    other->bodyPart->data->elementStatus(core::ElementStatus::Locked);
+    View().RefreshWholeUI(true);
+    ASSERT_EQ(other->bodyPart->data->elementStatus(), core::ElementStatus::Unlocked);
+    ASSERT_TRUE(driver->AdvanceUntil([&] { return bannerX() <= -1500; }, 6)) << "and leaves";
+    ASSERT_TRUE(driver->AdvanceUntil([&] { return std::abs(View().rightDoor->localEulerAngles().y) < 0.01f; }, 3))
+        << "the doors close after paint";
+}
+
 TEST_F(PayoffTest, TheUnlockScreenShowsTheUnlockedVehiclesOwnPicture) {
     struct Case {
         VehicleType vehicle;
