@@ -209,24 +209,40 @@ struct FitLimits192 {
 };
 constexpr FitLimits192 kFitsAfterDropping192;
 
-// The bit length gives a lower bound of the digits to drop, (bits - 97) * log10(2) rounded down,
-// at most two short; two comparisons with the limits settle it without a loop.
+// x > limit, as numbers.
+constexpr bool Above(const U192& x, const uint64_t (&limit)[3]) {
+    for (int i = 2; i >= 0; --i) {
+        if (x.w[i] != limit[i]) return x.w[i] > limit[i];
+    }
+    return false;
+}
+
+// For each bit length, the digits that a value of that length must drop at least: the smallest
+// such value, 2^(bits - 1), fits after dropping them. Every value of that length fits after
+// dropping one more (twice the smallest is still below ten times it), so one comparison with the
+// limits settles a value's digits to drop.
+struct DropsForBitLength {
+    int8_t values[193];
+    constexpr DropsForBitLength() : values{} {
+        for (int bits = 97; bits <= 192; ++bits) {
+            U192 smallest;
+            smallest.w[(bits - 1) / 64] = uint64_t{1} << ((bits - 1) % 64);
+            int8_t drop = 0;
+            while (Above(smallest, kFitsAfterDropping192.w[drop])) ++drop;
+            values[bits] = drop;
+        }
+    }
+};
+constexpr DropsForBitLength kDropsForBitLength;
+
 int DigitsToDrop(uint128 value) {  // value > 2^96 - 1
     const int bits = 128 - std::countl_zero(static_cast<uint64_t>(value >> 64));
-    int drop = ((bits - 97) * 77) >> 8;
-    drop += value > kFitsAfterDropping128[static_cast<size_t>(drop)] ? 1 : 0;
-    drop += value > kFitsAfterDropping128[static_cast<size_t>(drop)] ? 1 : 0;
-    return drop;
-}
-bool Above(const U192& x, const uint64_t (&limit)[3]) {
-    const U192 l{{limit[0], limit[1], limit[2]}};
-    return CompareU192(x, l) > 0;
+    const int drop = kDropsForBitLength.values[bits];
+    return drop + (value > kFitsAfterDropping128[static_cast<size_t>(drop)] ? 1 : 0);
 }
 int DigitsToDrop(const U192& value) {  // value > 2^96 - 1
-    int drop = ((value.BitLength() - 97) * 77) >> 8;
-    drop += Above(value, kFitsAfterDropping192.w[drop]) ? 1 : 0;
-    drop += Above(value, kFitsAfterDropping192.w[drop]) ? 1 : 0;
-    return drop;
+    const int drop = kDropsForBitLength.values[value.BitLength()];
+    return drop + (Above(value, kFitsAfterDropping192.w[drop]) ? 1 : 0);
 }
 
 [[noreturn]] void ThrowOverflow() {
