@@ -5,6 +5,7 @@
 #include <cmath>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/desktop/FrameCompose.h"
 #include "platform/desktop/RendererParts.h"
@@ -121,6 +122,7 @@ struct Renderer::Impl {
     std::vector<PieceSummary> interfacePieces;
     float worldResolution = 1;
     bool redrawEverything = false;
+    bool redrawNextFrame = false;  // once, as after a resize
     // The frame is made in memory from copies of the layers (see FrameCompose.h).
     bool composeOnCpu = false;
     PixelPlane worldPixels, interfacePixels, framePixels;
@@ -220,6 +222,8 @@ bool Renderer::IsSoftwareRasteriser(const std::string& glRenderer) {
 void Renderer::SetComposeOnCpu(bool onCpu) {
     Impl& d = *impl_;
     if (!onCpu) d.CatchUpFrameLayer();
+    // Made in memory, the world layer holds only what was drawn last; the GL pass needs all of it.
+    if (d.composeOnCpu && !onCpu) d.redrawNextFrame = true;
     d.composeOnCpu = onCpu;
     // Copies not kept up to date are dropped, so that they are made anew when wanted again.
     if (!onCpu)
@@ -294,7 +298,8 @@ void Renderer::Impl::DrawWorld(std::vector<PixelRect>& changed, bool fresh, Rend
     std::vector<PixelRect> areas = world.Gather(worldLayer.width, worldLayer.height, frame, fresh);
     if (areas.empty()) return;
     gl().BindFramebuffer(GL_FRAMEBUFFER, worldLayer.framebuffer);
-    world.Draw(areas, stats);
+    // In memory the world layer's copy keeps what is not drawn again; the layer need not.
+    world.Draw(areas, !composeOnCpu, stats);
     stats.worldDrawn = true;
     if (composeOnCpu) ReadBack(worldLayer, worldPixels, areas);
     for (const PixelRect& area : areas) AddArea(changed, FramePixels(area));
@@ -430,7 +435,7 @@ void Renderer::RenderFrame(int width, int height) {
     height = std::max(height, 1);
     bool fresh = d.Resize(width, height);
     fresh |= d.ResizePlanes();
-    fresh |= d.redrawEverything;
+    fresh |= d.redrawEverything || std::exchange(d.redrawNextFrame, false);
     width_ = width;
     height_ = height;
     const GlApi& g = gl();

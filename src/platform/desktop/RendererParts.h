@@ -221,8 +221,10 @@ public:
     // the areas of the target to draw again (all of every view when `everything`).
     std::vector<PixelRect> Gather(int width, int height, long frame, bool everything);
     // Draws what Gather collected inside `areas` of the bound target (black where no camera
-    // draws), as drawing all of it would. Adds to `stats`.
-    void Draw(const std::vector<PixelRect>& areas, RenderStats& stats);
+    // draws), as drawing all of it would. With `keepOutside` false the target's pixels outside
+    // `areas` are not wanted any more (a copy in memory holds them), which allows a whole-target
+    // clear, far cheaper on a software rasteriser than a scissored one. Adds to `stats`.
+    void Draw(const std::vector<PixelRect>& areas, bool keepOutside, RenderStats& stats);
     // Where the cameras draw in the target, from the last Gather.
     std::vector<PixelRect> viewRects() const;
     // Particles of effects outside canvases, seen by the main camera, as interface triangles.
@@ -262,7 +264,11 @@ private:
     };
     void GatherLights();
     void GatherView(engine::Camera& camera, View& view);
-    void DrawView(const View& view, const PixelRect& area, RenderStats& stats);
+    // `cleared`: the view's clear was made already, for the whole target.
+    void DrawView(const View& view, const PixelRect& area, bool cleared, RenderStats& stats);
+    // The one view whose own clear covers every one of `areas`, if there is one.
+    const View* SoleClearingView(const std::vector<PixelRect>& areas) const;
+    bool ClearedByAView(const PixelRect& area) const;
     Program programs_[kModes][kMaxLights] = {};  // by mode and number of lights less one
     MeshCache meshes_;
     int width_ = 1, height_ = 1;

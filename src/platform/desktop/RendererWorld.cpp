@@ -658,19 +658,56 @@ std::vector<PixelRect> WorldPass::viewRects() const {
     return rects;
 }
 
-void WorldPass::Draw(const std::vector<PixelRect>& areas, RenderStats& stats) {
+namespace {
+
+bool Inside(const PixelRect& inner, const PixelRect& outer) {
+    return inner.Intersect(outer) == inner;
+}
+
+}  // namespace
+
+bool WorldPass::ClearedByAView(const PixelRect& area) const {
+    for (const View& view : views_)
+        if (view.camera->clearFlags == engine::CameraClearFlags::SolidColor && Inside(area, view.rect))
+            return true;
+    return false;
+}
+
+const WorldPass::View* WorldPass::SoleClearingView(const std::vector<PixelRect>& areas) const {
+    if (views_.size() != 1 || views_[0].camera->clearFlags != engine::CameraClearFlags::SolidColor)
+        return nullptr;
+    for (const PixelRect& area : areas)
+        if (!Inside(area, views_[0].rect)) return nullptr;
+    return &views_[0];
+}
+
+void WorldPass::Draw(const std::vector<PixelRect>& areas, bool keepOutside, RenderStats& stats) {
     const GlApi& g = gl();
     g.Viewport(0, 0, width_, height_);
-    g.Enable(GL_SCISSOR_TEST);
     g.DepthMask(GL_TRUE);
     g.ClearDepthf(1);
+    // A clear inside a scissor rectangle is a pass of the rasteriser over its pixels; a clear of
+    // the whole target is a plain fill. When nothing outside the areas is kept and one view's
+    // background covers them all, that fill is the view's clear.
+    const View* sole = keepOutside ? nullptr : SoleClearingView(areas);
+    if (sole) {
+        g.Disable(GL_SCISSOR_TEST);
+        const Color c = sole->camera->backgroundColor;
+        g.ClearColor(c.r, c.g, c.b, 1);
+        g.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    g.Enable(GL_SCISSOR_TEST);
     for (const PixelRect& area : areas) {
         g.Scissor(area.x0, area.y0, area.x1 - area.x0, area.y1 - area.y0);
-        g.ClearColor(0, 0, 0, 1);
-        g.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        // Black where no camera draws; a view that clears to its colour over all the area
+        // makes that clear needless.
+        if (!sole && !ClearedByAView(area)) {
+            g.ClearColor(0, 0, 0, 1);
+            g.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        }
         for (const View& view : views_) {
             PixelRect part = area.Intersect(view.rect);
-            if (!part.empty()) DrawView(view, part, stats);
+            if (!part.empty()) DrawView(view, part, sole != nullptr, stats);
         }
         stats.worldPixelsDrawn += area.area();
     }
@@ -678,13 +715,15 @@ void WorldPass::Draw(const std::vector<PixelRect>& areas, RenderStats& stats) {
     g.Viewport(0, 0, width_, height_);
 }
 
-void WorldPass::DrawView(const View& view, const PixelRect& area, RenderStats& stats) {
+void WorldPass::DrawView(const View& view, const PixelRect& area, bool cleared, RenderStats& stats) {
     const GlApi& g = gl();
     const engine::Camera& camera = *view.camera;
     const float ambient[3] = {0.32f, 0.34f, 0.40f};
     g.Viewport(view.rect.x0, view.rect.y0, view.rect.x1 - view.rect.x0, view.rect.y1 - view.rect.y0);
     g.Scissor(area.x0, area.y0, area.x1 - area.x0, area.y1 - area.y0);
-    if (camera.clearFlags == engine::CameraClearFlags::SolidColor) {
+    if (cleared) {
+        // the whole target holds the view's background already
+    } else if (camera.clearFlags == engine::CameraClearFlags::SolidColor) {
         Color c = camera.backgroundColor;
         g.ClearColor(c.r, c.g, c.b, 1);
         g.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
