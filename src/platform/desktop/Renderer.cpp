@@ -127,6 +127,7 @@ struct Renderer::Impl {
     bool composeOnCpu = false;
     PixelPlane worldPixels, interfacePixels, framePixels;
     std::vector<PixelRect> frameLayerBehind;  // parts of the frame made in memory, not yet in its layer
+    std::vector<PixelRect> interfaceChanged;  // parts of the interface layer drawn again in this frame
     bool windowKeepsAlpha = true;  // the window's buffer has an alpha channel (a compositor may use it)
     int width = 0, height = 0;
     long frame = 0;
@@ -329,6 +330,7 @@ bool Renderer::Impl::DrawInterfaceLayer(std::vector<PixelRect>& changed, bool fr
     for (const PixelRect& a : areas) {
         stats.interfacePixelsDrawn += a.area();
         AddArea(changed, a);
+        interfaceChanged.push_back(a);
     }
     return true;
 }
@@ -399,7 +401,10 @@ void Renderer::Impl::Compose(const std::vector<PixelRect>& areas, RenderStats& s
 // The frame's `areas` made in memory from the layers' copies and handed to the frame layer.
 void Renderer::Impl::ComposeInMemory(const std::vector<PixelRect>& areas) {
     for (const PixelRect& a : areas) {
-        ComposeOver(worldPixels, interfacePixels, a, framePixels);
+        // Where only the world changed, the frame under opaque interface pixels stays as it is.
+        const bool interfaceAsBefore = std::none_of(interfaceChanged.begin(), interfaceChanged.end(),
+                                                    [&](const PixelRect& part) { return part.Overlaps(a); });
+        ComposeOver(worldPixels, interfacePixels, a, framePixels, interfaceAsBefore);
         AddArea(frameLayerBehind, a);
     }
 }
@@ -451,6 +456,7 @@ void Renderer::RenderFrame(int width, int height) {
     d.textures.BeginFrame(deadline);
     std::vector<PixelRect> changed = std::move(d.heldChanged);
     d.heldChanged.clear();
+    d.interfaceChanged.clear();
     d.DrawWorld(changed, fresh, stats_);
     if (d.DrawInterfaceLayer(changed, fresh, stats_)) {
         if (fresh) changed = {{0, 0, width, height}};
