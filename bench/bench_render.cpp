@@ -12,7 +12,7 @@
 // BENCH_COMPARE_DIR=DIR compares it with DIR/<case>.png from another build, pixel for pixel: the
 // counters differentBytes and largestDifference (per channel) tell how far apart they are.
 // BENCH_RINGS=N makes the sphere of N x N x 2 triangles (100), BENCH_DISTANCE=D puts the camera D
-// radii from it (3; farther makes it smaller on screen).
+// radii from it (3; farther makes it smaller on screen), BENCH_CUTOFF=C reveals it to C (0.3).
 //
 // The renderer only draws again what changed, so a still scene costs little after its first frame;
 // the *Turning and *Counting cases change the model or one label every frame, and *Everything both
@@ -165,7 +165,7 @@ struct Scene {
         renderer->SetSharedMaterial(std::make_shared<engine::Material>(
             "piece", std::getenv("BENCH_SHADER") ? std::getenv("BENCH_SHADER") : "Reveal",
             theme::palette::primary));
-        renderer->material()->SetFloat("_Cutoff", 0.3f);
+        renderer->material()->SetFloat("_Cutoff", EnvNumber("BENCH_CUTOFF", 0.3f));
     }
 
     void BuildVehicle(int vehicle) {

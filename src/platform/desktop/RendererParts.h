@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/desktop/Fonts.h"
@@ -190,13 +191,28 @@ public:
         float sphereRadius = 0;
         long lastUsed = 0;
         std::uint64_t upload = 0;  // which upload made the buffers (never the same twice)
+        // With the reveal's pattern per vertex: each triangle's latest point in the reveal order
+        // (the largest of its corners'), and the triangles still to be drawn at one cut-off.
+        std::vector<float> triangleReveal;
+        struct Shown {
+            GLuint ibo = 0;
+            GLsizei indexCount = 0;
+            float cutoff = 0;
+            bool made = false;
+        };
+        mutable Shown shown;
     };
     ~MeshCache();
     const Entry* Get(const std::shared_ptr<engine::Mesh>& mesh, long frame);
     void EndFrame(long frame);
+    // The index buffer and count of the triangles a reveal at `cutoff` does not wholly cut away
+    // (a mesh with the pattern per vertex): a triangle whose corners all lie below the cut-off
+    // is discarded at every pixel, as its pattern is interpolated between them.
+    std::pair<GLuint, GLsizei> RevealedTriangles(const Entry& e, float cutoff) const;
 
 private:
     void Upload(const engine::Mesh& mesh, Entry& e);
+    static void Release(Entry& e);
     std::unordered_map<const engine::Mesh*, Entry> entries_;
     std::uint64_t uploads_ = 0;
 };
