@@ -304,14 +304,15 @@ void BM_RenderInterfaceAndModelTurning(benchmark::State& state) {
 // Argument: the vehicle (0 sedan, 1 sports car, 5 yacht).
 void BM_RenderInterfaceAndVehicleTurning(benchmark::State& state) {
     const int vehicle = static_cast<int>(state.range(0));
-    RunScene(state, "BM_RenderInterfaceAndVehicleTurning_" + std::to_string(vehicle), true, true, {.model = true},
-             vehicle);
+    RunScene(state, "BM_RenderInterfaceAndVehicleTurning_" + std::to_string(vehicle), true, true,
+             {.model = true}, vehicle);
 }
 void BM_RenderInterfaceCountingAndModel(benchmark::State& state) {
     RunScene(state, "BM_RenderInterfaceCountingAndModel", true, true, {.counter = true});
 }
 void BM_RenderInterfaceAndModelEverythingChanging(benchmark::State& state) {
-    RunScene(state, "BM_RenderInterfaceAndModelEverythingChanging", true, true, {.model = true, .counter = true, .fills = true});
+    RunScene(state, "BM_RenderInterfaceAndModelEverythingChanging", true, true,
+             {.model = true, .counter = true, .fills = true});
 }
 
 BENCHMARK(BM_RenderInterfaceAndModel)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();

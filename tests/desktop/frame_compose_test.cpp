@@ -153,7 +153,9 @@ TEST(FrameCompose, AWorldOnlyChangeLeavesOpaqueInterfacePixelsAndGivesTheSameFra
         PixelPlane ui = Plane(c.frameWidth, c.frameHeight, 0);
         for (int y = 0; y < c.frameHeight; ++y)
             for (int x = 0; x < c.frameWidth;) {
-                std::uint32_t kind = random() % 3, alpha = kind == 0 ? 0 : kind == 1 ? 255 : 1 + random() % 254;
+                // Empty, opaque or see-through.
+                const std::uint32_t alphas[] = {0, 255, static_cast<std::uint32_t>(1 + random() % 254)};
+                const std::uint32_t alpha = alphas[random() % 3];
                 for (int run = 1 + static_cast<int>(random() % 9); run > 0 && x < c.frameWidth; --run, ++x)
                     ui.Row(y)[x] = Rgba(random() % (alpha + 1), 0, random() % (alpha + 1), alpha);
             }
@@ -171,8 +173,8 @@ TEST(FrameCompose, AWorldOnlyChangeLeavesOpaqueInterfacePixelsAndGivesTheSameFra
                 const bool inside = x >= c.area.x0 && x < c.area.x1 && y >= c.area.y0 && y < c.area.y1;
                 const bool opaque = (ui.Row(y)[x] >> 24) == 255;
                 const std::uint32_t want = opaque ? sentinel : inside ? expected.Row(y)[x] : old.Row(y)[x];
-                ASSERT_EQ(frame.Row(y)[x], want) << c.what << ": pixel " << x << "," << y
-                                                 << (opaque ? " (opaque interface)" : "");
+                ASSERT_EQ(frame.Row(y)[x], want)
+                    << c.what << ": pixel " << x << "," << y << (opaque ? " (opaque interface)" : "");
             }
     }
 }

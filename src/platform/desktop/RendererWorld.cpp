@@ -331,10 +331,10 @@ float ValueNoise(Vector3 p) {
         a[i] = static_cast<std::uint32_t>(static_cast<std::int32_t>(cell[i])) * axes[i];
         b[i] = a[i] + axes[i];
     }
-    const float front[4] = {Lattice(a[0] ^ a[1] ^ a[2]), Lattice(b[0] ^ a[1] ^ a[2]), Lattice(a[0] ^ b[1] ^ a[2]),
-                            Lattice(b[0] ^ b[1] ^ a[2])};
-    const float back[4] = {Lattice(a[0] ^ a[1] ^ b[2]), Lattice(b[0] ^ a[1] ^ b[2]), Lattice(a[0] ^ b[1] ^ b[2]),
-                           Lattice(b[0] ^ b[1] ^ b[2])};
+    const float front[4] = {Lattice(a[0] ^ a[1] ^ a[2]), Lattice(b[0] ^ a[1] ^ a[2]),
+                            Lattice(a[0] ^ b[1] ^ a[2]), Lattice(b[0] ^ b[1] ^ a[2])};
+    const float back[4] = {Lattice(a[0] ^ a[1] ^ b[2]), Lattice(b[0] ^ a[1] ^ b[2]),
+                           Lattice(a[0] ^ b[1] ^ b[2]), Lattice(b[0] ^ b[1] ^ b[2])};
     float z[4];
     for (int i = 0; i < 4; ++i) z[i] = Mix(front[i], back[i], f[2]);
     return Mix(Mix(z[0], z[2], f[1]), Mix(z[1], z[3], f[1]), f[0]);
@@ -453,10 +453,9 @@ void MeshCache::Upload(const engine::Mesh& mesh, Entry& e) {
             order[i] = RevealOrder(mesh.vertices[i], e.noiseScale, lowest, highest);
         e.triangleReveal.resize(mesh.triangles.size() / 3);
         for (std::size_t t = 0; t < e.triangleReveal.size(); ++t)
-            e.triangleReveal[t] =
-                std::max({order[static_cast<std::size_t>(mesh.triangles[t * 3])],
-                          order[static_cast<std::size_t>(mesh.triangles[t * 3 + 1])],
-                          order[static_cast<std::size_t>(mesh.triangles[t * 3 + 2])]});
+            e.triangleReveal[t] = std::max({order[static_cast<std::size_t>(mesh.triangles[t * 3])],
+                                            order[static_cast<std::size_t>(mesh.triangles[t * 3 + 1])],
+                                            order[static_cast<std::size_t>(mesh.triangles[t * 3 + 2])]});
     }
     e.upload = ++uploads_;
 }
