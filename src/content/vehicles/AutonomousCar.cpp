@@ -161,7 +161,8 @@ void Cabin(MeshBuilder& b) {
 
 void Dashboard(MeshBuilder& b) {
     b.RoundedBox({0, 0.88f, 1.32f}, {1.5f, 0.16f, 0.34f}, 0.06f, pal::white);
-    b.PushFrame({0, 1.12f, 1.3f}, {-20, 0, 0});
+    b.Box({0, 0.59f, 1.3f}, {0.3f, 0.43f, 0.2f}, pal::trim);  // the column it stands on, from the floor
+    b.PushFrame({0, 1.085f, 1.3f}, {-20, 0, 0});  // its foot on the dashboard's top
     b.Box({}, {0.9f, 0.28f, 0.03f}, pal::black);
     b.Box({0, 0, -0.018f}, {0.84f, 0.23f, 0.01f}, pal::screen);
     b.PopFrame();

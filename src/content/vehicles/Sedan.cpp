@@ -273,7 +273,7 @@ void Trunk(MeshBuilder& b) {
     b.Box({0, 0.44f, -1.72f}, {1.4f, 0.03f, 0.74f}, pal::carpet);  // floor
     for (float side : {1.0f, -1.0f}) b.Box({side * 0.7f, 0.68f, -1.72f}, {0.03f, 0.46f, 0.74f}, pal::carpet);
     b.Box({0, 0.68f, -2.08f}, {1.4f, 0.46f, 0.03f}, pal::carpet);
-    b.PushFrame({0, 0.5f, -1.72f});
+    b.PushFrame({0, 0.455f, -1.72f});  // on the floor
     b.Lathe({}, {0, 1, 0}, {{0.15f, 0}, {0.26f, 0}, {0.26f, 0.14f}, {0.15f, 0.14f}, {0, 0.12f}}, pal::tyre,
             b.SegmentsFor(0.15f));  // spare wheel
     b.PopFrame();

@@ -81,7 +81,7 @@ void OuterPanels(MeshBuilder& b, const CarBody& body, Color c) {
 void DoorPanel(MeshBuilder& b, const CarBody& body, float side, Color c) {
     body.LowerPatch(b, side, kDoorRear, kDoorFront, kDoorBottom, kShoulder, c, 10, 8);
     if (b.coating()) return;
-    Vector3 mirror = body.Side(side, 0.1f, 0.72f) + Vector3{side * 0.12f, 0.02f, 0};
+    Vector3 mirror = body.Side(side, 0.1f, 0.72f) + Vector3{side * 0.09f, 0.02f, 0};  // against the door
     b.RoundedBox(mirror, {0.16f, 0.09f, 0.12f}, 0.04f, pal::black);
     Vector3 handle = body.Lower(side, 0.32f, -0.3f);
     b.Box(handle + Vector3{side * 0.01f, 0, 0}, {0.02f, 0.025f, 0.14f}, pal::black);
@@ -155,7 +155,8 @@ void Cabin(MeshBuilder& b) {
     b.Box({0, 0.33f, -0.05f}, {1.4f, 0.02f, 1.9f}, pal::carpet);
     b.RoundedBox({0, 0.42f, 0.15f}, {0.26f, 0.16f, 1.3f}, 0.05f, pal::trim);
     for (float side : {1.0f, -1.0f}) b.Box({side * 0.7f, 0.5f, -0.05f}, {0.04f, 0.3f, 1.7f}, pal::trim);
-    b.Box({0, 0.86f, -1.02f}, {1.3f, 0.03f, 0.3f}, pal::trim);
+    b.Box({0, 0.86f, -1.02f}, {1.3f, 0.03f, 0.3f}, pal::trim);  // parcel shelf
+    for (float side : {1.0f, -1.0f}) b.Box({side * 0.66f, 0.74f, -0.92f}, {0.04f, 0.22f, 0.04f}, pal::trim);
 }
 
 void Dashboard(MeshBuilder& b) {
