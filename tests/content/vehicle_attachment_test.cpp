@@ -169,21 +169,62 @@ std::string Describe(const Solid& s) {
     return text;
 }
 
+// The solids of the pieces of parts[first..last), in the vehicle root's space.
+std::vector<Solid> SolidsOf(const cv::VehicleBlueprint& design, const std::vector<core::ElementType>& parts,
+                            size_t first, size_t last) {
+    std::vector<Solid> solids;
+    for (size_t i = 0; i < design.nodes.size(); ++i) {
+        const cv::BlueprintNode& node = design.nodes[i];
+        if (!node.mesh) continue;
+        for (size_t k = first; k < last; ++k)
+            if (design.IsBelow(static_cast<int>(i), design.PieceNode(parts[k])))
+                AddSolids(*node.mesh, design.RootFromNode(static_cast<int>(i)), core::ToString(parts[k]), solids);
+    }
+    return solids;
+}
+
 TEST(VehicleAttachment, EverySolidOfAFinishedVehicleIsHeldFromTheFloor) {
-    for (int vehicle = 0; vehicle < cv::kVehicleCount; ++vehicle) {
-        SCOPED_TRACE("vehicle " + std::to_string(vehicle));
+    for (int vehicle = 0; vehicle < cv::kVehicleCount; ++vehicle)
         for (cv::Resolution resolution : {cv::Resolution::Low, cv::Resolution::High}) {
-        const cv::VehicleBlueprint& design = cv::Blueprint(vehicle, resolution);
-        std::vector<Solid> solids;
-        for (size_t i = 0; i < design.nodes.size(); ++i) {
-            const cv::BlueprintNode& node = design.nodes[i];
-            if (!node.mesh) continue;
-            std::string piece = node.name;
-            for (int up = static_cast<int>(i); up >= 0; up = design.nodes[static_cast<size_t>(up)].parent)
-                if (design.nodes[static_cast<size_t>(up)].element) piece = design.nodes[static_cast<size_t>(up)].name;
-            AddSolids(*node.mesh, design.RootFromNode(static_cast<int>(i)), piece, solids);
+            SCOPED_TRACE("vehicle " + std::to_string(vehicle) +
+                         (resolution == cv::Resolution::High ? " high" : " low"));
+            const cv::VehicleBlueprint& design = cv::Blueprint(vehicle, resolution);
+            std::vector<core::ElementType> parts = cv::PartsOf(vehicle);
+            std::vector<Solid> solids = SolidsOf(design, parts, 0, parts.size());
+            for (const Solid* s : LooseSolids(solids, design.Bounds().min().y)) ADD_FAILURE() << Describe(*s);
         }
-        for (const Solid* s : LooseSolids(solids, design.Bounds().min().y)) ADD_FAILURE() << Describe(*s);
+}
+
+// The motorcycle and the yacht are built from the ground up: each piece, as it appears, stands on
+// the floor or on pieces already built (the yacht's hull sections bring their cradles, the cabins
+// their hull). The cars and the helicopter fit their wiring and cabins before the frame or floor
+// that later carries them, so they are left out.
+TEST(VehicleAttachment, TheMotorcycleAndTheYachtHoldEveryPieceAsItIsBuilt) {
+    for (int vehicle : {2, 5}) {
+        const cv::VehicleBlueprint& design = cv::Blueprint(vehicle, cv::Resolution::Low);
+        std::vector<core::ElementType> parts = cv::PartsOf(vehicle);
+        float floor = design.Bounds().min().y;
+        std::vector<Solid> built;
+        std::vector<char> held;
+        for (size_t k = 0; k < parts.size(); ++k) {
+            SCOPED_TRACE("vehicle " + std::to_string(vehicle) + ", " + core::ToString(parts[k]) + " built");
+            for (Solid& s : SolidsOf(design, parts, k, k + 1)) {
+                built.push_back(std::move(s));
+                held.push_back(0);
+            }
+            // Whatever touches the floor or a held solid is held, until nothing changes.
+            for (bool grew = true; grew;) {
+                grew = false;
+                for (size_t i = 0; i < built.size(); ++i) {
+                    if (held[i]) continue;
+                    bool on = built[i].box.min().y <= floor + kTouch;
+                    for (size_t j = 0; !on && j < built.size(); ++j) on = held[j] && Touch(built[i], built[j]);
+                    if (on) held[i] = grew = 1;
+                }
+            }
+            for (size_t i = 0; i < built.size(); ++i)
+                if (!held[i]) ADD_FAILURE() << Describe(built[i]);
+            if (::testing::Test::HasFailure()) return;
         }
     }
 }

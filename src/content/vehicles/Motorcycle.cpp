@@ -98,9 +98,11 @@ void Brakes(MeshBuilder& b) {
         Vector3 at = kFrontHub + Vector3{side * 0.065f, 0, 0};
         b.Lathe(at, {side, 0, 0}, {{0.09f, 0}, {0.16f, 0}, {0.16f, 0.006f}, {0.09f, 0.006f}}, pal::steel);
         b.Box(at + Vector3{side * 0.012f, 0.05f, -0.14f}, {0.03f, 0.09f, 0.06f}, pal::caliper);
+        b.Cylinder(kFrontHub, at, 0.095f, pal::aluminium, true, b.SegmentsFor(0.1f));  // the disc's carrier on the hub
     }
     Vector3 rear = kRearHub + Vector3{0.08f, 0, 0};
     b.Lathe(rear, {1, 0, 0}, {{0.06f, 0}, {0.12f, 0}, {0.12f, 0.006f}, {0.06f, 0.006f}}, pal::steel);
+    b.Cylinder(kRearHub, rear, 0.065f, pal::aluminium, true, b.SegmentsFor(0.07f));
     b.Box(rear + Vector3{0.012f, 0.09f, 0.05f}, {0.03f, 0.06f, 0.08f}, pal::caliper);
     b.Pipe({{0.08f, 0.36f, 0.6f}, {0.1f, 0.8f, 0.48f}, {0.2f, 1.06f, 0.4f}}, 0.006f, pal::black, false);
 }

@@ -206,11 +206,11 @@ void ForwardCabin(MeshBuilder& b) {
 
 void GuestCabin(MeshBuilder& b) {
     for (float side : {1.0f, -1.0f}) {
-        b.Box({side * 0.45f, 0.78f, 0.9f}, {0.55f, 0.16f, 1.2f}, pal::wood);
+        StandingBox(b, side * 0.45f - 0.275f, side * 0.45f + 0.275f, 0.3f, 1.5f, 0.86f, pal::wood);  // berth
         b.RoundedBox({side * 0.45f, 0.9f, 0.9f}, {0.52f, 0.1f, 1.16f}, 0.03f, pal::white);
         b.RoundedBox({side * 0.45f, 0.98f, 1.38f}, {0.36f, 0.06f, 0.14f}, 0.02f, pal::screen);
     }
-    b.Box({0, 0.82f, 1.3f}, {0.26f, 0.28f, 0.3f}, pal::wood);  // night stand
+    StandingBox(b, -0.13f, 0.13f, 1.15f, 1.45f, 0.96f, pal::wood);  // night stand
     Bulkhead(b, 0.25f, 1.65f, 0.04f, pal::wood);
 }
 
@@ -219,8 +219,10 @@ void LowerDeck(MeshBuilder& b) {
     for (float z : {-1.6f, -0.6f, 0.4f, 1.4f}) StandingBox(b, -0.68f, 0.68f, z - 0.04f, z + 0.04f, 0.69f, pal::trim);  // its floor frames
     // The saloon's floor under the deckhouse, a little under the deck laid over it later: the
     // galley, the saloon and the helm stand on it.
-    Deck(b, -0.025f, kHouseRear - 0.1f, kHouseFront, 0.95f, pal::wood);
-    b.Box({0, 0.75f, -1.9f}, {2.0f, 0.6f, 0.04f}, pal::trim);                         // engine room bulkhead
+    Deck(b, -0.012f, kHouseRear - 0.1f, kHouseFront, 0.99f, pal::wood);
+    Bulkhead(b, -1.9f, 1.05f, 0.04f, pal::trim);  // the engine room's
+    for (float side : {1.0f, -1.0f})
+        StandingBox(b, side * 0.45f - 0.2f, side * 0.45f + 0.2f, -3.3f, -2.3f, 0.71f, pal::trim);  // engine beds
     b.RoundedBox({-0.45f, 0.9f, -2.8f}, {0.46f, 0.4f, 1.1f}, 0.05f, pal::engineRed);  // engines
     b.RoundedBox({0.45f, 0.9f, -2.8f}, {0.46f, 0.4f, 1.1f}, 0.05f, pal::engineRed);
 }
@@ -279,9 +281,6 @@ void Stairs(MeshBuilder& b) {
               pal::teak);
     }
     for (float x : {0.49f, 0.95f}) b.Pipe({{x, low, -2.75f}, {x, kRoof, -1.95f}}, 0.02f, pal::chrome, true);
-    // Steps down from the cockpit to the swim platform.
-    for (int i = 0; i < 3; ++i)
-        b.Box({0, 1.35f - 0.22f * i, -3.92f - 0.04f * i}, {0.6f, 0.03f, 0.15f}, pal::teak);
 }
 
 void Lazarette(MeshBuilder& b) {
@@ -302,6 +301,9 @@ void Lazarette(MeshBuilder& b) {
     b.Box({0, kSheer(-3.4f) + 0.01f, -3.4f}, {0.9f, 0.03f, 0.6f}, pal::white);  // hatch
     b.Box({0, kSheer(-3.4f) + 0.03f, -3.12f}, {0.2f, 0.02f, 0.03f}, pal::chrome);
     b.Box({0, 1.05f, -3.4f}, {1.8f, 0.8f, 0.9f}, pal::trim);  // the locker under the cockpit
+    // Steps down from the cockpit to the platform, set into the locker's aft face.
+    for (int i = 0; i < 3; ++i)
+        b.Box({0, 1.35f - 0.22f * i, -3.92f - 0.04f * i}, {0.6f, 0.03f, 0.15f}, pal::teak);
 }
 
 // The deckhouse on the finished hull, the rub rails and the skeg.
@@ -379,7 +381,7 @@ void SkyDeckHelm(MeshBuilder& b) {
     HelmWheel(b, {0.5f, kRoof + 0.45f, 0.0f}, 0.13f, 0.014f);
     b.Cylinder({0.5f, kRoof + 0.45f, 0.0f}, {0.5f, kRoof + 0.38f, 0.14f}, 0.02f, pal::chrome);
     for (float x : {0.5f, -0.1f}) CarSeat(b, {x, kRoof + 0.12f, -0.45f}, 0.38f, pal::white, 8, 0, false);
-    b.PushFrame({0.35f, kRoof + 0.5f, 0.42f}, {-25, 0, 0});
+    b.PushFrame({0.35f, kRoof + 0.5f, 0.33f}, {-25, 0, 0});  // its foot on the console's front edge
     b.Box({}, {1.0f, 0.18f, 0.015f}, kTint);  // wind deflector
     b.PopFrame();
 }
