@@ -1,6 +1,7 @@
-// Every solid of a finished vehicle is held by something: it touches or passes into another solid
-// that, solid by solid, leads down to the floor. A lamp hanging in the air beside the hull, a
-// mudguard over a wheel with no stays, a panel a finger's width off the frame all fail here.
+// Every solid of a vehicle is held by something: it touches or passes into another solid that,
+// solid by solid, leads down to the floor, both when the vehicle is finished and, for most, at
+// each step of the build. A lamp hanging in the air beside the hull, a mudguard over a wheel with
+// no stays, a drive shaft that stops short of its wheel all fail here.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -195,12 +196,12 @@ TEST(VehicleAttachment, EverySolidOfAFinishedVehicleIsHeldFromTheFloor) {
         }
 }
 
-// The motorcycle and the yacht are built from the ground up: each piece, as it appears, stands on
-// the floor or on pieces already built (the yacht's hull sections bring their cradles, the cabins
-// their hull). The cars and the helicopter fit their wiring and cabins before the frame or floor
-// that later carries them, so they are left out.
-TEST(VehicleAttachment, TheMotorcycleAndTheYachtHoldEveryPieceAsItIsBuilt) {
-    for (int vehicle : {2, 5}) {
+// Vehicles are built from the ground up: each piece, as it appears, stands on the floor or on
+// pieces already built (the drive shafts reach into the wheels, the yacht's hull sections bring
+// their cradles and the cabins their hull). Left out: the robo car, whose roof sensor sits on the
+// glass roof that comes last, and the helicopter, whose cabin fittings come before the pod.
+TEST(VehicleAttachment, EveryPieceIsHeldAsItIsBuilt) {
+    for (int vehicle : {0, 1, 2, 5}) {
         const cv::VehicleBlueprint& design = cv::Blueprint(vehicle, cv::Resolution::Low);
         std::vector<core::ElementType> parts = cv::PartsOf(vehicle);
         float floor = design.Bounds().min().y;
@@ -222,9 +223,13 @@ TEST(VehicleAttachment, TheMotorcycleAndTheYachtHoldEveryPieceAsItIsBuilt) {
                     if (on) held[i] = grew = 1;
                 }
             }
+            bool loose = false;
             for (size_t i = 0; i < built.size(); ++i)
-                if (!held[i]) ADD_FAILURE() << Describe(built[i]);
-            if (::testing::Test::HasFailure()) return;
+                if (!held[i]) {
+                    ADD_FAILURE() << Describe(built[i]);
+                    loose = true;
+                }
+            if (loose) break;  // the later stages would only repeat it
         }
     }
 }
