@@ -107,7 +107,8 @@ BENCHMARK(BM_FormatNumberCurrency)->DenseRange(0, 4);
 }  // namespace
 
 // --- the same operations on 1024 random values: mixed scales and magnitudes, as a late game
-// holds them, so that no single fast path is measured alone ---
+// holds them, so that no single fast path is measured alone. bench/coin_dotnet.sh times the
+// runtime decimal on the same values (bench/coin_dotnet/CoinBench.cs draws them alike) ---
 namespace {
 
 constexpr size_t kRandomCount = 1024;

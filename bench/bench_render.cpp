@@ -7,21 +7,30 @@
 // frame's full resolution; BENCH_REDRAW_EVERYTHING=1 draws every frame whole; GEARLOFT_CPU_COMPOSE=0
 // makes the frame from its layers with a textured pass, as on a GPU (1: on the CPU, as on a
 // software rasteriser); GEARLOFT_SHOW_FROM_MEMORY=0 shows a changed frame through the GL instead of
-// from memory. BENCH_SHOT=FILE writes the last frame of each case as a PNG.
+// from memory. BENCH_SHOT=FILE writes the last frame of each case as a PNG; BENCH_SHOT_DIR=DIR
+// writes each case's last frame, always drawn at the same moment, as DIR/<case>.png, and
+// BENCH_COMPARE_DIR=DIR compares it with DIR/<case>.png from another build, pixel for pixel: the
+// counters differentBytes and largestDifference (per channel) tell how far apart they are.
 // BENCH_RINGS=N makes the sphere of N x N x 2 triangles (100), BENCH_DISTANCE=D puts the camera D
-// radii from it (3; farther makes it smaller on screen).
+// radii from it (3; farther makes it smaller on screen), BENCH_CUTOFF=C reveals it to C (0.3).
 //
 // The renderer only draws again what changed, so a still scene costs little after its first frame;
 // the *Turning and *Counting cases change the model or one label every frame, and *Everything both
-// and every card's fill, to show what a changing frame costs.
+// and every card's fill, to show what a changing frame costs. *VehicleTurning puts a whole game
+// vehicle (sedan, sports car, yacht: every piece shown) in the sphere's place, seen from its
+// default camera angle.
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "content/vehicles/VehicleModels.h"
 #include "platform/desktop/WindowFrontEnd.h"
 #include "platform/desktop/WindowScreenCapture.h"
 #include "platform/engine/GameObject.h"
@@ -77,7 +86,8 @@ struct Scene {
     std::vector<engine::Image*> fills;
     int tick = 0;
 
-    Scene(bool interface, bool model) {
+    // `vehicle` -1: the sphere; 0..5 a game vehicle, wholly built.
+    Scene(bool interface, bool model, int vehicle = -1) {
         setenv("LP_NUM_THREADS", "2", 0);
         if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
         engine::Debug::SetStderrEnabled(false);
@@ -92,7 +102,8 @@ struct Scene {
         if (std::getenv("BENCH_REDRAW_EVERYTHING")) window->renderer().SetRedrawEverything(true);
         runtime = std::make_unique<harness::Runtime>(harness::Runtime::Options{&store, nullptr, 1.0 / 60});
         if (interface) BuildInterface();
-        if (model) BuildModel();
+        if (model && vehicle < 0) BuildModel();
+        if (model && vehicle >= 0) BuildVehicle(vehicle);
         runtime->Frame();  // lifecycle starts; the first frame below makes the textures
         window->renderer().RenderFrame(720, 1280);
         window->renderer().Finish();
@@ -154,7 +165,22 @@ struct Scene {
         renderer->SetSharedMaterial(std::make_shared<engine::Material>(
             "piece", std::getenv("BENCH_SHADER") ? std::getenv("BENCH_SHADER") : "Reveal",
             theme::palette::primary));
-        renderer->material()->SetFloat("_Cutoff", 0.3f);
+        renderer->material()->SetFloat("_Cutoff", EnvNumber("BENCH_CUTOFF", 0.3f));
+    }
+
+    void BuildVehicle(int vehicle) {
+        namespace cv = content::vehicles;
+        turning = GameObject::Create("turntable");
+        cv::VehicleModel built = cv::BuildVehicle(vehicle, cv::Resolution::High, turning, cv::kCutoffShown);
+        built.root->transform().SetLocalPosition({0, cv::kRestingHeight, 0});
+        GameObject* camera = GameObject::Create("camera");
+        core::CameraAngleUpdate angle = cv::CameraAngles(vehicle).back();
+        camera->transform().SetLocalPosition(cv::AnglePosition(angle));
+        camera->transform().SetLocalEulerAngles({angle.cameraRotation_x, angle.cameraRotation_y, 0});
+        camera->AddComponent<engine::Camera>()->fieldOfView = angle.fieldofView;
+        GameObject* light = GameObject::Create("light");
+        light->transform().SetLocalEulerAngles({40, 150, 0});
+        light->AddComponent<engine::Light>();
     }
 
     // What changes from one frame to the next.
@@ -185,10 +211,43 @@ struct Scene {
     }
 };
 
-void RunScene(benchmark::State& state, bool interface, bool model, Scene::Changes changes = {}) {
+// The frame at one fixed moment of the case (the same in every run, whatever the iterations).
+void ShotAndCompare(benchmark::State& state, std::string name, Scene& scene, const Scene::Changes& changes) {
+    const char* shots = std::getenv("BENCH_SHOT_DIR");
+    const char* references = std::getenv("BENCH_COMPARE_DIR");
+    if (!shots && !references) return;
+    scene.tick = 240;
+    scene.Change(changes);
+    scene.Frame(state);
+    const platform::desktop::Bitmap frame = scene.window->renderer().ReadFrame();
+    if (shots) {
+        std::filesystem::create_directories(shots);
+        platform::desktop::WritePngFile(std::string(shots) + "/" + name + ".png", frame);
+    }
+    if (!references) return;
+    platform::desktop::Bitmap reference;
+    if (!platform::desktop::ReadPngFile(std::string(references) + "/" + name + ".png", reference) ||
+        reference.width != frame.width || reference.height != frame.height) {
+        state.SkipWithError("no reference picture of the same size to compare with");
+        return;
+    }
+    long different = 0;
+    int largest = 0;
+    for (size_t i = 0; i < frame.rgba.size(); ++i) {
+        const int d = std::abs(static_cast<int>(frame.rgba[i]) - static_cast<int>(reference.rgba[i]));
+        different += d != 0;
+        largest = std::max(largest, d);
+    }
+    state.counters["differentBytes"] = static_cast<double>(different);
+    state.counters["largestDifference"] = largest;
+}
+
+// `name` names the case's pictures (BENCH_SHOT_DIR, BENCH_COMPARE_DIR).
+void RunScene(benchmark::State& state, const std::string& name, bool interface, bool model,
+              Scene::Changes changes = {}, int vehicle = -1) {
     std::unique_ptr<Scene> scene;
     try {
-        scene = std::make_unique<Scene>(interface, model);
+        scene = std::make_unique<Scene>(interface, model, vehicle);
     } catch (const std::exception& e) {
         state.SkipWithError(e.what());
         return;
@@ -200,6 +259,7 @@ void RunScene(benchmark::State& state, bool interface, bool model, Scene::Change
     // BENCH_SHOT=FILE keeps a picture of the last frame, to see what was measured.
     if (const char* shot = std::getenv("BENCH_SHOT"))
         platform::desktop::WritePngFile(shot, scene->window->renderer().ReadFrame());
+    ShotAndCompare(state, name, *scene, changes);
 }
 
 // Only the main thread's part: walking the scene, batching, issuing the draws (llvmpipe's
@@ -223,29 +283,36 @@ void BM_RenderSubmitInterfaceAndModel(benchmark::State& state) {
 BENCHMARK(BM_RenderSubmitInterfaceAndModel)->Unit(benchmark::kMillisecond);
 
 void BM_RenderInterfaceAndModel(benchmark::State& state) {
-    RunScene(state, true, true);
+    RunScene(state, "BM_RenderInterfaceAndModel", true, true);
 }
 void BM_RenderInterface300(benchmark::State& state) {
-    RunScene(state, true, false);
+    RunScene(state, "BM_RenderInterface300", true, false);
 }
 void BM_RenderModel20kTriangles(benchmark::State& state) {
-    RunScene(state, false, true);
+    RunScene(state, "BM_RenderModel20kTriangles", false, true);
 }
 void BM_RenderEmptyFrame(benchmark::State& state) {
-    RunScene(state, false, false);
+    RunScene(state, "BM_RenderEmptyFrame", false, false);
 }
 // The model alone turning: what the rasteriser itself asks for a changing 20,000-triangle model.
 void BM_RenderModel20kTrianglesTurning(benchmark::State& state) {
-    RunScene(state, false, true, {.model = true});
+    RunScene(state, "BM_RenderModel20kTrianglesTurning", false, true, {.model = true});
 }
 void BM_RenderInterfaceAndModelTurning(benchmark::State& state) {
-    RunScene(state, true, true, {.model = true});
+    RunScene(state, "BM_RenderInterfaceAndModelTurning", true, true, {.model = true});
+}
+// Argument: the vehicle (0 sedan, 1 sports car, 5 yacht).
+void BM_RenderInterfaceAndVehicleTurning(benchmark::State& state) {
+    const int vehicle = static_cast<int>(state.range(0));
+    RunScene(state, "BM_RenderInterfaceAndVehicleTurning_" + std::to_string(vehicle), true, true,
+             {.model = true}, vehicle);
 }
 void BM_RenderInterfaceCountingAndModel(benchmark::State& state) {
-    RunScene(state, true, true, {.counter = true});
+    RunScene(state, "BM_RenderInterfaceCountingAndModel", true, true, {.counter = true});
 }
 void BM_RenderInterfaceAndModelEverythingChanging(benchmark::State& state) {
-    RunScene(state, true, true, {.model = true, .counter = true, .fills = true});
+    RunScene(state, "BM_RenderInterfaceAndModelEverythingChanging", true, true,
+             {.model = true, .counter = true, .fills = true});
 }
 
 BENCHMARK(BM_RenderInterfaceAndModel)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
@@ -257,6 +324,14 @@ BENCHMARK(BM_RenderModel20kTrianglesTurning)
     ->UseRealTime()
     ->MeasureProcessCPUTime();
 BENCHMARK(BM_RenderInterfaceAndModelTurning)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
+BENCHMARK(BM_RenderInterfaceAndVehicleTurning)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(5)
+    ->ArgName("vehicle")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MeasureProcessCPUTime();

@@ -72,7 +72,9 @@
     if (Module.gearloftWantsNotifications && typeof Notification === 'function' &&
         Notification.permission === 'default') {
       Module.gearloftWantsNotifications = false;
-      Notification.requestPermission().catch(() => {});
+      // Older browsers answer through a callback and return nothing.
+      const asked = Notification.requestPermission();
+      if (asked && asked.catch) asked.catch(() => {});
     }
     const phone = window.matchMedia && window.matchMedia('(pointer: coarse)').matches;
     if (phone && !document.fullscreenElement && document.documentElement.requestFullscreen) {

@@ -66,16 +66,22 @@ engine::Button* FreeButton(const std::string& name, GameObject* parent, Box box,
     return button;
 }
 
-// The "FREE" tag a button wears while its free offer is due, on the button's top-right corner; it
-// grows to the left for the longer words of other languages.
+// The "FREE" tag a button wears while its free offer is due, on the button's top edge right of its
+// icon; it grows to the right (over the band, clear of the icon) for the longer words of other
+// languages.
 engine::Image* FreeTag(const std::string& name, GameObject* button) {
-    constexpr float kRightEdge = 66;
-    engine::Image* tag = Decoration(MakeImage(name, button, {{0, 36}, {64, 28}}, Rounded(14), palette::success));
+    const engine::GameObject* icon = button->FindChild("icon");
+    const float iconRight = icon ? icon->rectTransform()->anchoredPosition.x + icon->rectTransform()->sizeDelta.x / 2 : 0;
+    const float leftEdge = iconRight + kIconLabelGap;
+    const float topEdge = button->rectTransform()->sizeDelta.y / 2;
+    // A little below the edge, so it stays clear of the button above in the column.
+    const float tagY = topEdge - 8;
+    engine::Image* tag = Decoration(MakeImage(name, button, {{0, tagY}, {64, 28}}, Rounded(14), palette::success));
     engine::Text* label =
         MakeLabel("label", tag->gameObject(), {{0, 0}, {58, 24}}, TextKey{"Common_t5", true}, 16, palette::textOnPrimary);
     const float width = std::clamp(label->preferredWidth() + 14, 64.0f, 104.0f);
     tag->rectTransform()->sizeDelta = {width, 28};
-    tag->rectTransform()->anchoredPosition = {kRightEdge - width / 2, 36};
+    tag->rectTransform()->anchoredPosition = {leftEdge + width / 2, tagY};
     label->rectTransform()->sizeDelta = {width - 6, 24};
     tag->gameObject()->SetActive(false);
     return tag;
@@ -222,8 +228,8 @@ engine::Button* BarButton(const std::string& name, GameObject* parent, engine::V
                           const TextKey& label, Color top, Color bottom) {
     engine::Image* background = MakeImage(name, parent, {position, kBarButtonSize}, RoundedGradient(top, bottom, 22));
     GameObject* button = background->gameObject();
-    MakeIcon("icon", button, {{0, 12}, {32, 32}}, icon, palette::text);
-    MakeLabel("label", button, {{0, -20}, {104, 26}}, label, 20, palette::text);
+    IconOverLabel pair = StackIconOverLabel(button, kBarButtonSize.y, icon, 30, type::small, 104, palette::text);
+    Localize(pair.label, label);
     return button->AddComponent<engine::Button>();
 }
 

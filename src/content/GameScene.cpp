@@ -215,8 +215,8 @@ void BuildStoreButton(GamePlayView* view, GameObject* screen) {
                                           RoundedGradient(palette::primary, palette::primaryDark, 22));
     GameObject* button = background->gameObject();
     view->storeButtonView = button->AddComponent<engine::Button>();
-    Icon("icon", button, {{0, 12}, {38, 38}}, "cart", palette::textOnPrimary);
-    MakeLabel("label", button, {{0, -24}, {104, 28}}, TextKey{"Store_t35"}, 20, palette::textOnPrimary);
+    Localize(StackIconOverLabel(button, 84, "cart", 36, type::small, 104, palette::textOnPrimary).label,
+             TextKey{"Store_t35"});
     view->storeExclamationImage = Badge("storeExclamationImage", button, {50, 34});
 }
 
@@ -228,9 +228,9 @@ void BuildPrestigeButton(GamePlayView* view, GameObject* screen) {
                                           RoundedGradient(palette::secondary, palette::secondaryDark, 22));
     GameObject* button = background->gameObject();
     view->prestigeButtonView = button->AddComponent<engine::Button>();
-    Icon("icon", button, {{0, 14}, {34, 34}}, "trophy", palette::text);
     view->prestigeTextView =
-        MakeLabel("prestigeTextView", button, {{0, -22}, {104, 28}}, "1.00x", 20, palette::text);
+        StackIconOverLabel(button, 84, "trophy", 34, type::small, 104, palette::text, "prestigeTextView").label;
+    view->prestigeTextView->text = "1.00x";
     view->prestige_2X_Image = Badge("prestige_2X_Image", button, {50, 34});
     button->SetActive(false);
 }
@@ -242,8 +242,7 @@ void BuildSpinButton(GamePlayView* view, GameObject* screen) {
                                           RoundedGradient(Color::Rgb(0xD94FA8), Color::Rgb(0x8E2E6B), 22));
     GameObject* button = background->gameObject();
     view->spinButtonView = button->AddComponent<engine::Button>();
-    Icon("icon", button, {{0, 12}, {32, 32}}, "tachometer", palette::text);
-    MakeLabel("label", button, {{0, -20}, {104, 26}}, TextKey{"Hud_t2"}, 20, palette::text);
+    Localize(StackIconOverLabel(button, 72, "tachometer", 30, type::small, 104, palette::text).label, TextKey{"Hud_t2"});
     engine::Image* badge =
         MakeImage("freeSpinBadge", button, {{48, 32}, {36, 36}}, Circle(36), palette::danger);
     badge->raycastTarget = false;
@@ -439,11 +438,10 @@ GameObject* BuildCardTemplate(GameObject* parent) {
                                           {{14, 0}, {124, 40}}, "", type::body, palette::textOnPrimary);
     row->buttonLargeTextView = MakeLabel("buttonLargeTextView", button->gameObject(), {{92, 0}, {112, 48}},
                                          "+1", type::button, palette::textOnPrimary);
-    engine::Image* disabled = MakeImage("buttonDisableImage", button->gameObject(), {}, Rounded(),
-                                        palette::background.WithAlpha(0.55f));
-    Stretch(disabled->gameObject());
-    disabled->raycastTarget = false;
-    row->buttonDisableImage = disabled->gameObject();
+    // An unaffordable tap reads light on slate, as in the upgrade rows.
+    row->disabledLook = MakeDisabledLook(
+        button, {row->cellImageInButton, row->buttionSmallTextView, row->buttonLargeTextView}, palette::textOnPrimary);
+    row->buttonDisableImage = row->disabledLook.overlay;
 
     row->maxedTextView =
         MakeLabel("maxedTextView", c, {{20, -108}, {200, 48}}, "", type::button, palette::success);
@@ -527,6 +525,7 @@ constexpr float kTabPitch = 102;
 constexpr float kTabWidth = 96;
 constexpr float kTabHeight = 72;
 constexpr int kTabLabelSize = type::small;
+constexpr float kTabPictureSize = 36;
 constexpr int kTabLabelMinSize = 16;  // the longest short names, in the widest scripts
 constexpr float kTabStripLeft = -kTabBarWidth / 2 + (kTabBarWidth - 7 * kTabPitch) / 2;
 constexpr float kTabStripRight = kTabStripLeft + kVehicleTypeCount * kTabPitch;
@@ -535,10 +534,14 @@ constexpr float kUpgradesTabX = kTabStripRight + kTabPitch / 2;
 // The short names under the tab pictures.
 constexpr const char* kTabLabelKeys[] = {"Tab_t1", "Tab_t2", "Tab_t3", "Tab_t4", "Tab_t5", "Tab_t6"};
 
-engine::Text* TabLabel(const std::string& name, GameObject* tab, const TextKey& key) {
-    engine::Text* label = MakeLabel(name, tab, {{0, -18}, {kTabWidth - 6, 28}}, key, kTabLabelSize, palette::text);
-    label->resizeTextMinSize = kTabLabelMinSize;
-    return label;
+// A tab's picture over its short name, with the gap every script needs between them.
+IconOverLabel TabPictureAndName(GameObject* tab, const std::string& icon, float iconSize, const TextKey& key,
+                                const std::string& labelName) {
+    IconOverLabel pair =
+        StackIconOverLabel(tab, kTabHeight, icon, iconSize, kTabLabelSize, kTabWidth - 6, palette::text, labelName);
+    pair.label->resizeTextMinSize = kTabLabelMinSize;
+    Localize(pair.label, key);
+    return pair;
 }
 
 engine::Button* BuildTab(GamePlayView* view, GameObject* content, int v) {
@@ -551,15 +554,18 @@ engine::Button* BuildTab(GamePlayView* view, GameObject* content, int v) {
     GameObject* tab = background->gameObject();
     auto* button = tab->AddComponent<engine::Button>();
     auto* selection = tab->AddComponent<ButtonSelection>();
-    selection->carEnableSprite = IconSprite(facts.icon, 40);
-    selection->carDisableSprite = IconSprite(facts.icon, 40);
-    selection->carImage = Icon("carImage", tab, {{0, 14}, {40, 40}}, facts.icon, palette::text);
+    selection->carEnableSprite = IconSprite(facts.icon, kTabPictureSize);
+    selection->carDisableSprite = IconSprite(facts.icon, kTabPictureSize);
+    IconOverLabel picture =
+        TabPictureAndName(tab, facts.icon, kTabPictureSize, TextKey{kTabLabelKeys[v]}, "shortNameText");
+    selection->carImage = picture.icon;
+    selection->carImage->gameObject()->SetName("carImage");
     // The vehicle's full name stays with the tab, unseen: the vehicle chooser shows it as the current
     // vehicle. The tab itself shows the short name.
     selection->carNameText =
         MakeLabel("carNameText", tab, {{0, -21}, {320, 40}}, TextKey{facts.nameKey}, kTabLabelSize);
     selection->carNameText->gameObject()->SetActive(false);
-    engine::Text* shortName = TabLabel("shortNameText", tab, TextKey{kTabLabelKeys[v]});
+    engine::Text* shortName = picture.label;
     selection->checkMarkImage = Icon("checkMarkImage", tab, {{-34, 24}, {16, 16}}, "check", palette::success);
     selection->lockImage = Icon("lockImage", tab, {{-34, 24}, {16, 16}}, "lock", palette::textMuted);
     selection->SetCarImageSprite(v == 0);
@@ -622,8 +628,7 @@ void BuildTabBar(GamePlayView* view, GameObject* screen, GameTutorials* tutorial
                   RoundedGradient(palette::secondary, palette::secondaryDark, 18));
     view->updatesScrollButton = upgrades->gameObject()->AddComponent<engine::Button>();
     GameObject* image = UIObject("Image", upgrades->gameObject(), {{0, 0}, {kTabWidth, kTabHeight}});
-    Icon("icon", image, {{0, 14}, {34, 34}}, "wrench", palette::text);
-    TabLabel("label", image, TextKey{"Hud_t7"});
+    TabPictureAndName(image, "wrench", 32, TextKey{"Hud_t7"}, "label");
     view->upgradeExclamationImage = Badge("upgradeExclamationImage", upgrades->gameObject(), {38, 26});
     tutorials->upgradeHand =
         Icon("upgradeHand", upgrades->gameObject(), {{0, 50}, {34, 34}}, "hand", palette::warning);

@@ -44,10 +44,13 @@ GameObject* BuildConfetti(GameObject* content) {
 }
 
 // A veil that darkens from `top` to `bottom` alpha; takes no touches.
-void Veil(const std::string& name, GameObject* content, Box box, float top, float bottom) {
-    Decoration(MakeImage(name, content, box,
-                         VerticalGradient(Color::Rgb(0x05080F, top), Color::Rgb(0x05080F, bottom))));
+GameObject* Veil(const std::string& name, GameObject* content, Box box, float top, float bottom) {
+    return Decoration(MakeImage(name, content, box,
+                                VerticalGradient(Color::Rgb(0x05080F, top), Color::Rgb(0x05080F, bottom))))
+        ->gameObject();
 }
+// Down from the words to well past the foot of the tallest phone's canvas.
+constexpr float kBottomVeilHeight = 1100;
 
 }  // namespace
 
@@ -59,10 +62,12 @@ VehicleCompleteView* BuildVehicleCompleteScreen(GameObject* parent) {
     Stretch(backdrop->gameObject());
     view->closeButton = backdrop->gameObject()->AddComponent<engine::Button>();
     view->closeButton->transition = engine::Transition::None;
-    Veil("topVeil", content, {{0, 560}, {720, 160}}, 0.7f, 0.0f);
-    // The lower half goes dark behind the words, so the cards under it do not show through.
+    // The top bar dims under its veil, which stays at the top of a tall screen.
+    PinOneToNearerEdge(Veil("topVeil", content, {{0, 560}, {720, 160}}, 0.7f, 0.0f));
+    // The lower half goes dark behind the words, so the cards under it do not show through; the
+    // dark runs on far below the design canvas's foot, so a tall screen's cards stay under it too.
     Veil("bottomFade", content, {{0, -110}, {720, 120}}, 0.0f, 0.97f);
-    Veil("bottomVeil", content, {{0, -420}, {720, 500}}, 0.97f, 0.98f);
+    Veil("bottomVeil", content, {{0, -170 - kBottomVeilHeight / 2}, {720, kBottomVeilHeight}}, 0.97f, 0.98f);
     view->confetti = BuildConfetti(content);
 
     GameObject* card = UIObject("card", content, {});

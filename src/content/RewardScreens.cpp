@@ -425,8 +425,8 @@ engine::Button* BuildGiftBox(GameObject* screen) {
     engine::Image* background = MakeImage("giftBoxButtonView", screen, {{290, 244}, {116, 72}},
                                           RoundedGradient(palette::primary, palette::primaryDark, 22));
     GameObject* button = background->gameObject();
-    MakeIcon("icon", button, {{0, 12}, {32, 32}}, "gift", palette::textOnPrimary);
-    MakeLabel("label", button, {{0, -20}, {100, 26}}, TextKey{"Daily_t7"}, 20, palette::textOnPrimary);
+    Localize(StackIconOverLabel(button, 72, "gift", 30, type::small, 100, palette::textOnPrimary).label,
+             TextKey{"Daily_t7"});
     Decoration(MakeImage("dot", button, {{46, 34}, {22, 22}}, Circle(22), palette::danger));
     button->SetActive(false);
     return button->AddComponent<engine::Button>();

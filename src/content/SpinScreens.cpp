@@ -197,17 +197,20 @@ engine::Button* SpinButton(const std::string& name, GameObject* parent, Box box,
 
 void BuildButtons(SpinScreenView* view, GameObject* content) {
     GameObject* row = UIObject("spinButtons", content, {{0, kButtonsY}, {720, 140}});
-    view->freeSpinButton = SpinButton("freeSpinButton", row, {{0, 0}, {560, 124}}, "refresh", "",
+    constexpr float kButtonHeight = 124;
+    constexpr float kTagHeight = 34;
+    view->freeSpinButton = SpinButton("freeSpinButton", row, {{0, 0}, {560, kButtonHeight}}, "refresh", "",
                                       ButtonStyle::Primary, &view->freeSpinButtonText);
-    MakeLabel("freeTag", view->freeSpinButton->gameObject(), {{0, 76}, {200, 34}}, TextKey{"Spin_t1", true}, type::caption,
-              palette::warning);
+    // The tag sits wholly above the button's top edge.
+    MakeLabel("freeTag", view->freeSpinButton->gameObject(), {{0, kButtonHeight / 2 + 4 + kTagHeight / 2}, {300, kTagHeight}},
+              TextKey{"Spin_t1", true}, type::caption, palette::warning);
     view->buySpinButton = SpinButton("buySpinButton", row, {{-148, 0}, {276, 124}}, "diamond", "",
                                      ButtonStyle::Secondary, &view->buySpinButtonText);
     view->watchAdAndUseSpinButton =
         SpinButton("watchAdAndUseSpinButton", row, {{148, 0}, {276, 124}}, "video", TextKey{"Nitros_t3"},
                    ButtonStyle::Primary, &view->watchAdAndUseSpinButtonText);
-    MakeLabel("spinHint", content, {{0, kButtonsY - 110}, {600, 40}}, TextKey{"Spin_t2"},
-              type::caption, palette::textMuted);
+    // The hint belongs to the row: on a tall screen it goes down to the thumb with the buttons.
+    MakeLabel("spinHint", row, {{0, -110}, {600, 40}}, TextKey{"Spin_t2"}, type::caption, palette::textMuted);
 }
 
 // ---------------------------------------------------------------- the reward panel

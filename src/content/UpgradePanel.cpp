@@ -143,25 +143,14 @@ engine::Image* BuildButton(UpgradeScrollViewElementView* row, GameObject* c, Col
     return button;
 }
 
-// While the button cannot be pressed it turns to a quiet slate under its own price and marks, which
-// turn light: the price the player is saving for stays legible.
+// While the button cannot be pressed it takes the game's disabled look, its price among the marks.
 void BuildDisabledStyle(UpgradeScrollViewElementView* row, engine::Image* button, Color foreground,
                         std::initializer_list<engine::Graphic*> marks) {
-    engine::Image* overlay = MakeImage("buttonDisableImage", button->gameObject(), {}, Rounded(),
-                                       palette::surfaceRaised);
-    Stretch(overlay->gameObject());
-    overlay->raycastTarget = false;
-    overlay->gameObject()->SetAsFirstSibling();
-    Stretch(Decoration(MakeImage("outline", overlay->gameObject(), {}, Outline(kCornerRadius, 2), palette::outline))
-                ->gameObject());
-    overlay->gameObject()->SetActive(false);
-    row->buttonDisableImage = overlay->gameObject();
+    row->disabledLook = MakeDisabledLook(button, marks, foreground);
+    row->disabledLook.marks.push_back(row->buttionSmallTextView);
+    row->buttonDisableImage = row->disabledLook.overlay;
     row->buttonActiveSprite = button->sprite;
     row->buttonDeactiveSprite = Rounded();
-    row->buttonForeground.assign(marks.begin(), marks.end());
-    row->buttonForeground.push_back(row->buttionSmallTextView);
-    row->enabledForeground = foreground;
-    row->disabledForeground = palette::textMuted;
 }
 
 GameObject* BuildCellRowTemplate(GameObject* parent) {

@@ -662,10 +662,16 @@ UnlockPanelRefs BuildUnlockPanel(GameObject* area, int vehicle, const UnlockPane
               theme::type::caption, palette::textMuted, engine::TextAnchor::MiddleLeft);
 
     if (withDiamonds) {
-        refs.cells = PriceButton(names.cells, names.cellsText, refs.panel, {{-170, -72}, {300, 100}}, false,
-                                 refs.cellsText);
-        MakeLabel("or", refs.panel, {{0, -72}, {40, 40}}, TextKey{"Unlock_t5"}, theme::type::caption, palette::textMuted);
-        refs.diamonds = PriceButton(names.diamonds, names.diamondsText, refs.panel, {{170, -72}, {300, 100}},
+        // The two prices leave a lane between them for "or", wide enough for the longest word of
+        // any language ("または", "oder"), with air on both sides.
+        constexpr float kOrLane = 104;
+        constexpr float kPriceWidth = 272;
+        constexpr float kPriceX = kOrLane / 2 + kPriceWidth / 2;
+        refs.cells = PriceButton(names.cells, names.cellsText, refs.panel, {{-kPriceX, -72}, {kPriceWidth, 100}},
+                                 false, refs.cellsText);
+        MakeLabel("or", refs.panel, {{0, -72}, {kOrLane - 16, 40}}, TextKey{"Unlock_t5"}, theme::type::caption,
+                  palette::textMuted);
+        refs.diamonds = PriceButton(names.diamonds, names.diamondsText, refs.panel, {{kPriceX, -72}, {kPriceWidth, 100}},
                                     true, refs.diamondsText);
     } else {
         refs.cells = PriceButton(names.cells, names.cellsText, refs.panel, {{0, -72}, {420, 100}}, false,

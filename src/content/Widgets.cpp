@@ -1,5 +1,7 @@
 #include "content/Widgets.h"
 
+#include <algorithm>
+
 #include "localization/LocalizationUIText.h"
 #include "platform/ui/Canvas.h"
 
@@ -21,6 +23,25 @@ GameObject* MakeCanvas(const std::string& name, int sortingOrder) {
 }
 
 void Stretch(GameObject* object) { object->rectTransform()->Stretch(); }
+
+ButtonDisabledLook MakeDisabledLook(engine::Image* button, std::initializer_list<engine::Graphic*> marks,
+                                    engine::Color enabledInk) {
+    engine::Image* overlay = MakeImage("buttonDisableImage", button->gameObject(), {}, theme::Rounded(),
+                                       theme::palette::surfaceRaised);
+    Stretch(overlay->gameObject());
+    overlay->raycastTarget = false;
+    overlay->gameObject()->SetAsFirstSibling();
+    Stretch(Decoration(MakeImage("outline", overlay->gameObject(), {}, theme::Outline(theme::kCornerRadius, 2),
+                                 theme::palette::outline))
+                ->gameObject());
+    overlay->gameObject()->SetActive(false);
+    ButtonDisabledLook look;
+    look.overlay = overlay->gameObject();
+    look.marks.assign(marks.begin(), marks.end());
+    look.enabledInk = enabledInk;
+    look.disabledInk = kDisabledInk;
+    return look;
+}
 
 void PinOneToNearerEdge(GameObject* object) {
     const float half = engine::Canvas::kReferenceHeight / 2;
@@ -186,6 +207,20 @@ engine::Button* MakeCloseButton(const std::string& name, GameObject* card, engin
 engine::Image* MakeIcon(const std::string& name, GameObject* parent, Box box, const std::string& icon,
                         engine::Color color) {
     return Decoration(MakeImage(name, parent, box, theme::IconSprite(icon, box.size.x), color));
+}
+
+IconOverLabel StackIconOverLabel(GameObject* button, float buttonHeight, const std::string& icon, float iconSize,
+                                 int labelSize, float labelWidth, engine::Color color, const std::string& labelName) {
+    const float line = LineHeightOf(labelSize);
+    const float margin = std::max(0.0f, (buttonHeight - (iconSize + kIconLabelGap + line)) / 2);
+    const float iconY = buttonHeight / 2 - margin - iconSize / 2;
+    const float labelY = iconY - iconSize / 2 - kIconLabelGap - line / 2;
+    IconOverLabel pair;
+    pair.icon = MakeIcon("icon", button, {{0, iconY}, {iconSize, iconSize}}, icon, color);
+    // A unit to spare above and below the line, so a face a little taller than the estimate still
+    // shows whole instead of being shrunk.
+    pair.label = MakeLabel(labelName, button, {{0, labelY}, {labelWidth, line + 2}}, "", labelSize, color);
+    return pair;
 }
 
 engine::Canvas* RaiseCanvas(GameObject* object, const std::string& sortingLayer, int sortingOrder) {

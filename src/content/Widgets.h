@@ -2,9 +2,11 @@
 // Builders for the interface objects every screen is made of, in the game's look (theme.h):
 // panels, labels, buttons and bars. Each returns the new object's main component; positions and
 // sizes are canvas units relative to the parent's centre unless anchors say otherwise.
+#include <initializer_list>
 #include <string>
 
 #include "app/UScreenBaseAnimation.h"
+#include "gameplay/ButtonDisabledLook.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -69,6 +71,30 @@ engine::Button* MakeButton(const std::string& name, engine::GameObject* parent, 
                            ButtonStyle style = ButtonStyle::Primary);
 engine::Button* MakeButton(const std::string& name, engine::GameObject* parent, Box box, const TextKey& key,
                            ButtonStyle style = ButtonStyle::Primary);
+// A button that cannot be pressed turns to a quiet slate under its marks, which take a light ink:
+// the price the player is saving for stays legible. One look for every such button: `marks` take
+// `enabledInk` while the button can be pressed. The overlay (a slate face with a thin outline,
+// first of the button's children, so its marks draw over it) starts hidden.
+inline constexpr engine::Color kDisabledInk = theme::palette::textMuted;
+ButtonDisabledLook MakeDisabledLook(engine::Image* button, std::initializer_list<engine::Graphic*> marks,
+                                    engine::Color enabledInk);
+
+// The room kept between a button's icon and the label under it, and between an icon and a tag
+// beside it: ideographs, kana and Cyrillic capitals fill their line to the top and would
+// otherwise touch the icon.
+inline constexpr float kIconLabelGap = 6;
+// The height of one line of text of `size` in the game's fonts (their ascent and descent).
+constexpr float LineHeightOf(int size) { return static_cast<float>(size) * 1.45f; }
+struct IconOverLabel {
+    engine::Image* icon = nullptr;
+    engine::Text* label = nullptr;  // empty; best fit shrinks a long text to the width
+};
+// A square icon over a one-line label, the pair centred on `button` (`buttonHeight` tall) with
+// kIconLabelGap between them; the icon is called "icon", the label `labelName`.
+IconOverLabel StackIconOverLabel(engine::GameObject* button, float buttonHeight, const std::string& icon,
+                                 float iconSize, int labelSize, float labelWidth, engine::Color color,
+                                 const std::string& labelName = "label");
+
 // A horizontal bar: a track with a filled image called "fill" (Filled, Horizontal) on top.
 engine::Image* MakeProgressBar(const std::string& name, engine::GameObject* parent, Box box,
                                engine::Color fillColor = theme::palette::primary);

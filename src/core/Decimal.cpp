@@ -178,6 +178,73 @@ U192 DivideByPowerOfTenRounded(U192 x, int digits) {
     return x;
 }
 
+// The fewest digits whose dropping, with rounding, brings a value within 96 bits: after dropping d
+// digits the value must lie below (2^96 - 1/2) * 10^d, as 2^96 - 1 is odd and a tie just under
+// 2^96 rounds up. Kept as the largest value that fits for each d; the last entry stands for "any".
+constexpr auto kFitsAfterDropping128 = [] {
+    std::array<uint128, 11> limits{};
+    limits[0] = Decimal::kMaxCoefficient;
+    for (int d = 1; d < 10; ++d) limits[d] = ((uint128{1} << 97) - 1) * (detail::kWidePowersOfTen[d] / 2) - 1;
+    limits[10] = ~uint128{0};
+    return limits;
+}();
+
+// The same limits for values of up to 192 bits, d = 0..29.
+struct FitLimits192 {
+    uint64_t w[30][3];
+    constexpr FitLimits192() : w{} {
+        w[0][0] = ~uint64_t{0};
+        w[0][1] = (uint64_t{1} << 32) - 1;
+        for (int d = 1; d < 29; ++d) {
+            // x * (2^97 - 1) - 1 = x * 2^97 - (x + 1), for x = 10^d / 2 < 2^93.
+            const uint128 x = detail::kWidePowersOfTen[d] / 2, subtrahend = x + 1;
+            const uint128 shiftedLow = x << 97;  // the low 128 bits of x * 2^97
+            const uint128 low = shiftedLow - subtrahend;
+            w[d][0] = static_cast<uint64_t>(low);
+            w[d][1] = static_cast<uint64_t>(low >> 64);
+            w[d][2] = static_cast<uint64_t>(x >> 31) - (shiftedLow < subtrahend ? 1 : 0);
+        }
+        w[29][0] = w[29][1] = w[29][2] = ~uint64_t{0};
+    }
+};
+constexpr FitLimits192 kFitsAfterDropping192;
+
+// x > limit, as numbers.
+constexpr bool Above(const U192& x, const uint64_t (&limit)[3]) {
+    for (int i = 2; i >= 0; --i) {
+        if (x.w[i] != limit[i]) return x.w[i] > limit[i];
+    }
+    return false;
+}
+
+// For each bit length, the digits that a value of that length must drop at least: the smallest
+// such value, 2^(bits - 1), fits after dropping them. Every value of that length fits after
+// dropping one more (twice the smallest is still below ten times it), so one comparison with the
+// limits settles a value's digits to drop.
+struct DropsForBitLength {
+    int8_t values[193];
+    constexpr DropsForBitLength() : values{} {
+        for (int bits = 97; bits <= 192; ++bits) {
+            U192 smallest;
+            smallest.w[(bits - 1) / 64] = uint64_t{1} << ((bits - 1) % 64);
+            int8_t drop = 0;
+            while (Above(smallest, kFitsAfterDropping192.w[drop])) ++drop;
+            values[bits] = drop;
+        }
+    }
+};
+constexpr DropsForBitLength kDropsForBitLength;
+
+int DigitsToDrop(uint128 value) {  // value > 2^96 - 1
+    const int bits = 128 - std::countl_zero(static_cast<uint64_t>(value >> 64));
+    const int drop = kDropsForBitLength.values[bits];
+    return drop + (value > kFitsAfterDropping128[static_cast<size_t>(drop)] ? 1 : 0);
+}
+int DigitsToDrop(const U192& value) {  // value > 2^96 - 1
+    const int drop = kDropsForBitLength.values[value.BitLength()];
+    return drop + (Above(value, kFitsAfterDropping192.w[drop]) ? 1 : 0);
+}
+
 [[noreturn]] void ThrowOverflow() {
     throw engine::OverflowException(kOverflowMessage);
 }
@@ -235,42 +302,29 @@ public:
     // and rounding once; OverflowException when even scale 0 does not fit.
     [[gnu::noinline]] static Decimal ScaleResult(const U192& value, int scale, bool negative) {
         int drop = std::max(0, scale - Decimal::kMaxScale);
-        const int bits = value.BitLength();
-        // A lower bound of the digits that must go: (bits - 97) * log10(2), rounded down.
-        if (bits > 96) drop = std::max(drop, ((bits - 97) * 77) >> 8);
-        if (drop == 0 && value.FitsIn96()) return Make(value.Low128(), scale, negative);
-        for (;; ++drop) {
-            if (drop > scale) ThrowOverflow();
-            const U192 rounded = DivideByPowerOfTenRounded(value, drop);
-            if (rounded.FitsIn96()) return Make(rounded.Low128(), scale - drop, negative);
-        }
+        if (!value.FitsIn96()) drop = std::max(drop, DigitsToDrop(value));
+        if (drop == 0) return Make(value.Low128(), scale, negative);
+        if (drop > scale) ThrowOverflow();
+        return Make(DivideByPowerOfTenRounded(value, drop).Low128(), scale - drop, negative);
     }
 
-    // ScaleResult for an exact result below 2^128 with at most 28 decimals: the digits to drop are
-    // then at most ten, so one 128-by-64-bit division (and its remainder, which decides the
-    // rounding exactly) replaces the general 192-bit steps. The same digits are dropped and
-    // rounded the same way.
-    //
-    // Also for up to 47 decimals: at least the decimals past 28 go (at most 19, one division).
+    // ScaleResult for an exact result below 2^128 with at most 47 decimals: the digits to drop are
+    // then at most 19, so one 128-by-64-bit division (and its remainder, which decides the
+    // rounding exactly) replaces the general 192-bit steps.
     static Decimal ScaleResult128(uint128 value, int scale, bool negative) {
         int drop = scale - Decimal::kMaxScale;
-        if (value > Decimal::kMaxCoefficient) {
-            const int bits = 128 - std::countl_zero(static_cast<uint64_t>(value >> 64));
-            drop = std::max({drop, 1, ((bits - 97) * 77) >> 8});
-        }
+        if (value > Decimal::kMaxCoefficient) drop = std::max(drop, DigitsToDrop(value));
         if (drop <= 0) return Make(value, scale, negative);
-        for (;; ++drop) {
-            if (drop > scale) ThrowOverflow();
-            const uint64_t divisor = Pow10u64(drop);
-            const uint64_t hi = static_cast<uint64_t>(value >> 64), lo = static_cast<uint64_t>(value);
-            uint64_t remainder = hi % divisor;
-            const uint128 quotientHigh = hi / divisor;
-            const uint64_t quotientLow = DivRem128By64(remainder, lo, divisor, remainder);
-            uint128 q = (quotientHigh << 64) | quotientLow;
-            const uint64_t half = divisor / 2;
-            if (remainder > half || (remainder == half && (q & 1) != 0)) ++q;
-            if (q <= Decimal::kMaxCoefficient) return Make(q, scale - drop, negative);
-        }
+        if (drop > scale) ThrowOverflow();
+        const uint64_t divisor = Pow10u64(drop);
+        const uint64_t hi = static_cast<uint64_t>(value >> 64), lo = static_cast<uint64_t>(value);
+        uint64_t remainder = hi % divisor;
+        const uint128 quotientHigh = hi / divisor;
+        const uint64_t quotientLow = DivRem128By64(remainder, lo, divisor, remainder);
+        uint128 q = (quotientHigh << 64) | quotientLow;
+        const uint64_t half = divisor / 2;
+        if (remainder > half || (remainder == half && (q & 1) != 0)) ++q;
+        return Make(q, scale - drop, negative);
     }
 
     // The nearest decimal of at most `digits` significant digits to ±m * 2^e (m > 0), at most 28

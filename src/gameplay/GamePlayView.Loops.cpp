@@ -7,6 +7,7 @@
 
 #include "app/CircularArray.h"
 #include "app/GameUtility.h"
+#include "app/UIManager.h"
 #include "core/Constants.h"
 #include "core/GameData.h"
 #include "core/GameDatabase.h"
@@ -17,6 +18,7 @@
 #include "gameplay/GamePlayView.h"
 #include "gameplay/GameTutorials.h"
 #include "gameplay/ScrollViewElementItemView.h"
+#include "gameplay/VehicleCompleteView.h"
 #include "platform/clock/TimeSpan.h"
 #include "platform/engine/Exceptions.h"
 #include "platform/engine/GameObject.h"
@@ -24,6 +26,7 @@
 #include "platform/engine/Shown.h"
 #include "platform/engine/Time.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "platform/tween/Tween.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -336,45 +339,18 @@ void GamePlayView::UnlockPartWithBanner(VehicleType vehicle, ScrollViewElementIt
     std::replace(name.begin(), name.end(), '_', ' ');
     SetText(unlockedElementView, UnlockTitleLocalization(name));
 
-    engine::GameObject* banner = unlockedElementView ? unlockedElementView->gameObject()->parent() : nullptr;
-    if (banner) {
+    if (engine::GameObject* banner = UnlockBannerObject())
         if (auto* image = banner->GetComponent<engine::Image>())
             image->sprite = this->*kVehicleLooks[static_cast<int>(vehicle)].banner;
-        core::ElementType type = part.elementType;
-        engine::Tween::Cancel(bannerTween_);
-        bannerTween_ = engine::Tween::MoveAnchoredX(banner, 0, 0.8f)
-                           .setEase(engine::Ease::easeInOutBack)
-                           .setOnComplete([this, banner, type, vehicle] {
-                               bannerTween_ =
-                                   engine::Tween::MoveAnchoredX(banner, 1500, 0.5f)
-                                       .setDelay(3)
-                                       .setEase(engine::Ease::easeInOutBack)
-                                       .setOnComplete([this, banner, type, vehicle] {
-                                           bannerTween_ = 0;
-                                           auto* rect = banner->rectTransform();
-                                           rect->anchoredPosition = {-1500, rect->anchoredPosition.y};
-                                           if (!core::IsPaintPart(type)) return;
-                                           switch (vehicle) {
-                                               case VehicleType::SedanCar:
-                                                   LockDoors_Sedan();
-                                                   break;
-                                               case VehicleType::SportsCar:
-                                                   LockDoors_Sports();
-                                                   break;
-                                               case VehicleType::RoboCar:
-                                                   LockDoors_Autonomous();
-                                                   break;
-                                               case VehicleType::Helicoper:
-                                                   LockDoors_Helicopter();
-                                                   break;
-                                               default:
-                                                   break;
-                                           }
-                                       })
-                                       .id();
-                           })
-                           .id();
-    }
+    // A paint banner taken over on its way still leaves the doors closed behind it.
+    if (unlockBanner_) LockDoorsAfterPaint(*unlockBanner_);
+    unlockBanner_ = UnlockBanner{part.elementType, vehicle};
+    // The celebration of a complete vehicle has the stage: the banner waits until it closes.
+    WatchCelebration();
+    if (CelebrationShown())
+        HoldUnlockBanner();
+    else
+        SlideUnlockBanner();
     if (row->barImageUnlockBar) DisableObject(row->barImageUnlockBar->gameObject());
     if (!IsLastPart(part.elementType)) {
         VehiclePartsScrollView* list = ListOf(vehicle);
@@ -417,4 +393,97 @@ void GamePlayView::OnSedanCarScrollValueChange() {
 
 void GamePlayView::NewVehicleAddTutorial() {
     if (tutorials) tutorials->NewVehicleAddTutorial();
+}
+
+// ---------------------------------------------------------------- the unlock banner
+
+namespace {
+
+VehicleCompleteView* CelebrationScreen() { return UIScreenManager::UIManager::TryGetScreen<VehicleCompleteView>(); }
+
+}  // namespace
+
+engine::GameObject* GamePlayView::UnlockBannerObject() const {
+    return unlockedElementView ? unlockedElementView->gameObject()->parent() : nullptr;
+}
+
+bool GamePlayView::CelebrationShown() {
+    VehicleCompleteView* celebration = CelebrationScreen();
+    return celebration && celebration->IsScreenActive();
+}
+
+void GamePlayView::ParkUnlockBanner() {
+    engine::Tween::Cancel(bannerTween_);
+    bannerTween_ = 0;
+    if (engine::GameObject* banner = UnlockBannerObject()) {
+        auto* rect = banner->rectTransform();
+        rect->anchoredPosition = {kBannerParkedX, rect->anchoredPosition.y};
+    }
+}
+
+// In over the facts line, three seconds there, out to the right; a paint part then closes the
+// vehicle's doors, which stood open while it was painted.
+void GamePlayView::SlideUnlockBanner() {
+    engine::GameObject* banner = UnlockBannerObject();
+    if (!banner || !unlockBanner_) return;
+    // From where it stands: a part unlocked while the last banner is up takes it over on its way.
+    engine::Tween::Cancel(bannerTween_);
+    bannerTween_ =
+        engine::Tween::MoveAnchoredX(banner, 0, 0.8f)
+            .setEase(engine::Ease::easeInOutBack)
+            .setOnComplete([this, banner] {
+                bannerTween_ = engine::Tween::MoveAnchoredX(banner, 1500, 0.5f)
+                                   .setDelay(3)
+                                   .setEase(engine::Ease::easeInOutBack)
+                                   .setOnComplete([this] { FinishUnlockBanner(); })
+                                   .id();
+            })
+            .id();
+}
+
+void GamePlayView::FinishUnlockBanner() {
+    const std::optional<UnlockBanner> shown = unlockBanner_;
+    unlockBanner_.reset();
+    ParkUnlockBanner();
+    if (shown) LockDoorsAfterPaint(*shown);
+}
+
+// The doors stand open while a vehicle is painted; they close once the paint's banner has gone.
+void GamePlayView::LockDoorsAfterPaint(const UnlockBanner& banner) {
+    if (!core::IsPaintPart(banner.part)) return;
+    switch (banner.vehicle) {
+        case VehicleType::SedanCar:
+            LockDoors_Sedan();
+            break;
+        case VehicleType::SportsCar:
+            LockDoors_Sports();
+            break;
+        case VehicleType::RoboCar:
+            LockDoors_Autonomous();
+            break;
+        case VehicleType::Helicoper:
+            LockDoors_Helicopter();
+            break;
+        default:
+            break;
+    }
+}
+
+// While a celebration is up the banner waits off the screen; when it closes the banner plays from
+// the start.
+void GamePlayView::WatchCelebration() {
+    VehicleCompleteView* celebration = CelebrationScreen();
+    if (!celebration) return;
+    celebration->onOpened.RemoveListener(this, &GamePlayView::HoldUnlockBanner);
+    celebration->onOpened.AddListener(this, &GamePlayView::HoldUnlockBanner);
+    celebration->onClosed.RemoveListener(this, &GamePlayView::ReleaseUnlockBanner);
+    celebration->onClosed.AddListener(this, &GamePlayView::ReleaseUnlockBanner);
+}
+
+void GamePlayView::HoldUnlockBanner() {
+    if (unlockBanner_) ParkUnlockBanner();
+}
+
+void GamePlayView::ReleaseUnlockBanner() {
+    if (unlockBanner_ && bannerTween_ == 0) SlideUnlockBanner();
 }

@@ -144,7 +144,7 @@ void GamePlayView::RefreshOrgansScrollItemView(ScrollViewElementItemView* row, b
         button->interactable = interactable;
         button->onClick.RemoveAllListeners();
         if (listener) button->onClick.AddListener(std::move(listener));
-        SetShown(row->buttonDisableImage, !interactable);
+        row->ShowButtonPressable(interactable);
     };
     switch (status) {
         case core::ElementStatus::Locked:
@@ -267,7 +267,9 @@ void GamePlayView::DisableButtonIfUserDontHaveEnoughCoins(core::BodyPart& bodyPa
     if (bodyPart.data->elementStatus() != core::ElementStatus::Unlocked) return;
     ScrollViewElementItemView* row = bodyPart.scrollViewElementItemView;
     if (!row || !row->buttonView) return;
-    row->buttonView->interactable = gameDatabase->totalUserCells >= TapCost(bodyPart);
+    const bool affordable = gameDatabase->totalUserCells >= TapCost(bodyPart);
+    row->buttonView->interactable = affordable;
+    row->ShowButtonPressable(affordable);
 }
 
 void GamePlayView::SetCurrentDetail(const core::BodyPart& bodyPart) {

@@ -448,6 +448,23 @@ private:
     void SetShowroomFieldsOfView();
     void BlockTouchesDuringSwitch(bool blocked);
     void PulseBackButton();
+    // The banner of a newly unlocked part, from its slide in until it has slid out.
+    struct UnlockBanner {
+        core::ElementType part;
+        VehicleType vehicle;
+    };
+    static constexpr float kBannerParkedX = -1500;  // off the screen's left, where each slide starts
+    engine::GameObject* UnlockBannerObject() const;
+    static bool CelebrationShown();
+    void ParkUnlockBanner();
+    void SlideUnlockBanner();
+    void FinishUnlockBanner();
+    void LockDoorsAfterPaint(const UnlockBanner& banner);
+    // While the celebration of a complete vehicle is up, the banner waits off the screen.
+    void WatchCelebration();
+    void HoldUnlockBanner();
+    void ReleaseUnlockBanner();
+    std::optional<UnlockBanner> unlockBanner_;
     int bannerTween_ = 0;
     bool showroomSwitching_ = false;
     engine::TweenId backButtonPulse_ = 0;

@@ -129,4 +129,5 @@ void ScrollViewElementItemView::RemapReferences(const engine::CloneMap& map) {
     unlockDescriptionBackground = map.Remap(unlockDescriptionBackground);
     activationPriceText = map.Remap(activationPriceText);
     buttonDisableImage = map.Remap(buttonDisableImage);
+    disabledLook.Remap(map);
 }

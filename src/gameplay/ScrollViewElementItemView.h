@@ -5,6 +5,7 @@
 #include "core/BodyPart.h"
 #include "core/ElementStatus.h"
 #include "core/ElementType.h"
+#include "gameplay/ButtonDisabledLook.h"
 #include "platform/engine/Component.h"
 #include <cstdint>
 #include <string>
@@ -47,6 +48,9 @@ public:
     engine::GameObject* unlockDescriptionBackground = nullptr;  // the light pill behind it, shown with it
     engine::Text* activationPriceText = nullptr;
     engine::GameObject* buttonDisableImage = nullptr;
+    // The button's look while it cannot be pressed (buttonDisableImage is its overlay): the
+    // price, the cell mark and the gain turn light on slate.
+    ButtonDisabledLook disabledLook;
     engine::SpritePtr buttonActiveSprite;  // authored; nothing reads them
     engine::SpritePtr buttonDeactiveSprite;
 
@@ -59,6 +63,8 @@ public:
     void ShowRequirement(const std::string& requiredText);
     // Has no effect: an unaffordable button only loses its interactable flag.
     void DisplayButtonAsActive(bool isActive);
+    // The button looks pressable or not, with the same look as the upgrade rows' buttons.
+    void ShowButtonPressable(bool pressable) const { disabledLook.Show(pressable); }
 
     bool wantsUpdate() const override { return false; }
     void RemapReferences(const engine::CloneMap& map) override;

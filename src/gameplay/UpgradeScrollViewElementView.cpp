@@ -53,9 +53,7 @@ void UpgradeScrollViewElementView::DisplayButtonAsActive(bool isActive) {
     if (upgradeData && upgradeData->baseUpgradeMode == core::BaseUpgradeMode::ONE_TIME && bodyPart)
         gameObject()->SetActive(bodyPart->data->currentTotalActiveCells > 0);
     if (buttonView) buttonView->interactable = isActive;
-    Show(buttonDisableImage, !isActive);
-    for (engine::Graphic* graphic : buttonForeground)
-        if (graphic) graphic->color = isActive ? enabledForeground : disabledForeground;
+    disabledLook.Show(isActive);
 }
 
 engine::SpritePtr UpgradeScrollViewElementView::VehicleTagSprite(core::ElementType elementType) const {
@@ -125,5 +123,5 @@ void UpgradeScrollViewElementView::RemapReferences(const engine::CloneMap& map) 
     upgradePercentageBox = map.Remap(upgradePercentageBox);
     upgradeMaxedButton = RemapComponent(map, upgradeMaxedButton);
     buttonDisableImage = map.Remap(buttonDisableImage);
-    for (engine::Graphic*& graphic : buttonForeground) graphic = RemapComponent(map, graphic);
+    disabledLook.Remap(map);
 }

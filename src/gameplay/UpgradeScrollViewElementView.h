@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/ElementType.h"
+#include "gameplay/ButtonDisabledLook.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
 #include "platform/ui/Sprite.h"
@@ -54,12 +55,9 @@ public:
     engine::SpritePtr buttonActiveSprite;  // authored; nothing reads them
     engine::SpritePtr buttonDeactiveSprite;
     engine::GameObject* buttonDisableImage = nullptr;  // drawn over the button while it cannot be pressed
-    // The button's price and marks: while the button cannot be pressed they take
-    // `disabledForeground` (light on the dimmed button, so the price stays legible), else
-    // `enabledForeground`. Empty: they keep their colour.
-    std::vector<engine::Graphic*> buttonForeground;
-    engine::Color enabledForeground = engine::Color::white();
-    engine::Color disabledForeground = engine::Color::white();
+    // The button's look while it cannot be pressed: buttonDisableImage as its overlay, the price
+    // and marks in a light ink. No marks: they keep their colour.
+    ButtonDisabledLook disabledLook;
     engine::SpritePtr defaultIconSprite;               // the icon of an upgrade authored without one
 
     // Lays the row out for an upgrade; each row kind says how.

@@ -158,6 +158,7 @@ void VehicleCompleteView::PrepareForInAnimation(const UIScreenManager::DataBundl
     StartHeroShot(vehicle_);
     CancelInvoke(kAllowClosingInvoke);
     Invoke(kAllowClosingInvoke, [this] { AllowClosing(); }, kTapLockSeconds);
+    onOpened.Invoke();
 }
 
 void VehicleCompleteView::PrepareForOutAnimation(const UIScreenManager::DataBundle* bundle) {
@@ -171,6 +172,7 @@ void VehicleCompleteView::PrepareForOutAnimation(const UIScreenManager::DataBund
             engine::Tween::Cancel(emitter->gameObject());
             emitter->Stop();
         }
+    onClosed.Invoke();
 }
 
 void VehicleCompleteView::AllowClosing() {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/BaseScreen.h"
+#include "platform/engine/Event.h"
 #include "gameplay/VehicleType.h"
 #include "platform/ui/Sprite.h"
 
@@ -51,6 +52,9 @@ public:
     // Fills the card for `vehicle`, shows the screen and starts the hero shot.
     void Celebrate(VehicleType vehicle);
     void OnClose();
+    // Raised as the screen opens and as it starts to close.
+    engine::Event<> onOpened;
+    engine::Event<> onClosed;
     // The vehicle celebrated last (the one shown).
     VehicleType vehicle() const { return vehicle_; }
 

@@ -184,6 +184,25 @@ TEST(DecimalRoundingTest, ProductsPastTwentyEightDecimalsMatchTheDigitModel) {
     }
 }
 
+// Products at and beside the point where one more digit must go: 2^97 - 1 = 11447 * a, so
+// a * 57235 * 10^(d-1) is exactly (2^96 - 1/2) * 10^d, a tie just under 2^96 after dropping d digits
+// that rounds up to 2^96 and so needs d + 1; a factor one lower or higher lands a little below or
+// above. Both the 128-bit (d <= 9) and the 192-bit (d >= 10) roundings meet each case.
+TEST(DecimalRoundingTest, ProductsAtTheEdgeOfOneMoreDroppedDigitMatchTheDigitModel) {
+    const uint128 a = Decimal::Parse("13842607235828485645766393").Coefficient();
+    ASSERT_EQ(a * 11447, (uint128{1} << 97) - 1);
+    uint128 b = 57235;
+    for (int d = 1; b <= Decimal::kMaxCoefficient; ++d, b *= 10) {
+        for (const uint128 factor : {b - 1, b, b + 1}) {
+            for (const int scale : {0, 28}) {
+                const Operand x{a, 28, d % 2 == 0}, y{factor, scale, false};
+                ExpectResult(x, y, '*', x.negative,
+                             Fit(MultiplyDigits(Digits(x.coefficient), Digits(y.coefficient)), x.scale + y.scale));
+            }
+        }
+    }
+}
+
 TEST(DecimalRoundingTest, RandomComparisonsMatchTheDigitModel) {
     std::mt19937_64 random(13);
     for (int i = 0; i < 4000; ++i) {

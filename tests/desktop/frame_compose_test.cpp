@@ -132,6 +132,53 @@ TEST(FrameCompose, EveryScaleAndAreaMatchesAFilteringSampler) {
     }
 }
 
+// Only the world changed: composing the area again with the interface as before gives the very
+// frame a whole new composition gives, though the pixels under opaque interface are not written
+// (a sentinel there stays), at twice the world's size and at an uneven scale.
+TEST(FrameCompose, AWorldOnlyChangeLeavesOpaqueInterfacePixelsAndGivesTheSameFrame) {
+    struct Case {
+        const char* what;
+        int worldWidth, worldHeight, frameWidth, frameHeight;
+        PixelRect area;
+    } cases[] = {
+        {"twice the size", 20, 9, 40, 18, {3, 1, 37, 17}},
+        {"uneven scale", 7, 5, 19, 13, {1, 2, 18, 11}},
+    };
+    std::mt19937 random(11);
+    for (const Case& c : cases) {
+        PixelPlane before = Plane(c.worldWidth, c.worldHeight, 0), after = before;
+        for (auto& p : before.pixels) p = random() | 0xFF000000u;
+        for (auto& p : after.pixels) p = random() | 0xFF000000u;
+        // Runs of each kind, long and short, so the four-at-a-time scan meets every ending.
+        PixelPlane ui = Plane(c.frameWidth, c.frameHeight, 0);
+        for (int y = 0; y < c.frameHeight; ++y)
+            for (int x = 0; x < c.frameWidth;) {
+                // Empty, opaque or see-through.
+                const std::uint32_t alphas[] = {0, 255, static_cast<std::uint32_t>(1 + random() % 254)};
+                const std::uint32_t alpha = alphas[random() % 3];
+                for (int run = 1 + static_cast<int>(random() % 9); run > 0 && x < c.frameWidth; --run, ++x)
+                    ui.Row(y)[x] = Rgba(random() % (alpha + 1), 0, random() % (alpha + 1), alpha);
+            }
+        const PixelRect whole{0, 0, c.frameWidth, c.frameHeight};
+        PixelPlane frame = Plane(c.frameWidth, c.frameHeight, 0), expected = frame;
+        ComposeOver(before, ui, whole, frame);
+        const PixelPlane old = frame;
+        ComposeOver(after, ui, whole, expected);
+        const std::uint32_t sentinel = Rgba(1, 2, 3, 4);
+        for (size_t i = 0; i < frame.pixels.size(); ++i)
+            if ((ui.pixels[i] >> 24) == 255) frame.pixels[i] = sentinel;
+        ComposeOver(after, ui, c.area, frame, true);
+        for (int y = 0; y < c.frameHeight; ++y)
+            for (int x = 0; x < c.frameWidth; ++x) {
+                const bool inside = x >= c.area.x0 && x < c.area.x1 && y >= c.area.y0 && y < c.area.y1;
+                const bool opaque = (ui.Row(y)[x] >> 24) == 255;
+                const std::uint32_t want = opaque ? sentinel : inside ? expected.Row(y)[x] : old.Row(y)[x];
+                ASSERT_EQ(frame.Row(y)[x], want)
+                    << c.what << ": pixel " << x << "," << y << (opaque ? " (opaque interface)" : "");
+            }
+    }
+}
+
 // The frame goes into a window's picture upside down (GL rows run up), at its place, in the
 // window's channel order, opaque, only in the asked areas and only inside the window.
 TEST(FrameCompose, TheFrameIsCopiedIntoTheWindowInItsOrderAndPlace) {

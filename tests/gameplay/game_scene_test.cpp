@@ -10,6 +10,7 @@
 #include "boosts/PopupView.h"
 #include "content/GameScene.h"
 #include "content/VehicleStage.h"
+#include "content/Widgets.h"
 #include "core/Constants.h"
 #include "core/GameData.h"
 #include "core/GameDatabase.h"
@@ -171,6 +172,32 @@ TEST_F(GameSceneTest, ATapBuysCellsOnlyWhileTheBalanceIsAboveTheCost) {
     driver->Frames(2);
     EXPECT_EQ(tires.data->currentTotalActiveCells, 10);
     EXPECT_EQ(Db().totalUserCells, next);
+}
+
+// A tap the balance cannot pay for reads light on slate, with the very look of the upgrade rows'
+// buttons (never the engine's dim tint over dark ink on amber); paid for again, it is amber again.
+TEST_F(GameSceneTest, AnUnaffordableCardButtonReadsLightOnSlateLikeTheUpgradeRows) {
+    Boot();
+    engine::GameObject* overlay = Driver::Find("TIRES/buttonView/buttonDisableImage", true);
+    ASSERT_NE(overlay, nullptr);
+    const engine::Color slate = overlay->GetComponent<engine::Image>()->color;
+    engine::GameObject* rowOverlay = Driver::Find("upgradeCellRowTemplate/buttonView/buttonDisableImage", true);
+    ASSERT_NE(rowOverlay, nullptr);
+    EXPECT_EQ(rowOverlay->GetComponent<engine::Image>()->color, slate);
+    auto ink = [](const char* path) { return Driver::Find(path, true)->GetComponent<engine::Graphic>()->color; };
+    const char* marks[] = {"TIRES/buttionSmallTextView", "TIRES/buttonLargeTextView", "TIRES/Image-Cell"};
+
+    Db().totalUserCells = MyCurrancy::Coin(std::int64_t{0});
+    driver->Seconds(1.1);  // the affordability check of every second
+    EXPECT_FALSE(Driver::Find("TIRES/buttonView")->GetComponent<engine::Button>()->interactable);
+    EXPECT_TRUE(overlay->activeSelf());
+    for (const char* mark : marks) EXPECT_EQ(ink(mark), content::kDisabledInk) << mark;
+
+    Db().totalUserCells = MyCurrancy::Coin(std::int64_t{1'000'000});
+    driver->Seconds(1.1);
+    EXPECT_TRUE(Driver::Find("TIRES/buttonView")->GetComponent<engine::Button>()->interactable);
+    EXPECT_FALSE(overlay->activeSelf());
+    for (const char* mark : marks) EXPECT_EQ(ink(mark), theme::palette::textOnPrimary) << mark;
 }
 
 // The card shows the cells held out of the capacity with a bar of the part's own fill, and a

@@ -2,6 +2,7 @@
 // the vehicle-unlocked screen's own picture of each vehicle, and the spark plug's count-up.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "boosts/PopupView.h"
@@ -199,6 +200,86 @@ TEST_F(PayoffTest, ConfettiAndTheTurnOnlyWithoutReducedMotion) {
         EXPECT_FLOAT_EQ(Turntable()->slowDown, slowDown);
     }
     services::PlayerOptions::SetReducedMotion(false);
+}
+
+// A part that unlocks while a vehicle is celebrated, or whose banner is still on its way when the
+// celebration opens, keeps its banner off the screen until the celebration closes; then the banner
+// plays whole, and a paint part's banner still closes the doors as it leaves.
+TEST_F(PayoffTest, TheUnlockBannerWaitsForTheCelebrationAndStillClosesTheDoorsAfterPaint) {
+    engine::GameObject* banner = harness::Driver::Find("unlockBanner", true);
+    ASSERT_NE(banner, nullptr);
+    auto bannerX = [banner] { return banner->rectTransform()->anchoredPosition.x; };
+    struct Case {
+        const char* name;
+        bool unlockFirst;  // the banner starts before the celebration opens
+    };
+    for (const Case c : {Case{"unlocked during the celebration", false}, Case{"banner already sliding", true}}) {
+        SCOPED_TRACE(c.name);
+        Fill(VehicleType::SedanCar, false);
+        ScrollViewElementItemView* paint = nullptr;
+        for (ScrollViewElementItemView* row : View().ListOf(VehicleType::SedanCar)->listItemViews)
+            if (row->bodyPart->elementType == core::ElementType::PAINT) paint = row;
+        ASSERT_NE(paint, nullptr);
+        paint->bodyPart->data->currentTotalActiveCells = 0;
+        paint->bodyPart->data->elementStatus(core::ElementStatus::Locked);
+        ASSERT_NE(View().rightDoor, nullptr);
+        View().rightDoor->SetLocalEulerAngles({0, -45, 0});  // open, as while the paint goes on
+
+        if (c.unlockFirst) {
+            View().RefreshWholeUI(true);
+            ASSERT_TRUE(driver->AdvanceUntil([&] { return bannerX() > -10; }, 2)) << "the banner slides in";
+        }
+        Celebration()->Celebrate(VehicleType::SedanCar);
+        driver->Frames(1);
+        if (!c.unlockFirst) View().RefreshWholeUI(true);
+        ASSERT_EQ(paint->bodyPart->data->elementStatus(), core::ElementStatus::Unlocked);
+        // Long enough for a whole banner: it never comes into view over the celebration.
+        for (int i = 0; i < 60; ++i) {
+            driver->Seconds(0.1);
+            ASSERT_TRUE(CelebrationShown());
+            ASSERT_LT(bannerX(), -700) << "the banner is over the celebration after " << i * 0.1 << " s";
+        }
+        EXPECT_FLOAT_EQ(View().rightDoor->localEulerAngles().y, -45);
+
+        ASSERT_TRUE(driver->Tap("VehicleCompleteView/closeButton"));
+        ASSERT_TRUE(driver->AdvanceUntil([&] { return bannerX() > -10; }, 2)) << "the banner comes after";
+        ASSERT_TRUE(driver->AdvanceUntil([&] { return bannerX() <= -1500; }, 6)) << "and leaves";
+        ASSERT_TRUE(driver->AdvanceUntil([&] { return std::abs(View().rightDoor->localEulerAngles().y) < 0.01f; }, 3))
+            << "the doors close after paint";
+    }
+}
+
+// A part that unlocks while the paint's banner is still up takes the banner over; the doors that
+// stood open for the paint close all the same.
+TEST_F(PayoffTest, APaintBannerTakenOverStillClosesTheDoors) {
+    engine::GameObject* banner = harness::Driver::Find("unlockBanner", true);
+    ASSERT_NE(banner, nullptr);
+    auto bannerX = [banner] { return banner->rectTransform()->anchoredPosition.x; };
+    Fill(VehicleType::SedanCar, false);
+    ScrollViewElementItemView* paint = nullptr;
+    ScrollViewElementItemView* other = nullptr;
+    for (ScrollViewElementItemView* row : View().ListOf(VehicleType::SedanCar)->listItemViews) {
+        if (row->bodyPart->elementType == core::ElementType::PAINT) paint = row;
+        // The first part needs no other before it.
+        else if (!other) other = row;
+    }
+    ASSERT_NE(paint, nullptr);
+    ASSERT_NE(other, nullptr);
+    paint->bodyPart->data->currentTotalActiveCells = 0;
+    paint->bodyPart->data->elementStatus(core::ElementStatus::Locked);
+    ASSERT_NE(View().rightDoor, nullptr);
+    View().rightDoor->SetLocalEulerAngles({0, -45, 0});  // open, as while the paint goes on
+    View().RefreshWholeUI(true);
+    ASSERT_EQ(paint->bodyPart->data->elementStatus(), core::ElementStatus::Unlocked);
+    ASSERT_TRUE(driver->AdvanceUntil([&] { return bannerX() > -10; }, 2)) << "the paint's banner slides in";
+
+    // Another part unlocks while it is up (its cells stay, so the paint's needs stay met).
+    other->bodyPart->data->elementStatus(core::ElementStatus::Locked);
+    View().RefreshWholeUI(true);
+    ASSERT_EQ(other->bodyPart->data->elementStatus(), core::ElementStatus::Unlocked);
+    ASSERT_TRUE(driver->AdvanceUntil([&] { return bannerX() <= -1500; }, 6)) << "and leaves";
+    ASSERT_TRUE(driver->AdvanceUntil([&] { return std::abs(View().rightDoor->localEulerAngles().y) < 0.01f; }, 3))
+        << "the doors close after paint";
 }
 
 TEST_F(PayoffTest, TheUnlockScreenShowsTheUnlockedVehiclesOwnPicture) {

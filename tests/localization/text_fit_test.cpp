@@ -2,7 +2,8 @@
 // window draws with: no line wider than its box, no line cut off at the bottom, and no label shrunk
 // by best fit below a size a player can still read. The real game scene is booted in each of the
 // nine languages, and every screen is shown once, so the texts a screen writes when it opens are
-// looked at too.
+// looked at too. A button's label and tags also keep their distance from its icon: the scripts that
+// fill their line to the top (ideographs, kana, Cyrillic) must not touch it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include <string>
 
 #include "app/BaseScreen.h"
+#include "content/Widgets.h"
 #include "localization/LocalizationManager.h"
 #include "platform/desktop/Fonts.h"
 #include "platform/engine/Scene.h"
@@ -81,6 +83,57 @@ protected:
         ++checks;
     }
 
+    // The box of a centred child in its parent's units; false for one laid out otherwise.
+    static bool CentredBox(const engine::GameObject& object, engine::Rect& box) {
+        const engine::RectTransform* rect = object.rectTransform();
+        if (!rect || rect->anchorMin != engine::Vector2{0.5f, 0.5f} || rect->anchorMax != engine::Vector2{0.5f, 0.5f} ||
+            rect->pivot != engine::Vector2{0.5f, 0.5f})
+            return false;
+        const engine::Vector2 size = rect->sizeDelta;
+        box = {rect->anchoredPosition.x - size.x / 2, rect->anchoredPosition.y - size.y / 2, size.x, size.y};
+        return true;
+    }
+
+    // What crowds a button's icon: a label under it whose line (as tall as its font's) comes
+    // nearer than the gap, or a tag beside it that comes nearer. Empty when nothing does.
+    static std::string IconCrowding(const engine::GameObject& icon) {
+        const engine::GameObject* button = icon.parent();
+        engine::Rect iconBox;
+        if (!button || !CentredBox(icon, iconBox)) return {};
+        const float gap = content::kIconLabelGap - kSlack;
+        std::ostringstream why;
+        for (const auto& child : button->children()) {
+            engine::Rect box;
+            if (child.get() == &icon || !CentredBox(*child, box)) continue;
+            const bool besideInX = box.x < iconBox.x + iconBox.width && iconBox.x < box.x + box.width;
+            if (child->name() == "freeNotificationImage") {
+                const bool apart = box.x >= iconBox.x + iconBox.width + gap || box.x + box.width + gap <= iconBox.x ||
+                                   box.y >= iconBox.y + iconBox.height + gap || box.y + box.height + gap <= iconBox.y;
+                if (!apart) why << "the tag " << child->name() << " touches the icon; ";
+                continue;
+            }
+            const engine::Text* label = child->GetComponent<engine::Text>();
+            if (!label || label->PlainText().empty() || !besideInX || box.y + box.height / 2 > iconBox.y) continue;
+            const float lineTop = box.y + box.height / 2 + label->Layout().size.y / 2;
+            if (iconBox.y - lineTop < gap)
+                why << "the label " << child->name() << " is " << iconBox.y - lineTop << " under the icon; ";
+        }
+        return why.str();
+    }
+
+    void CheckIconGaps(const std::string& moment) {
+        for (engine::Scene* scene : {engine::SceneManager::GetActiveScene(), engine::SceneManager::persistentScene()}) {
+            if (!scene) continue;
+            for (const auto& root : scene->rootObjects())
+                for (engine::Image* image : root->GetComponentsInChildren<engine::Image>(true)) {
+                    const engine::GameObject* icon = image->gameObject();
+                    if (icon->name() != "icon" && icon->name() != "carImage") continue;
+                    const std::string why = IconCrowding(*icon);
+                    if (!why.empty()) misfits.emplace(icon->Path(), why + "(" + moment + ")");
+                }
+        }
+    }
+
     // A label that shows one text of a series at a time: each text of the series in turn.
     void CheckEveryTextOf(const std::string& path, const std::vector<std::string>& texts) {
         engine::GameObject* object = harness::Driver::Find(path, true);
@@ -114,6 +167,7 @@ TEST_P(TextFitTest, EveryTextFitsItsBoxInEveryScreen) {
     ASSERT_TRUE(driver->AdvanceUntil([] { return Playable(); }, 30)) << CapturedLog();
     ASSERT_EQ(LocalizationManager::Instance->currentLanguageID(), GetParam());
     CheckEveryLabel("the gameplay screen");
+    CheckIconGaps("the gameplay screen");
     // The facts line and the first-steps hint show their texts one after another.
     CheckEveryTextOf("factsTextView", Db().factsAboutHumanBody.array);
     std::vector<std::string> hints;

@@ -10,6 +10,7 @@ const os = require('os');
 const path = require('path');
 const puppeteer = require('puppeteer-core');
 const { serve } = require('../../scripts/web/serve.js');
+const services = require('./service_checks.js');
 
 const kPhone = { width: 360, height: 740, deviceScaleFactor: 1, isMobile: true, hasTouch: true };
 const kReadyMs = 60000;  // the first load compiles the WebAssembly in a software renderer's browser
@@ -324,6 +325,13 @@ async function main() {
     const restored = await untilPage(page, () => window.gearloft.text('TIRES/rangeTextView') === '10', null, kChangeMs);
     check('the restored store has the TIRES card\'s ten cells', restored, await text('TIRES/rangeTextView'));
     await page.screenshot({ path: path.join(outDir, 'page-restored.png') });
+
+    // The browser's services: the save over repeated damage, sound, notifications.
+    const serviceContext = { browser, page, url, address, errors, phone: kPhone, changeMs: kChangeMs, check, load,
+      untilPage, restingPoint, damageStore };
+    await services.damagedAgainChecks(serviceContext);
+    await services.soundChecks(serviceContext);
+    await services.notificationChecks(serviceContext);
 
     // A browser that keeps no data (private mode, no quota): a line says so, and the game plays.
     const privatePage = await browser.newPage();

@@ -20,6 +20,7 @@ constexpr Color kPaint = Color::Rgb(0xE6EEF2);
 constexpr Color kAccent = Color::Rgb(0x38D6E0);
 constexpr Color kTint = Color::Rgb(0x5B7D96);
 constexpr float kFrontAxle = 1.3f, kRearAxle = -1.3f, kTrack = 0.78f, kWheelRadius = 0.31f;
+constexpr float kWheelWidth = 0.22f;
 constexpr float kShoulder = 0.55f, kDoorBottom = -0.45f;
 constexpr float kDoorRear = -0.62f, kDoorFront = 0.78f;
 constexpr float kHoodRear = 1.6f, kHoodFront = 1.86f, kBootRear = -1.86f, kBootFront = -1.62f;
@@ -110,8 +111,10 @@ void SensorDome(MeshBuilder& b, const CarBody& body) {
 void Drive(MeshBuilder& b) {
     for (float z : {kFrontAxle, kRearAxle}) {
         b.Cylinder({-0.22f, kWheelRadius, z}, {0.22f, kWheelRadius, z}, 0.15f, pal::aluminium);
+        // Half shafts into the wheels' hubs, where the spokes meet.
         for (float side : {1.0f, -1.0f})
-            b.Cylinder({side * 0.22f, kWheelRadius, z}, {side * 0.64f, kWheelRadius, z}, 0.03f, pal::steel);
+            b.Cylinder({side * 0.22f, kWheelRadius, z}, {side * (kTrack + kWheelWidth * 0.3f), kWheelRadius, z}, 0.03f,
+                       pal::steel);
         float toward = z > 0 ? -1.0f : 1.0f;
         b.Pipe({{0.05f, kWheelRadius + 0.12f, z + toward * 0.1f},
                 {0.05f, 0.34f, z + toward * 0.4f},
@@ -119,6 +122,7 @@ void Drive(MeshBuilder& b) {
                0.022f, pal::highVoltage, false);
     }
     b.RoundedBox({0.45f, 0.4f, 0.95f}, {0.3f, 0.1f, 0.2f}, 0.02f, pal::darkSteel);  // distribution box
+    b.Pipe({{0.35f, 0.4f, 1.02f}, {0.2f, 0.38f, 1.25f}}, 0.02f, pal::highVoltage, false);  // to the front motor
     b.Pipe({{0.45f, 0.36f, 0.85f}, {0.45f, 0.3f, 0.6f}}, 0.02f, pal::highVoltage, false);
 }
 
@@ -161,7 +165,8 @@ void Cabin(MeshBuilder& b) {
 
 void Dashboard(MeshBuilder& b) {
     b.RoundedBox({0, 0.88f, 1.32f}, {1.5f, 0.16f, 0.34f}, 0.06f, pal::white);
-    b.PushFrame({0, 1.12f, 1.3f}, {-20, 0, 0});
+    b.Box({0, 0.59f, 1.3f}, {0.3f, 0.43f, 0.2f}, pal::trim);  // the column it stands on, from the floor
+    b.PushFrame({0, 1.085f, 1.3f}, {-20, 0, 0});  // its foot on the dashboard's top
     b.Box({}, {0.9f, 0.28f, 0.03f}, pal::black);
     b.Box({0, 0, -0.018f}, {0.84f, 0.23f, 0.01f}, pal::screen);
     b.PopFrame();
@@ -207,7 +212,7 @@ VehicleBlueprint DesignAutonomousCar(Resolution resolution) {
     MeshBuilder b = bp.Shapes();
     for (float z : {kFrontAxle, kRearAxle})
         for (float side : {1.0f, -1.0f})
-            CarWheel(b, {side * kTrack, kWheelRadius, z}, side, kWheelRadius, 0.22f, 6);
+            CarWheel(b, {side * kTrack, kWheelRadius, z}, side, kWheelRadius, kWheelWidth, 6);
     bp.Piece(ElementType::TIRES_AUTONOMOUS, &b);
     Drive(b);
     bp.Piece(ElementType::POWER_DISTRIBUTION_AUTONOMOUS, &b);

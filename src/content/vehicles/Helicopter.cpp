@@ -235,9 +235,11 @@ void TailRotor(MeshBuilder& b) {
 }
 
 // Navigation lights and the landing light come with the fuselage.
-void PodLights(MeshBuilder& b) {
-    b.Sphere({0.8f, 1.92f, 0.0f}, 0.04f, Color::Rgb(0x20C040), 4);  // starboard, green
-    b.Sphere({-0.8f, 1.92f, 0.0f}, 0.04f, pal::tailLight, 4);       // port, red
+// The navigation lights sit on the pod's shoulders, half sunk into the skin.
+void PodLights(MeshBuilder& b, const CarBody& pod) {
+    float phi = pod.PhiAtHeight(1.92f, 0);
+    b.Sphere(pod.Lower(1, phi, 0), 0.04f, Color::Rgb(0x20C040), 4);  // starboard, green
+    b.Sphere(pod.Lower(-1, phi, 0), 0.04f, pal::tailLight, 4);       // port, red
     b.Lathe({0, 0.8f, 1.5f}, {0, -0.6f, 1}, {{0.08f, 0}, {0.08f, 0.03f}, {0, 0.05f}}, pal::headlight);
 }
 
@@ -262,7 +264,7 @@ VehicleBlueprint DesignHelicopter(Resolution resolution) {
     PowerPlant(b);
     bp.Piece(ElementType::POWER_PLANT_HELICOPTER, &b);
     PodPanels(b, pod, pal::primer);
-    PodLights(b);
+    PodLights(b, pod);
     bp.Piece(ElementType::FUSELAGE_HELICOPTER, &b);
     TailBoom(b, pal::primer);
     TailSkid(b);

@@ -87,6 +87,9 @@ void Suspension(MeshBuilder& b) {
         b.Cylinder(bottom + along * 0.45f, top, 0.022f, pal::chrome);                       // stanchions
     }
     b.Cylinder({0, 0.4f, -0.36f}, {0, 0.8f, -0.16f}, 0.02f, pal::black);  // rear shock
+    // Its mounts: a cross tube between the swingarm's arms and one between the seat rails.
+    b.Cylinder({-0.12f, 0.4f, -0.36f}, {0.12f, 0.4f, -0.36f}, 0.015f, pal::steel);
+    b.Cylinder({-0.11f, 0.8f, -0.16f}, {0.11f, 0.8f, -0.16f}, 0.015f, pal::steel);
     b.Spring({0, 0.45f, -0.33f}, {0, 0.75f, -0.18f}, 0.04f, 0.007f, 7, pal::spring);
 }
 
@@ -95,9 +98,11 @@ void Brakes(MeshBuilder& b) {
         Vector3 at = kFrontHub + Vector3{side * 0.065f, 0, 0};
         b.Lathe(at, {side, 0, 0}, {{0.09f, 0}, {0.16f, 0}, {0.16f, 0.006f}, {0.09f, 0.006f}}, pal::steel);
         b.Box(at + Vector3{side * 0.012f, 0.05f, -0.14f}, {0.03f, 0.09f, 0.06f}, pal::caliper);
+        b.Cylinder(kFrontHub, at, 0.095f, pal::aluminium, true, b.SegmentsFor(0.1f));  // the disc's carrier on the hub
     }
     Vector3 rear = kRearHub + Vector3{0.08f, 0, 0};
     b.Lathe(rear, {1, 0, 0}, {{0.06f, 0}, {0.12f, 0}, {0.12f, 0.006f}, {0.06f, 0.006f}}, pal::steel);
+    b.Cylinder(kRearHub, rear, 0.065f, pal::aluminium, true, b.SegmentsFor(0.07f));
     b.Box(rear + Vector3{0.012f, 0.09f, 0.05f}, {0.03f, 0.06f, 0.08f}, pal::caliper);
     b.Pipe({{0.08f, 0.36f, 0.6f}, {0.1f, 0.8f, 0.48f}, {0.2f, 1.06f, 0.4f}}, 0.006f, pal::black, false);
 }
@@ -229,7 +234,10 @@ void Mudguards(MeshBuilder& b) {
     arc(kFrontHub, kWheelRadius + 0.04f, 0.85f, 2.35f, 0.07f);
     for (float side : {1.0f, -1.0f})
         b.Box(kFrontHub + Vector3{side * 0.08f, 0.2f, 0.0f}, {0.02f, 0.26f, 0.04f}, pal::black);
+    // The rear one hugs the tyre on a stay down to each swingarm arm.
     arc(kRearHub, kWheelRadius + 0.05f, 1.2f, 2.4f, 0.1f);
+    for (float side : {1.0f, -1.0f})
+        b.Pipe({{side * 0.095f, 0.64f, -0.6f}, {side * 0.12f, 0.45f, -0.5f}}, 0.01f, pal::black, true);
     b.PushFrame({0, 0.78f, -0.96f}, {30, 0, 0});
     b.Box({}, {0.18f, 0.12f, 0.01f}, pal::white);  // number plate
     b.PopFrame();

@@ -17,6 +17,7 @@ namespace {
 constexpr float kHalfPi = engine::kPi * 0.5f;
 constexpr Color kPaint = Color::Rgb(0x2D66C9);
 constexpr float kFrontAxle = 1.38f, kRearAxle = -1.32f, kTrack = 0.78f, kWheelRadius = 0.33f;
+constexpr float kWheelWidth = 0.22f;
 constexpr float kShoulder = 0.65f, kDoorBottom = -0.5f;
 // Doors along z: the front door from the B-pillar to the front arch, the rear door behind it.
 constexpr float kFrontDoorRear = 0.02f, kFrontDoorFront = 0.93f;
@@ -118,11 +119,13 @@ void Drivetrain(MeshBuilder& b) {
     // The propeller shaft runs under the tunnel and the cabin floor to the differential.
     b.Cylinder({0, 0.36f, 0.56f}, {0, 0.27f, -1.18f}, 0.045f, pal::darkSteel);
     b.Ellipsoid({0, kWheelRadius, kRearAxle}, {0.2f, 0.15f, 0.16f}, pal::darkSteel);     // differential
+    // The shafts reach into the wheels' hubs, where the spokes meet.
+    const float hub = kTrack + kWheelWidth * 0.3f;
     for (float side : {1.0f, -1.0f}) {
-        b.Cylinder({side * 0.15f, kWheelRadius, kRearAxle}, {side * 0.64f, kWheelRadius, kRearAxle}, 0.035f,
+        b.Cylinder({side * 0.15f, kWheelRadius, kRearAxle}, {side * hub, kWheelRadius, kRearAxle}, 0.035f,
                    pal::steel);
         // Front axle shafts to the hubs.
-        b.Cylinder({side * 0.2f, kWheelRadius, kFrontAxle}, {side * 0.64f, kWheelRadius, kFrontAxle}, 0.03f,
+        b.Cylinder({side * 0.2f, kWheelRadius, kFrontAxle}, {side * hub, kWheelRadius, kFrontAxle}, 0.03f,
                    pal::steel);
     }
 }
@@ -184,7 +187,7 @@ void Engine(MeshBuilder& b) {
     }
     b.RoundedBox({0.34f, 0.86f, 1.5f}, {0.12f, 0.08f, 0.6f}, 0.04f, pal::steel);     // plenum
     b.RoundedBox({0.42f, 0.76f, 1.9f}, {0.24f, 0.12f, 0.24f}, 0.04f, pal::black);    // air box
-    b.Cylinder({-0.2f, 0.72f, 1.9f}, {-0.2f, 0.72f, 1.98f}, 0.07f, pal::darkSteel);  // alternator
+    b.Cylinder({-0.2f, 0.72f, 1.87f}, {-0.2f, 0.72f, 1.97f}, 0.07f, pal::darkSteel);  // alternator, on the block
     b.Cylinder({0, 0.55f, 1.88f}, {0, 0.55f, 1.92f}, 0.1f, pal::black);              // pulley
 }
 
@@ -273,7 +276,7 @@ void Trunk(MeshBuilder& b) {
     b.Box({0, 0.44f, -1.72f}, {1.4f, 0.03f, 0.74f}, pal::carpet);  // floor
     for (float side : {1.0f, -1.0f}) b.Box({side * 0.7f, 0.68f, -1.72f}, {0.03f, 0.46f, 0.74f}, pal::carpet);
     b.Box({0, 0.68f, -2.08f}, {1.4f, 0.46f, 0.03f}, pal::carpet);
-    b.PushFrame({0, 0.5f, -1.72f});
+    b.PushFrame({0, 0.455f, -1.72f});  // on the floor
     b.Lathe({}, {0, 1, 0}, {{0.15f, 0}, {0.26f, 0}, {0.26f, 0.14f}, {0.15f, 0.14f}, {0, 0.12f}}, pal::tyre,
             b.SegmentsFor(0.15f));  // spare wheel
     b.PopFrame();
@@ -308,7 +311,7 @@ VehicleBlueprint DesignSedan(Resolution resolution) {
     MeshBuilder b = bp.Shapes();
     for (float z : {kFrontAxle, kRearAxle})
         for (float side : {1.0f, -1.0f})
-            CarWheel(b, {side * kTrack, kWheelRadius, z}, side, kWheelRadius, 0.22f, 5);
+            CarWheel(b, {side * kTrack, kWheelRadius, z}, side, kWheelRadius, kWheelWidth, 5);
     bp.Piece(ElementType::TIRES, &b);
     Drivetrain(b);
     bp.Piece(ElementType::POWER_DISTRIBUTION, &b);

@@ -17,6 +17,8 @@ namespace {
 constexpr float kHalfPi = engine::kPi * 0.5f;
 constexpr Color kPaint = Color::Rgb(0xD3202B);
 constexpr float kFrontAxle = 1.36f, kRearAxle = -1.3f, kTrack = 0.82f, kWheelRadius = 0.33f;
+// Wider tyres at the back.
+constexpr float WheelWidth(float axleZ) { return axleZ > 0 ? 0.27f : 0.31f; }
 constexpr float kShoulder = 0.5f, kDoorBottom = -0.55f;
 constexpr float kDoorRear = -0.62f, kDoorFront = 0.9f;
 constexpr float kHoodRear = 0.82f, kHoodFront = 2.02f, kBootRear = -1.95f, kBootFront = -1.52f;
@@ -81,7 +83,7 @@ void OuterPanels(MeshBuilder& b, const CarBody& body, Color c) {
 void DoorPanel(MeshBuilder& b, const CarBody& body, float side, Color c) {
     body.LowerPatch(b, side, kDoorRear, kDoorFront, kDoorBottom, kShoulder, c, 10, 8);
     if (b.coating()) return;
-    Vector3 mirror = body.Side(side, 0.1f, 0.72f) + Vector3{side * 0.12f, 0.02f, 0};
+    Vector3 mirror = body.Side(side, 0.1f, 0.72f) + Vector3{side * 0.09f, 0.02f, 0};  // against the door
     b.RoundedBox(mirror, {0.16f, 0.09f, 0.12f}, 0.04f, pal::black);
     Vector3 handle = body.Lower(side, 0.32f, -0.3f);
     b.Box(handle + Vector3{side * 0.01f, 0, 0}, {0.02f, 0.025f, 0.14f}, pal::black);
@@ -103,8 +105,10 @@ void Motors(MeshBuilder& b) {
         b.Cylinder({-0.25f, kWheelRadius, z}, {0.25f, kWheelRadius, z}, 0.16f, pal::aluminium);
         b.RoundedBox({0, kWheelRadius + 0.18f, z + (z > 0 ? -0.1f : 0.1f)}, {0.4f, 0.12f, 0.26f}, 0.03f,
                      pal::darkSteel);
+        // Half shafts into the wheels' hubs, where the spokes meet.
+        float hub = kTrack + WheelWidth(z) * 0.3f;
         for (float side : {1.0f, -1.0f})
-            b.Cylinder({side * 0.25f, kWheelRadius, z}, {side * 0.68f, kWheelRadius, z}, 0.035f, pal::steel);
+            b.Cylinder({side * 0.25f, kWheelRadius, z}, {side * hub, kWheelRadius, z}, 0.035f, pal::steel);
         float toward = z > 0 ? -1.0f : 1.0f;
         for (float x : {-0.08f, 0.08f})
             b.Pipe({{x, kWheelRadius + 0.2f, z + toward * 0.22f},
@@ -155,7 +159,8 @@ void Cabin(MeshBuilder& b) {
     b.Box({0, 0.33f, -0.05f}, {1.4f, 0.02f, 1.9f}, pal::carpet);
     b.RoundedBox({0, 0.42f, 0.15f}, {0.26f, 0.16f, 1.3f}, 0.05f, pal::trim);
     for (float side : {1.0f, -1.0f}) b.Box({side * 0.7f, 0.5f, -0.05f}, {0.04f, 0.3f, 1.7f}, pal::trim);
-    b.Box({0, 0.86f, -1.02f}, {1.3f, 0.03f, 0.3f}, pal::trim);
+    b.Box({0, 0.86f, -1.02f}, {1.3f, 0.03f, 0.3f}, pal::trim);  // parcel shelf
+    for (float side : {1.0f, -1.0f}) b.Box({side * 0.66f, 0.74f, -0.92f}, {0.04f, 0.22f, 0.04f}, pal::trim);
 }
 
 void Dashboard(MeshBuilder& b) {
@@ -195,12 +200,13 @@ void Bumpers(MeshBuilder& b) {
 }
 
 // Light strips lie on the body, standing off it a little more than the paint does.
+// The lamp lenses lie just over the paint, on the panels that carry them.
 void Lights(MeshBuilder& b, const CarBody& body) {
-    b.BeginCoat(kPaintInflate * 2, pal::headlight);
+    b.BeginCoat(kPaintInflate * 1.5f, pal::headlight);
     for (float side : {1.0f, -1.0f})
         body.LowerPatch(b, side, 1.9f, 2.16f, 0.12f, 0.42f, pal::headlight, 20, 2);
     b.EndCoat();
-    b.BeginCoat(kPaintInflate * 2, pal::tailLight);
+    b.BeginCoat(kPaintInflate * 1.5f, pal::tailLight);
     for (float side : {1.0f, -1.0f})
         body.LowerPatch(b, side, -2.25f, -2.12f, 0.15f, 0.45f, pal::tailLight, 20, 2);
     b.EndCoat();
@@ -217,7 +223,7 @@ VehicleBlueprint DesignSportsCar(Resolution resolution) {
     MeshBuilder b = bp.Shapes();
     for (float z : {kFrontAxle, kRearAxle})
         for (float side : {1.0f, -1.0f})
-            CarWheel(b, {side * kTrack, kWheelRadius, z}, side, kWheelRadius, z > 0 ? 0.27f : 0.31f, 7,
+            CarWheel(b, {side * kTrack, kWheelRadius, z}, side, kWheelRadius, WheelWidth(z), 7,
                      Color::Rgb(0x596069));
     bp.Piece(ElementType::TIRES_SPORTS, &b);
     Motors(b);

@@ -1,6 +1,7 @@
 // The yacht: a motor yacht with a V hull and a sharp bow, a deckhouse with wrap-round windows, a
 // flybridge on its roof with a second helm and seating under a radar arch, railings round the
-// foredeck and the flybridge, and a swim platform at the stern. It rests on its keel and props.
+// foredeck and the flybridge, and a swim platform at the stern. It stands on three yard cradles.
+#include <algorithm>
 #include <cmath>
 
 #include "content/vehicles/CarBody.h"
@@ -40,6 +41,59 @@ Vector3 Hull(float side, float v, float z) {
     }
     float t = (v - kChine) / (1 - kChine);
     return {side * w * (0.9f + 0.1f * std::sqrt(t)), chineY + (sheer - chineY) * t, z};
+}
+
+// The height of the hull's bottom at `x` across the beam at `z` (below the chine).
+float HullBottom(float x, float z) {
+    float t = std::min(1.0f, std::fabs(x) / (kBeam(z) * 0.9f));
+    float keel = kKeel(z), chineY = keel + (kSheer(z) - keel) * 0.28f;
+    return keel + (chineY - keel) * (t * t * 0.35f + t * 0.65f);
+}
+
+// A boatyard cradle across the keel line at `z`: a beam on the floor and a post on each side
+// with a rubber pad under the hull's bottom at `x`, so the hull stands on the turntable from its
+// first section on instead of hanging above it.
+void Cradle(MeshBuilder& b, float z, float x) {
+    constexpr Color kYardBlue = Color::Rgb(0x2F5D8A);
+    b.Box({0, 0.03f, z}, {2 * x + 0.3f, 0.06f, 0.16f}, kYardBlue);
+    for (float side : {1.0f, -1.0f}) {
+        float pad = HullBottom(x, z);
+        b.Box({side * x, (0.06f + pad) * 0.5f, z}, {0.06f, pad - 0.06f, 0.06f}, kYardBlue);
+        b.Box({side * x, pad - 0.01f, z}, {0.16f, 0.04f, 0.22f}, pal::rubber);
+    }
+}
+
+// A bulkhead across the hull at `z`, cut to its section up to `top` (a little inside the skin).
+void Bulkhead(MeshBuilder& b, float z, float top, float thickness, Color c) {
+    std::vector<Vector3> outline;
+    for (float side : {1.0f, -1.0f}) {
+        std::vector<Vector3> half;
+        for (int i = 0; i <= 8; ++i) {
+            Vector3 p = Hull(side, static_cast<float>(i) / 8, z);
+            if (p.y > top) break;
+            half.push_back({p.x * 0.98f, p.y + 0.01f, z});
+        }
+        half.push_back({half.back().x, top, z});
+        if (side < 0) std::reverse(half.begin(), half.end());
+        outline.insert(outline.end(), half.begin(), half.end());
+    }
+    outline.pop_back();  // both halves start at the keel: the outline goes round once
+    b.Plate(outline, thickness, c);
+}
+
+// A box from `topY` down to the hull's bottom, between x0 and x1 and z0 and z1: its foot
+// follows the hull, so it stands in it instead of hanging over it.
+void StandingBox(MeshBuilder& b, float x0, float x1, float z0, float z1, float topY, Color c) {
+    auto foot = [](float x, float z) { return HullBottom(x, z) + 0.01f; };
+    b.Hexahedron({Vector3{x0, foot(x0, z0), z0},
+                  {x1, foot(x1, z0), z0},
+                  {x0, topY, z0},
+                  {x1, topY, z0},
+                  {x0, foot(x0, z1), z1},
+                  {x1, foot(x1, z1), z1},
+                  {x0, topY, z1},
+                  {x1, topY, z1}},
+                 c);
 }
 
 // The hull's skin between v0 and v1, from z0 to z1.
@@ -146,26 +200,29 @@ void ForwardCabin(MeshBuilder& b) {
                   {0.15f, 1.38f, 3.1f}},
                  pal::white);  // V-berth
     for (float x : {-0.3f, 0.3f}) b.RoundedBox({x, 1.43f, 2.15f}, {0.4f, 0.08f, 0.18f}, 0.03f, pal::screen);
-    b.Box({0, 1.07f, 2.4f}, {0.9f, 0.3f, 0.8f}, pal::wood);   // lockers under it
-    b.Box({0, 1.4f, 1.95f}, {1.8f, 0.8f, 0.04f}, pal::wood);  // bulkhead
+    StandingBox(b, -0.45f, 0.45f, 2.0f, 2.8f, 1.22f, pal::wood);  // lockers under it
+    Bulkhead(b, 1.95f, 1.8f, 0.04f, pal::wood);
 }
 
 void GuestCabin(MeshBuilder& b) {
     for (float side : {1.0f, -1.0f}) {
-        b.Box({side * 0.45f, 0.78f, 0.9f}, {0.55f, 0.16f, 1.2f}, pal::wood);
+        StandingBox(b, side * 0.45f - 0.275f, side * 0.45f + 0.275f, 0.3f, 1.5f, 0.86f, pal::wood);  // berth
         b.RoundedBox({side * 0.45f, 0.9f, 0.9f}, {0.52f, 0.1f, 1.16f}, 0.03f, pal::white);
         b.RoundedBox({side * 0.45f, 0.98f, 1.38f}, {0.36f, 0.06f, 0.14f}, 0.02f, pal::screen);
     }
-    b.Box({0, 0.82f, 1.3f}, {0.26f, 0.28f, 0.3f}, pal::wood);  // night stand
-    b.Box({0, 1.2f, 0.25f}, {2.0f, 0.9f, 0.04f}, pal::wood);   // bulkhead
+    StandingBox(b, -0.13f, 0.13f, 1.15f, 1.45f, 0.96f, pal::wood);  // night stand
+    Bulkhead(b, 0.25f, 1.65f, 0.04f, pal::wood);
 }
 
 void LowerDeck(MeshBuilder& b) {
     b.Box({0, 0.7f, -0.1f}, {1.4f, 0.04f, 3.4f}, pal::wood);                          // cabin sole
+    for (float z : {-1.6f, -0.6f, 0.4f, 1.4f}) StandingBox(b, -0.68f, 0.68f, z - 0.04f, z + 0.04f, 0.69f, pal::trim);  // its floor frames
     // The saloon's floor under the deckhouse, a little under the deck laid over it later: the
     // galley, the saloon and the helm stand on it.
-    Deck(b, -0.025f, kHouseRear - 0.1f, kHouseFront, 0.95f, pal::wood);
-    b.Box({0, 0.75f, -1.9f}, {2.0f, 0.6f, 0.04f}, pal::trim);                         // engine room bulkhead
+    Deck(b, -0.012f, kHouseRear - 0.1f, kHouseFront, 0.99f, pal::wood);
+    Bulkhead(b, -1.9f, 1.05f, 0.04f, pal::trim);  // the engine room's
+    for (float side : {1.0f, -1.0f})
+        StandingBox(b, side * 0.45f - 0.2f, side * 0.45f + 0.2f, -3.3f, -2.3f, 0.71f, pal::trim);  // engine beds
     b.RoundedBox({-0.45f, 0.9f, -2.8f}, {0.46f, 0.4f, 1.1f}, 0.05f, pal::engineRed);  // engines
     b.RoundedBox({0.45f, 0.9f, -2.8f}, {0.46f, 0.4f, 1.1f}, 0.05f, pal::engineRed);
 }
@@ -188,13 +245,27 @@ void Saloon(MeshBuilder& b) {
     b.RoundedBox({0.3f, deck + 0.32f, -0.95f}, {0.5f, 0.03f, 0.8f}, 0.02f, pal::wood);  // table
 }
 
+// A ship's wheel facing aft: the rim, three spokes and the hub its column holds.
+void HelmWheel(MeshBuilder& b, Vector3 centre, float radius, float tube) {
+    Vector3 axis = Vector3{0, 0.5f, -1}.normalized();
+    Vector3 u, w;
+    PerpendicularBasis(axis, u, w);
+    b.Torus(centre, axis, radius, tube, pal::wood);
+    for (int i = 0; i < 3; ++i) {
+        float a = 2 * engine::kPi * static_cast<float>(i) / 3;
+        b.Pipe({centre, centre + (u * std::cos(a) + w * std::sin(a)) * radius}, tube * 0.7f, pal::chrome, false);
+    }
+    b.Sphere(centre, tube * 2, pal::chrome, 4);
+}
+
 void Helm(MeshBuilder& b) {
     float deck = kSheer(0.6f) - 0.03f;
     b.TaperedBox({0.3f, deck + 0.3f, 0.75f}, {1.2f, 0.6f, 0.35f}, {1, 0.6f}, pal::trim,
                  {0, 0.08f});  // console
     b.Box({0.45f, deck + 0.62f, 0.78f}, {0.4f, 0.02f, 0.18f}, pal::screen);
-    b.Torus({0.45f, deck + 0.6f, 0.55f}, {0, 0.5f, -1}, 0.14f, 0.015f, pal::wood);  // wheel
+    HelmWheel(b, {0.45f, deck + 0.6f, 0.55f}, 0.14f, 0.015f);
     b.Cylinder({0.45f, deck + 0.6f, 0.55f}, {0.45f, deck + 0.52f, 0.7f}, 0.02f, pal::chrome);
+    b.Cylinder({0.45f, kSheer(0.1f) - 0.06f, 0.1f}, {0.45f, deck + 0.23f, 0.1f}, 0.04f, pal::chrome);  // pedestal
     CarSeat(b, {0.45f, deck + 0.22f, 0.1f}, 0.4f, pal::white, 10, 0, false);
 }
 
@@ -210,9 +281,6 @@ void Stairs(MeshBuilder& b) {
               pal::teak);
     }
     for (float x : {0.49f, 0.95f}) b.Pipe({{x, low, -2.75f}, {x, kRoof, -1.95f}}, 0.02f, pal::chrome, true);
-    // Steps down from the cockpit to the swim platform.
-    for (int i = 0; i < 3; ++i)
-        b.Box({0, 1.35f - 0.22f * i, -3.92f - 0.04f * i}, {0.6f, 0.03f, 0.15f}, pal::teak);
 }
 
 void Lazarette(MeshBuilder& b) {
@@ -233,6 +301,9 @@ void Lazarette(MeshBuilder& b) {
     b.Box({0, kSheer(-3.4f) + 0.01f, -3.4f}, {0.9f, 0.03f, 0.6f}, pal::white);  // hatch
     b.Box({0, kSheer(-3.4f) + 0.03f, -3.12f}, {0.2f, 0.02f, 0.03f}, pal::chrome);
     b.Box({0, 1.05f, -3.4f}, {1.8f, 0.8f, 0.9f}, pal::trim);  // the locker under the cockpit
+    // Steps down from the cockpit to the platform, set into the locker's aft face.
+    for (int i = 0; i < 3; ++i)
+        b.Box({0, 1.35f - 0.22f * i, -3.92f - 0.04f * i}, {0.6f, 0.03f, 0.15f}, pal::teak);
 }
 
 // The deckhouse on the finished hull, the rub rails and the skeg.
@@ -307,10 +378,10 @@ void SkyDeckSaloon(MeshBuilder& b) {
 void SkyDeckHelm(MeshBuilder& b) {
     b.TaperedBox({0.35f, kRoof + 0.22f, 0.2f}, {1.0f, 0.44f, 0.4f}, {1, 0.5f}, pal::white, {0, 0.08f});
     b.Box({0.5f, kRoof + 0.45f, 0.22f}, {0.32f, 0.02f, 0.14f}, pal::screen);
-    b.Torus({0.5f, kRoof + 0.45f, 0.0f}, {0, 0.5f, -1}, 0.13f, 0.014f, pal::wood);
+    HelmWheel(b, {0.5f, kRoof + 0.45f, 0.0f}, 0.13f, 0.014f);
     b.Cylinder({0.5f, kRoof + 0.45f, 0.0f}, {0.5f, kRoof + 0.38f, 0.14f}, 0.02f, pal::chrome);
     for (float x : {0.5f, -0.1f}) CarSeat(b, {x, kRoof + 0.12f, -0.45f}, 0.38f, pal::white, 8, 0, false);
-    b.PushFrame({0.35f, kRoof + 0.5f, 0.42f}, {-25, 0, 0});
+    b.PushFrame({0.35f, kRoof + 0.5f, 0.33f}, {-25, 0, 0});  // its foot on the console's front edge
     b.Box({}, {1.0f, 0.18f, 0.015f}, kTint);  // wind deflector
     b.PopFrame();
 }
@@ -329,7 +400,7 @@ void HandRails(MeshBuilder& b) {
             float z = engine::LerpUnclamped(1.2f, 3.85f, static_cast<float>(i) / 8);
             Vector3 edge = Hull(side, 1, z) + Vector3{-side * 0.08f, 0, 0};
             rail.push_back(edge + Vector3{0, 0.38f, 0});
-            if (i % 2 == 0) b.Pipe({edge, edge + Vector3{0, 0.38f, 0}}, 0.015f, pal::chrome, false);
+            if (i % 2 == 0) b.Pipe({edge - Vector3{0, 0.03f, 0}, edge + Vector3{0, 0.38f, 0}}, 0.015f, pal::chrome, false);
         }
         rail.push_back({0, kSheer(3.95f) + 0.38f, 3.98f});
         b.Pipe(rail, 0.02f, pal::chrome, true);
@@ -337,13 +408,22 @@ void HandRails(MeshBuilder& b) {
 }
 
 void Lights(MeshBuilder& b) {
-    b.Box({1.03f, 2.3f, 0.7f}, {0.02f, 0.06f, 0.12f}, Color::Rgb(0x20C040));           // starboard
-    b.Box({-1.03f, 2.3f, 0.7f}, {0.02f, 0.06f, 0.12f}, pal::tailLight);                // port
+    // Side lights on short posts on the deck ahead of the deckhouse.
+    for (float side : {1.0f, -1.0f}) {
+        float deck = kSheer(1.45f) - 0.03f;
+        b.Cylinder({side * 0.85f, deck - 0.01f, 1.45f}, {side * 0.85f, deck + 0.14f, 1.45f}, 0.015f, pal::chrome);
+        b.Box({side * 0.86f, deck + 0.17f, 1.45f}, {0.04f, 0.06f, 0.12f},
+              side > 0 ? Color::Rgb(0x20C040) : pal::tailLight);  // starboard green, port red
+    }
     b.Sphere({0, 3.8f, -1.05f}, 0.04f, pal::headlight, 4);                             // masthead
-    b.Sphere({0, kSheer(kStern) + 0.05f, kStern - 0.02f}, 0.035f, pal::headlight, 4);  // stern
-    for (float x : {-0.6f, 0.0f, 0.6f})
-        b.Cylinder({x, 0.45f, kStern - 0.01f}, {x, 0.45f, kStern - 0.03f}, 0.04f, pal::screen);
-    for (float z : {-3.5f, -2.6f}) b.Sphere({0, kRoof - 0.02f, z + 0.6f}, 0.03f, pal::headlight, 4);
+    b.Sphere({0, kSheer(kStern) + 0.02f, kStern - 0.01f}, 0.035f, pal::headlight, 4);  // stern
+    // Underwater lights in the transom, just above its bottom edge.
+    for (float x : {-0.6f, 0.0f, 0.6f}) {
+        float y = HullBottom(x, kStern) + 0.07f;
+        b.Cylinder({x, y, kStern - 0.01f}, {x, y, kStern - 0.03f}, 0.04f, pal::screen);
+    }
+    // Cockpit lights on the deckhouse's aft wall, under the flybridge.
+    for (float x : {-0.5f, 0.5f}) b.Sphere({x, 2.55f, kHouseRear - 0.01f}, 0.03f, pal::headlight, 4);
 }
 
 }  // namespace
@@ -355,13 +435,16 @@ VehicleBlueprint DesignYacht(Resolution resolution) {
 
     ForwardCabin(b);
     BareHull(b, kForwardHullFrom, kBow);
+    Cradle(b, 2.1f, 0.4f);
     bp.Piece(ElementType::FORWARD_CABIN_YACHT, &b);
     GuestCabin(b);
     BareHull(b, kGuestHullFrom, kForwardHullFrom);
+    Cradle(b, 0.9f, 0.55f);
     bp.Piece(ElementType::GUEST_CABIN_YACHT, &b);
     LowerDeck(b);
     BareHull(b, kStern, kGuestHullFrom);
     Transom(b, pal::primer);
+    Cradle(b, -2.3f, 0.7f);
     bp.Piece(ElementType::LOWER_DECK_YACHT, &b);
     Galley(b);
     bp.Piece(ElementType::GALLEY_YACHT, &b);

@@ -167,12 +167,30 @@ void BlendRows(const std::uint32_t* low, const std::uint32_t* high, int count, s
     }
 }
 
-// The frame's area row by row. Runs of opaque interface pixels are copied; under the runs the
-// world shows through, its row is made at the frame's size first (two rows blended once per source
-// column, then widened), and the interface laid over it.
+bool Opaque(std::uint32_t pixel) {
+    return (pixel >> 24) == 255;
+}
+
+// The end of the run of pixels from `x` (before `end`) whose opacity is `opaque`: four at a time
+// while all four agree (runs are long: cards, gaps, the open band).
+int RunEnd(const std::uint32_t* ui, int x, int end, bool opaque) {
+    if (opaque)
+        while (x + 4 <= end && Opaque(ui[x] & ui[x + 1] & ui[x + 2] & ui[x + 3])) x += 4;
+    else
+        while (x + 4 <= end && (ui[x] >> 24) != 255 && (ui[x + 1] >> 24) != 255 && (ui[x + 2] >> 24) != 255 &&
+               (ui[x + 3] >> 24) != 255)
+            x += 4;
+    while (x < end && Opaque(ui[x]) == opaque) ++x;
+    return x;
+}
+
+// The frame's area row by row. Runs of opaque interface pixels are copied (or, with the interface
+// as before, left as they are); under the other runs the world shows through, its row is made at
+// the frame's size first (two rows blended once per source column, then widened), and the
+// interface laid over it.
 template <typename Columns>
 void ComposeRows(const PixelPlane& world, const PixelPlane& interface, const PixelRect& area,
-                 PixelPlane& frame, const Columns& columns) {
+                 PixelPlane& frame, const Columns& columns, bool interfaceAsBefore) {
     std::vector<std::uint32_t> between(static_cast<size_t>(world.width)),
         shown(static_cast<size_t>(frame.width));
     for (int y = area.y0; y < area.y1; ++y) {
@@ -181,13 +199,13 @@ void ComposeRows(const PixelPlane& world, const PixelPlane& interface, const Pix
         const std::uint32_t* ui = interface.Row(y);
         std::uint32_t* out = frame.Row(y);
         for (int x = area.x0; x < area.x1;) {
-            if ((ui[x] >> 24) == 255) {
-                out[x] = ui[x];  // an opaque interface pixel hides the world
-                ++x;
+            if (Opaque(ui[x])) {  // an opaque interface pixel hides the world
+                const int end = RunEnd(ui, x, area.x1, true);
+                if (!interfaceAsBefore) std::copy(ui + x, ui + end, out + x);
+                x = end;
                 continue;
             }
-            int end = x + 1;
-            while (end < area.x1 && (ui[end] >> 24) != 255) ++end;
+            const int end = RunEnd(ui, x, area.x1, false);
             auto [first, last] = columns.Sources(x, end);
             BlendRows(low + first, high + first, last - first + 1, row.weight, between.data());
             columns.Expand(between.data(), first, x, end, shown.data());
@@ -202,12 +220,13 @@ void ComposeRows(const PixelPlane& world, const PixelPlane& interface, const Pix
 }  // namespace
 
 void ComposeOver(const PixelPlane& world, const PixelPlane& interface, const PixelRect& area,
-                 PixelPlane& frame) {
+                 PixelPlane& frame, bool interfaceAsBefore) {
     if (area.empty() || world.width <= 0 || world.height <= 0) return;
     if (frame.width == 2 * world.width || frame.width == 2 * world.width - 1)
-        ComposeRows(world, interface, area, frame, DoubledColumns(world.width));
+        ComposeRows(world, interface, area, frame, DoubledColumns(world.width), interfaceAsBefore);
     else
-        ComposeRows(world, interface, area, frame, AnyScaleColumns(area, frame.width, world.width));
+        ComposeRows(world, interface, area, frame, AnyScaleColumns(area, frame.width, world.width),
+                    interfaceAsBefore);
 }
 
 namespace {

@@ -27,9 +27,11 @@ struct PixelPlane {
 // Fills `area` of `frame` with `interface` (premultiplied alpha, the frame's size) over `world`
 // scaled to the frame's size with bilinear filtering, as a clamped GL sampler would; the result is
 // opaque. `area` must lie inside the frame. A world half the frame's width, rounded up, is sampled
-// as exactly half (see DoubledColumns).
+// as exactly half (see DoubledColumns). With `interfaceAsBefore` the interface inside `area` is
+// as it was when the frame was last made there (only the world changed): the frame's pixels under
+// opaque interface pixels hold them already and are left alone.
 void ComposeOver(const PixelPlane& world, const PixelPlane& interface, const PixelRect& area,
-                 PixelPlane& frame);
+                 PixelPlane& frame, bool interfaceAsBefore = false);
 
 // A window's picture in memory: 32-bit pixels, rows top to bottom `pitch` bytes apart, each
 // channel at its own bit shift (the byte left over is set to 255, an opaque alpha).

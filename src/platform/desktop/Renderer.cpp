@@ -124,10 +124,12 @@ struct Renderer::Impl {
     std::vector<PieceSummary> interfacePieces;
     float worldResolution = 1;
     bool redrawEverything = false;
+    bool redrawNextFrame = false;  // once, as after a resize
     // The frame is made in memory from copies of the layers (see FrameCompose.h).
     bool composeOnCpu = false;
     PixelPlane worldPixels, interfacePixels, framePixels;
     std::vector<PixelRect> frameLayerBehind;  // parts of the frame made in memory, not yet in its layer
+    std::vector<PixelRect> interfaceChanged;  // parts of the interface layer drawn again in this frame
     bool windowKeepsAlpha = true;  // the window's buffer has an alpha channel (a compositor may use it)
     int width = 0, height = 0;
     long frame = 0;
@@ -279,6 +281,8 @@ bool Renderer::IsSoftwareRasteriser(const std::string& glRenderer) {
 void Renderer::SetComposeOnCpu(bool onCpu) {
     Impl& d = *impl_;
     if (!onCpu) d.CatchUpFrameLayer();
+    // Made in memory, the world layer holds only what was drawn last; the GL pass needs all of it.
+    if (d.composeOnCpu && !onCpu) d.redrawNextFrame = true;
     d.composeOnCpu = onCpu;
     // Copies not kept up to date are dropped, so that they are made anew when wanted again.
     if (!onCpu)
@@ -353,7 +357,8 @@ void Renderer::Impl::DrawWorld(std::vector<PixelRect>& changed, bool fresh, Rend
     std::vector<PixelRect> areas = world.Gather(worldLayer.width, worldLayer.height, frame, fresh);
     if (areas.empty()) return;
     gl().BindFramebuffer(GL_FRAMEBUFFER, worldLayer.framebuffer);
-    world.Draw(areas, stats);
+    // In memory the world layer's copy keeps what is not drawn again; the layer need not.
+    world.Draw(areas, !composeOnCpu, stats);
     stats.worldDrawn = true;
     if (composeOnCpu) ReadBack(worldLayer, worldPixels, areas);
     for (const PixelRect& area : areas) AddArea(changed, FramePixels(area));
@@ -383,6 +388,7 @@ bool Renderer::Impl::DrawInterfaceLayer(std::vector<PixelRect>& changed, bool fr
     for (const PixelRect& a : areas) {
         stats.interfacePixelsDrawn += a.area();
         AddArea(changed, a);
+        interfaceChanged.push_back(a);
     }
     return true;
 }
@@ -453,7 +459,10 @@ void Renderer::Impl::Compose(const std::vector<PixelRect>& areas, RenderStats& s
 // The frame's `areas` made in memory from the layers' copies and handed to the frame layer.
 void Renderer::Impl::ComposeInMemory(const std::vector<PixelRect>& areas) {
     for (const PixelRect& a : areas) {
-        ComposeOver(worldPixels, interfacePixels, a, framePixels);
+        // Where only the world changed, the frame under opaque interface pixels stays as it is.
+        const bool interfaceAsBefore = std::none_of(interfaceChanged.begin(), interfaceChanged.end(),
+                                                    [&](const PixelRect& part) { return part.Overlaps(a); });
+        ComposeOver(worldPixels, interfacePixels, a, framePixels, interfaceAsBefore);
         AddArea(frameLayerBehind, a);
     }
 }
@@ -510,7 +519,7 @@ void Renderer::RenderFrame(int width, int height) {
     }
     bool fresh = d.Resize(width, height);
     fresh |= d.ResizePlanes();
-    fresh |= d.redrawEverything;
+    fresh |= d.redrawEverything || std::exchange(d.redrawNextFrame, false);
     fresh |= std::exchange(d.freshPending, false);
     const GlApi& g = gl();
     g.Disable(GL_SCISSOR_TEST);
@@ -527,10 +536,13 @@ void Renderer::RenderFrame(int width, int height) {
     std::vector<PixelRect> changed = std::move(d.heldChanged);
     d.heldChanged.clear();
     // A screenshot wants this very frame: it draws its changes over the held ones.
-    if (std::exchange(d.composeNext, false) && !fresh && d.pictureBudgetMs > 0) {
+    const bool layersWaiting = std::exchange(d.composeNext, false);
+    if (layersWaiting && !fresh && d.pictureBudgetMs > 0) {
         ComposeHeldLayers(std::move(changed));
         return;
     }
+    // The interface parts of layers drawn in the last frame and not yet in the frame stay with them.
+    if (!layersWaiting) d.interfaceChanged.clear();
     Clock::time_point began = Clock::now();
     d.DrawWorld(changed, fresh, stats_);
     stats_.worldMs = msSince(began);

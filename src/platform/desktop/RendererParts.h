@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/desktop/Fonts.h"
@@ -190,13 +191,28 @@ public:
         float sphereRadius = 0;
         long lastUsed = 0;
         std::uint64_t upload = 0;  // which upload made the buffers (never the same twice)
+        // With the reveal's pattern per vertex: each triangle's latest point in the reveal order
+        // (the largest of its corners'), and the triangles still to be drawn at one cut-off.
+        std::vector<float> triangleReveal;
+        struct Shown {
+            GLuint ibo = 0;
+            GLsizei indexCount = 0;
+            float cutoff = 0;
+            bool made = false;
+        };
+        mutable Shown shown;
     };
     ~MeshCache();
     const Entry* Get(const std::shared_ptr<engine::Mesh>& mesh, long frame);
     void EndFrame(long frame);
+    // The index buffer and count of the triangles a reveal at `cutoff` does not wholly cut away
+    // (a mesh with the pattern per vertex): a triangle whose corners all lie below the cut-off
+    // is discarded at every pixel, as its pattern is interpolated between them.
+    std::pair<GLuint, GLsizei> RevealedTriangles(const Entry& e, float cutoff) const;
 
 private:
     void Upload(const engine::Mesh& mesh, Entry& e);
+    static void Release(Entry& e);
     std::unordered_map<const engine::Mesh*, Entry> entries_;
     std::uint64_t uploads_ = 0;
 };
@@ -221,8 +237,10 @@ public:
     // the areas of the target to draw again (all of every view when `everything`).
     std::vector<PixelRect> Gather(int width, int height, long frame, bool everything);
     // Draws what Gather collected inside `areas` of the bound target (black where no camera
-    // draws), as drawing all of it would. Adds to `stats`.
-    void Draw(const std::vector<PixelRect>& areas, RenderStats& stats);
+    // draws), as drawing all of it would. With `keepOutside` false the target's pixels outside
+    // `areas` are not wanted any more (a copy in memory holds them), which allows a whole-target
+    // clear, far cheaper on a software rasteriser than a scissored one. Adds to `stats`.
+    void Draw(const std::vector<PixelRect>& areas, bool keepOutside, RenderStats& stats);
     // Where the cameras draw in the target, from the last Gather.
     std::vector<PixelRect> viewRects() const;
     // Particles of effects outside canvases, seen by the main camera, as interface triangles.
@@ -272,7 +290,11 @@ private:
     };
     void GatherLights();
     void GatherView(engine::Camera& camera, View& view);
-    void DrawView(const View& view, const PixelRect& area, RenderStats& stats);
+    // `cleared`: the view's clear was made already, for the whole target.
+    void DrawView(const View& view, const PixelRect& area, bool cleared, RenderStats& stats);
+    // The one view whose own clear covers every one of `areas`, if there is one.
+    const View* SoleClearingView(const std::vector<PixelRect>& areas) const;
+    bool ClearedByAView(const PixelRect& area) const;
     Program programs_[kModes][kMaxLights] = {};  // by mode and number of lights less one
     MeshCache meshes_;
     int width_ = 1, height_ = 1;

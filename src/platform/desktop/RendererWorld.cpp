@@ -2,7 +2,9 @@
 // whole-model progress ("_CutOff") shaders, and particle bursts.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
+#include <utility>
 
 #include "platform/desktop/RendererParts.h"
 #include "platform/engine/GameObject.h"
@@ -307,18 +309,88 @@ float MeanEdge(const engine::Mesh& mesh) {
     return edges ? static_cast<float>(total / static_cast<double>(edges)) : 0.0f;
 }
 
+// The reveal order of a mesh point as the shaders work it out (kMeshShared), in the same steps,
+// for the triangles a cut-off wholly removes.
+float Lattice(std::uint32_t h) {
+    h ^= h >> 15;
+    h *= 0x2c1b3c6du;
+    h ^= h >> 12;
+    return static_cast<float>(h >> 8) * (1.0f / 16777216.0f);
+}
+
+float Mix(float a, float b, float t) {
+    return a * (1 - t) + b * t;
+}
+
+float ValueNoise(Vector3 p) {
+    const float cell[3] = {std::floor(p.x), std::floor(p.y), std::floor(p.z)};
+    const float f[3] = {p.x - cell[0], p.y - cell[1], p.z - cell[2]};
+    const std::uint32_t axes[3] = {0x8da6b343u, 0xd8163841u, 0xcb1ab31fu};
+    std::uint32_t a[3], b[3];
+    for (int i = 0; i < 3; ++i) {
+        a[i] = static_cast<std::uint32_t>(static_cast<std::int32_t>(cell[i])) * axes[i];
+        b[i] = a[i] + axes[i];
+    }
+    const float front[4] = {Lattice(a[0] ^ a[1] ^ a[2]), Lattice(b[0] ^ a[1] ^ a[2]),
+                            Lattice(a[0] ^ b[1] ^ a[2]), Lattice(b[0] ^ b[1] ^ a[2])};
+    const float back[4] = {Lattice(a[0] ^ a[1] ^ b[2]), Lattice(b[0] ^ a[1] ^ b[2]),
+                           Lattice(a[0] ^ b[1] ^ b[2]), Lattice(b[0] ^ b[1] ^ b[2])};
+    float z[4];
+    for (int i = 0; i < 4; ++i) z[i] = Mix(front[i], back[i], f[2]);
+    return Mix(Mix(z[0], z[2], f[1]), Mix(z[1], z[3], f[1]), f[0]);
+}
+
+float RevealOrder(const Vector3& local, float noiseScale, float lowest, float highest) {
+    const float noise = ValueNoise(local * noiseScale * 4.0f);
+    const float h = std::clamp((local.y - lowest) / std::max(highest - lowest, 1e-5f), 0.0f, 1.0f);
+    const float n = std::clamp((noise - 0.2f) / 0.6f, 0.0f, 1.0f);
+    return (1 - h) * 0.85f + n * 0.15f;
+}
+
+// How far below the cut-off a triangle's corners must all lie to be left out: far more than the
+// rounding of the pattern on either side and of its interpolation.
+constexpr float kRevealMargin = 1e-3f;
+
 }  // namespace
 
 // ---------------------------------------------------------------- MeshCache
 
 MeshCache::~MeshCache() {
+    if (!gl().DeleteBuffers) return;
+    for (auto& [key, e] : entries_) Release(e);
+}
+
+void MeshCache::Release(Entry& e) {
     const GlApi& g = gl();
-    if (!g.DeleteBuffers) return;
-    for (auto& [key, e] : entries_) {
-        g.DeleteBuffers(1, &e.vbo);
-        g.DeleteBuffers(1, &e.ibo);
-        g.DeleteVertexArrays(1, &e.vao);
-    }
+    g.DeleteBuffers(1, &e.vbo);
+    g.DeleteBuffers(1, &e.ibo);
+    g.DeleteVertexArrays(1, &e.vao);
+    if (e.shown.ibo) g.DeleteBuffers(1, &e.shown.ibo);
+    e.shown = {};
+}
+
+std::pair<GLuint, GLsizei> MeshCache::RevealedTriangles(const Entry& e, float cutoff) const {
+    if (e.triangleReveal.empty()) return {e.ibo, e.indexCount};
+    Entry::Shown& shown = e.shown;
+    if (shown.made && shown.cutoff == cutoff) return {shown.ibo, shown.indexCount};
+    auto owner = e.owner.lock();
+    if (!owner || owner->triangles.size() != e.triangleReveal.size() * 3) return {e.ibo, e.indexCount};
+    std::vector<GLuint> kept;
+    kept.reserve(owner->triangles.size());
+    for (std::size_t t = 0; t < e.triangleReveal.size(); ++t)
+        if (e.triangleReveal[t] >= cutoff - kRevealMargin)
+            for (int k = 0; k < 3; ++k) kept.push_back(static_cast<GLuint>(owner->triangles[t * 3 + k]));
+    const GlApi& g = gl();
+    if (!shown.ibo) g.GenBuffers(1, &shown.ibo);
+    // The buffer is bound with no vertex array bound, so no array's own index buffer changes.
+    g.BindVertexArray(0);
+    g.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, shown.ibo);
+    g.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(kept.size() * sizeof(GLuint)), kept.data(),
+                 GL_DYNAMIC_DRAW);
+    shown.indexCount = static_cast<GLsizei>(kept.size());
+    shown.cutoff = cutoff;
+    shown.made = true;
+    return {shown.ibo, shown.indexCount};
 }
 
 void MeshCache::Upload(const engine::Mesh& mesh, Entry& e) {
@@ -372,6 +444,19 @@ void MeshCache::Upload(const engine::Mesh& mesh, Entry& e) {
     float farthest = 0;
     for (const Vector3& p : mesh.vertices) farthest = std::max(farthest, (p - e.sphereCentre).sqrMagnitude());
     e.sphereRadius = std::sqrt(farthest);
+    e.triangleReveal.clear();
+    e.shown.made = false;
+    if (e.noisePerVertex) {
+        const float lowest = e.localBounds.min().y, highest = e.localBounds.max().y;
+        std::vector<float> order(mesh.vertices.size());
+        for (std::size_t i = 0; i < order.size(); ++i)
+            order[i] = RevealOrder(mesh.vertices[i], e.noiseScale, lowest, highest);
+        e.triangleReveal.resize(mesh.triangles.size() / 3);
+        for (std::size_t t = 0; t < e.triangleReveal.size(); ++t)
+            e.triangleReveal[t] = std::max({order[static_cast<std::size_t>(mesh.triangles[t * 3])],
+                                            order[static_cast<std::size_t>(mesh.triangles[t * 3 + 1])],
+                                            order[static_cast<std::size_t>(mesh.triangles[t * 3 + 2])]});
+    }
     e.upload = ++uploads_;
 }
 
@@ -400,13 +485,10 @@ const MeshCache::Entry* MeshCache::Get(const std::shared_ptr<engine::Mesh>& mesh
 }
 
 void MeshCache::EndFrame(long frame) {
-    const GlApi& g = gl();
     for (auto it = entries_.begin(); it != entries_.end();) {
         Entry& e = it->second;
         if (e.owner.expired() || frame - e.lastUsed > kMeshUnusedFrames) {
-            g.DeleteBuffers(1, &e.vbo);
-            g.DeleteBuffers(1, &e.ibo);
-            g.DeleteVertexArrays(1, &e.vao);
+            Release(e);
             it = entries_.erase(it);
         } else {
             ++it;
@@ -716,19 +798,56 @@ std::vector<PixelRect> WorldPass::viewRects() const {
     return rects;
 }
 
-void WorldPass::Draw(const std::vector<PixelRect>& areas, RenderStats& stats) {
+namespace {
+
+bool Inside(const PixelRect& inner, const PixelRect& outer) {
+    return inner.Intersect(outer) == inner;
+}
+
+}  // namespace
+
+bool WorldPass::ClearedByAView(const PixelRect& area) const {
+    for (const View& view : views_)
+        if (view.camera->clearFlags == engine::CameraClearFlags::SolidColor && Inside(area, view.rect))
+            return true;
+    return false;
+}
+
+const WorldPass::View* WorldPass::SoleClearingView(const std::vector<PixelRect>& areas) const {
+    if (views_.size() != 1 || views_[0].camera->clearFlags != engine::CameraClearFlags::SolidColor)
+        return nullptr;
+    for (const PixelRect& area : areas)
+        if (!Inside(area, views_[0].rect)) return nullptr;
+    return &views_[0];
+}
+
+void WorldPass::Draw(const std::vector<PixelRect>& areas, bool keepOutside, RenderStats& stats) {
     const GlApi& g = gl();
     g.Viewport(0, 0, width_, height_);
-    g.Enable(GL_SCISSOR_TEST);
     g.DepthMask(GL_TRUE);
     g.ClearDepthf(1);
+    // A clear inside a scissor rectangle is a pass of the rasteriser over its pixels; a clear of
+    // the whole target is a plain fill. When nothing outside the areas is kept and one view's
+    // background covers them all, that fill is the view's clear.
+    const View* sole = keepOutside ? nullptr : SoleClearingView(areas);
+    if (sole) {
+        g.Disable(GL_SCISSOR_TEST);
+        const Color c = sole->camera->backgroundColor;
+        g.ClearColor(c.r, c.g, c.b, 1);
+        g.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    g.Enable(GL_SCISSOR_TEST);
     for (const PixelRect& area : areas) {
         g.Scissor(area.x0, area.y0, area.x1 - area.x0, area.y1 - area.y0);
-        g.ClearColor(0, 0, 0, 1);
-        g.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        // Black where no camera draws; a view that clears to its colour over all the area
+        // makes that clear needless.
+        if (!sole && !ClearedByAView(area)) {
+            g.ClearColor(0, 0, 0, 1);
+            g.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        }
         for (const View& view : views_) {
             PixelRect part = area.Intersect(view.rect);
-            if (!part.empty()) DrawView(view, part, stats);
+            if (!part.empty()) DrawView(view, part, sole != nullptr, stats);
         }
         stats.worldPixelsDrawn += area.area();
     }
@@ -736,13 +855,15 @@ void WorldPass::Draw(const std::vector<PixelRect>& areas, RenderStats& stats) {
     g.Viewport(0, 0, width_, height_);
 }
 
-void WorldPass::DrawView(const View& view, const PixelRect& area, RenderStats& stats) {
+void WorldPass::DrawView(const View& view, const PixelRect& area, bool cleared, RenderStats& stats) {
     const GlApi& g = gl();
     const engine::Camera& camera = *view.camera;
     const float ambient[3] = {0.32f, 0.34f, 0.40f};
     g.Viewport(view.rect.x0, view.rect.y0, view.rect.x1 - view.rect.x0, view.rect.y1 - view.rect.y0);
     g.Scissor(area.x0, area.y0, area.x1 - area.x0, area.y1 - area.y0);
-    if (camera.clearFlags == engine::CameraClearFlags::SolidColor) {
+    if (cleared) {
+        // the whole target holds the view's background already
+    } else if (camera.clearFlags == engine::CameraClearFlags::SolidColor) {
         Color c = camera.backgroundColor;
         g.ClearColor(c.r, c.g, c.b, 1);
         g.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -805,11 +926,16 @@ void WorldPass::DrawView(const View& view, const PixelRect& area, RenderStats& s
         } else if (mode == 1 || mode == kRevealPerVertex) {
             g.Uniform2f(u.heightRange, item.mesh->localBounds.min().y, item.mesh->localBounds.max().y);
         }
+        // A piece being revealed leaves out the triangles its cut-off removes whole.
+        auto [indices, indexCount] = mode == kRevealPerVertex
+                                         ? meshes_.RevealedTriangles(*item.mesh, m.GetFloat("_Cutoff"))
+                                         : std::pair{item.mesh->ibo, item.mesh->indexCount};
         g.BindVertexArray(item.mesh->vao);
-        g.DrawElements(GL_TRIANGLES, item.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
+        g.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
+        if (indexCount > 0) g.DrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr);
         ++stats.drawCalls;
         ++stats.meshes;
-        stats.triangles += item.mesh->indexCount / 3;
+        stats.triangles += indexCount / 3;
     }
     g.DepthMask(GL_TRUE);
     g.Disable(GL_BLEND);

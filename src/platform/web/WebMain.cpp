@@ -45,6 +45,7 @@
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/storage/StoreBackups.h"
 #include "platform/ui/Canvas.h"
+#include "platform/web/MovedAsideCopies.h"
 #include "platform/web/PageHooks.h"
 #include "platform/web/WebServices.h"
 
@@ -54,6 +55,9 @@ constexpr const char* kDataFolder = "/data";           // the store's files, kep
 // The analytics lines, kept by the page as a record of their own: they grow with play, and the
 // store's frequent writes need not carry them.
 constexpr const char* kAnalyticsFolder = "/data/analytics";
+// The page writes the whole record each time a line is added: a quarter of the desktop's cap per
+// file keeps it small (the record holds the file and its one older file).
+constexpr std::uintmax_t kAnalyticsFileCap = 256 * 1024;
 constexpr double kLongestFrame = 0.25;                 // a stalled tab counts as this much time
 constexpr double kPersistEvery = 1.0;                  // seconds between writes of the save
 constexpr const char* kSaveUnavailableKey = "web_save_unavailable";
@@ -215,6 +219,9 @@ int main(int argc, char** argv) {
     page.store = OpenStore(saveProblem);
     page.saveProblem = !saveProblem.empty();
     if (auto* sqlite = dynamic_cast<platform::SqliteKeyValueStore*>(page.store.get())) {
+        // Every file of /data goes into the kept record: of the damaged stores only the newest stays.
+        for (const std::string& name : platform::web::KeepNewestMovedAsideCopy(kDataFolder, sqlite->MovedAsideTo()))
+            engine::Debug::Log("an older damaged copy of the store was dropped: " + name);
         page.backups->SetStore(sqlite);
         page.backups->ReadThroughStore(sqlite);
         if (repair) page.backups->RepairAtStart(*repair, *page.store);
@@ -229,9 +236,9 @@ int main(int argc, char** argv) {
     };
     // Analytics lines are kept with the save, as on the desktop; nothing sends them anywhere yet.
     services.appEvents = platform::Services::Keep(std::make_unique<platform::desktop::JsonLinesAnalytics>(
-        platform::kAppEventsServiceName, kAnalyticsFolder, gameUtc));
+        platform::kAppEventsServiceName, kAnalyticsFolder, gameUtc, kAnalyticsFileCap));
     services.productAnalytics = platform::Services::Keep(std::make_unique<platform::desktop::JsonLinesAnalytics>(
-        platform::kProductAnalyticsServiceName, kAnalyticsFolder, gameUtc));
+        platform::kProductAnalyticsServiceName, kAnalyticsFolder, gameUtc, kAnalyticsFileCap));
     services.remoteConfig = platform::Services::Keep(std::make_unique<platform::web::FetchRemoteConfig>(
         platform::Settings::Current().Get(platform::settings_keys::kRemoteConfigUrl), platform::desktop::HttpLimits{},
         gameUtc));
@@ -250,6 +257,7 @@ int main(int argc, char** argv) {
     page.window->screenCapture().WriteOnThisThread(true);
     services.screenCapture = &page.window->screenCapture();
     services.audio = platform::Services::Keep(std::make_unique<platform::desktop::SdlAudio>());
+    platform::web::RouteSoundThroughWorklet();
     services.haptics = platform::Services::Keep(std::make_unique<platform::web::VibrationHaptics>());
     services.share = platform::Services::Keep(std::make_unique<platform::web::PageShare>());
     services.notifications = platform::Services::Keep(std::make_unique<platform::web::PageNotifications>(gameUtc));

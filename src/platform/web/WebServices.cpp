@@ -3,6 +3,8 @@
 #include <emscripten.h>
 #include <emscripten/fetch.h>
 
+#include <SDL2/SDL_mixer.h>
+
 #include <cstring>
 #include <memory>
 
@@ -98,13 +100,19 @@ EM_JS(int, gearloft_js_notify_later, (const char* title, const char* text, doubl
     return setTimeout(() => {
         if (typeof Notification === 'function' && Notification.permission === 'granted') {
             try {
-                new Notification(t, {body : body});
+                const shown = new Notification(t, {body : body});
+                shown.onclick = () => {  // the player's click brings the game's tab forward
+                    window.focus();
+                    shown.close();
+                };
             } catch (e) {
                 console.warn('notifications: the browser refused one', e);
             }
         }
     }, Math.max(0, Math.min(delayMs, 2147483647)));
 });
+
+EM_JS(void, gearloft_js_route_sound, (int channels), { Module.gearloftAudio.route(channels); });
 
 EM_JS(void, gearloft_js_clear_timer, (int timer), { clearTimeout(timer); });
 
@@ -134,6 +142,15 @@ void FetchFailed(emscripten_fetch_t* fetch) {
 }  // namespace
 
 namespace platform::web {
+
+// --- sound ---
+
+void RouteSoundThroughWorklet() {
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    if (Mix_QuerySpec(&frequency, &format, &channels) == 0) return;  // no device: nothing plays
+    gearloft_js_route_sound(channels);
+}
 
 // --- remote configuration ---
 

@@ -18,6 +18,10 @@
 
 namespace platform::web {
 
+// Once SDL's sound device is open: plays the mixed sound through an AudioWorklet where the browser
+// has one (a secure context), else leaves SDL's ScriptProcessorNode playing. Nothing without a device.
+void RouteSoundThroughWorklet();
+
 class FetchRemoteConfig final : public RemoteConfigBase {
 public:
     // The same time-out and size limit as the desktop client (desktop::HttpLimits).

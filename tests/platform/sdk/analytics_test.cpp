@@ -3,7 +3,11 @@
 #include <string>
 #include <vector>
 
+#include <sys/resource.h>
 #include <unistd.h>
+
+#include <csignal>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/desktop/JsonLinesAnalytics.h"
@@ -28,12 +32,14 @@ protected:
         fs::remove_all(folder);
         SdkFixture::TearDown();
     }
-    std::vector<nlohmann::ordered_json> Lines() const {
+    // Every line of the file parsed; a line that is no whole JSON object fails the parse.
+    std::vector<nlohmann::ordered_json> Lines(const char* name = desktop::JsonLinesAnalytics::kFileName) const {
         std::vector<nlohmann::ordered_json> lines;
-        std::ifstream in(folder / "analytics.jsonl");
+        std::ifstream in(folder / name);
         for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::ordered_json::parse(line));
         return lines;
     }
+    std::uintmax_t SizeOf(const char* name) const { return fs::file_size(folder / name); }
 
     fs::path folder;
     // 2024-05-01T12:30:05.250Z
@@ -73,6 +79,87 @@ TEST_F(JsonLinesAnalyticsTest, UnwritableFileIsReportedOnceAndDoesNotThrow) {
     for (const auto& line : engine::Debug::Captured())
         if (line.find("analytics: cannot write") != std::string::npos) ++reports;
     EXPECT_EQ(reports, 1);
+}
+
+// The numbers in the "n" parameter of every line of the older file, then the current one.
+std::vector<int> Numbers(const std::vector<nlohmann::ordered_json>& older,
+                         const std::vector<nlohmann::ordered_json>& current) {
+    std::vector<int> numbers;
+    for (const auto* lines : {&older, &current})
+        for (const auto& line : *lines) numbers.push_back(std::stoi(line["params"]["n"].get<std::string>()));
+    return numbers;
+}
+
+TEST_F(JsonLinesAnalyticsTest, AtItsCapTheFileMovesToOneOlderFileAndKeepsTheNewestWholeLines) {
+    constexpr std::uintmax_t kCap = 600;
+    // Both services write the one file, each opening it by name: they rotate it together.
+    desktop::JsonLinesAnalytics appEvents(kAppEventsServiceName, folder, [&] { return at; }, kCap);
+    desktop::JsonLinesAnalytics product(kProductAnalyticsServiceName, folder, [&] { return at; }, kCap);
+    constexpr int kEvents = 60;  // ~100 bytes each: the file fills ten times over
+    for (int n = 0; n < kEvents; ++n) (n % 2 ? product : appEvents).LogEvent("tick", {{"n", std::to_string(n)}});
+
+    EXPECT_LE(SizeOf(desktop::JsonLinesAnalytics::kFileName), kCap);
+    EXPECT_LE(SizeOf(desktop::JsonLinesAnalytics::kOlderFileName), kCap);
+    std::vector<int> numbers = Numbers(Lines(desktop::JsonLinesAnalytics::kOlderFileName), Lines());
+    ASSERT_FALSE(numbers.empty());
+    // The newest lines, in order, without a gap: nothing between the two files is lost.
+    EXPECT_EQ(numbers.back(), kEvents - 1);
+    for (std::size_t i = 1; i < numbers.size(); ++i) EXPECT_EQ(numbers[i], numbers[i - 1] + 1) << i;
+    EXPECT_GT(numbers.size(), kCap / 200) << "the older file holds the lines before the current ones";
+    int files = 0;
+    for (const auto& entry : fs::directory_iterator(folder)) files += entry.is_regular_file() ? 1 : 0;
+    EXPECT_EQ(files, 2) << "one older file, replaced at each turn";
+}
+
+TEST_F(JsonLinesAnalyticsTest, ALineLongerThanTheCapGoesInAFileOfItsOwn) {
+    desktop::JsonLinesAnalytics service("s", folder, [&] { return at; }, 200);
+    service.LogEvent("before");
+    service.LogEvent("long", {{"text", std::string(500, 'x')}});
+    service.LogEvent("after");
+    auto older = Lines(desktop::JsonLinesAnalytics::kOlderFileName);
+    auto current = Lines();
+    ASSERT_EQ(older.size(), 1u);
+    EXPECT_EQ(older[0]["name"], "long");
+    ASSERT_EQ(current.size(), 1u);
+    EXPECT_EQ(current[0]["name"], "after");
+}
+
+// A file size limit stands in for a full disk: the write goes in only in part.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);  // the write then fails instead of ending the process
+        ::getrlimit(RLIMIT_FSIZE, &previous_);
+        rlimit limit = previous_;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &previous_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit previous_{};
+    void (*previousHandler_)(int) = nullptr;
+};
+
+TEST_F(JsonLinesAnalyticsTest, AWriteTheDiskCutsShortIsTakenBackSoTheNextLineStaysWhole) {
+    desktop::JsonLinesAnalytics service("s", folder, [&] { return at; });
+    service.LogEvent("first");
+    const std::uintmax_t whole = SizeOf(desktop::JsonLinesAnalytics::kFileName);
+    {
+        const FileSizeLimit fullDisk(whole + 20);
+        service.LogEvent("cut", {{"text", std::string(200, 'x')}});
+    }
+    EXPECT_EQ(SizeOf(desktop::JsonLinesAnalytics::kFileName), whole);
+    EXPECT_TRUE(engine::Debug::CapturedContains("analytics: cannot write"));
+    service.LogEvent("second");
+    auto lines = Lines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[1]["name"], "second");
 }
 
 TEST(RecordingAnalytics, KeepsEventsAndActivations) {
