@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/desktop/AtlasPacker.h"
 #include "platform/desktop/Fonts.h"
 #include "platform/desktop/FrameChanges.h"
 #include "platform/desktop/GlApi.h"
@@ -36,8 +37,8 @@ struct Region {
     engine::Vector2 Map(engine::Vector2 uv) const { return {u0 + (u1 - u0) * uv.x, v0 + (v1 - v0) * uv.y}; }
 };
 
-// One texture page filled shelf by shelf; pictures keep a transparent gutter so filtering never
-// reaches a neighbour.
+// One texture page filled shelf by shelf (AtlasPacker); pictures keep a transparent gutter so
+// filtering never reaches a neighbour.
 class AtlasPage {
 public:
     static constexpr int kSide = 2048;
@@ -51,7 +52,7 @@ public:
 
 private:
     GLuint texture_ = 0;
-    int shelfX_ = 0, shelfY_ = 0, shelfHeight_ = 0;
+    AtlasPacker packer_{kSide};
 };
 
 struct TextTexture {

@@ -44,14 +44,16 @@ std::uint8_t ToByte(float v) {
 
 }  // namespace
 
-GLuint UploadTexture(const Bitmap& bitmap) {
+namespace {
+
+// A texture of `width` x `height` RGBA texels, filled from `pixels` (or left for the caller to fill).
+GLuint CreateTexture(int width, int height, const void* pixels) {
     const GlApi& g = gl();
     GLuint texture = 0;
     g.GenTextures(1, &texture);
     g.BindTexture(GL_TEXTURE_2D, texture);
     g.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    g.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 bitmap.rgba.data());
+    g.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     g.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     g.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     g.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -59,16 +61,27 @@ GLuint UploadTexture(const Bitmap& bitmap) {
     return texture;
 }
 
+// Rows of a page cleared at once: a page is cleared through a band of this height rather than
+// from a whole page of zeros in memory (16 MiB at the peak for nothing).
+constexpr int kClearRows = 64;
+
+}  // namespace
+
+GLuint UploadTexture(const Bitmap& bitmap) {
+    return CreateTexture(bitmap.width, bitmap.height, bitmap.rgba.data());
+}
+
 // ---------------------------------------------------------------- AtlasPage
 
 AtlasPage::AtlasPage() {
-    Bitmap clear;
-    clear.width = clear.height = kSide;
-    clear.rgba.assign(static_cast<size_t>(kSide) * kSide * 4, 0);
+    texture_ = CreateTexture(kSide, kSide, nullptr);
     // Transparent white, so filtering at a picture's edge never darkens it.
-    for (size_t i = 0; i < clear.rgba.size(); i += 4)
-        clear.rgba[i] = clear.rgba[i + 1] = clear.rgba[i + 2] = 255;
-    texture_ = UploadTexture(clear);
+    std::vector<std::uint8_t> band(static_cast<size_t>(kSide) * kClearRows * 4, 0);
+    for (size_t i = 0; i < band.size(); i += 4) band[i] = band[i + 1] = band[i + 2] = 255;
+    const GlApi& g = gl();
+    for (int y = 0; y < kSide; y += kClearRows)
+        g.TexSubImage2D(GL_TEXTURE_2D, 0, 0, y, kSide, std::min(kClearRows, kSide - y), GL_RGBA,
+                        GL_UNSIGNED_BYTE, band.data());
 }
 
 AtlasPage::~AtlasPage() {
@@ -76,22 +89,15 @@ AtlasPage::~AtlasPage() {
 }
 
 bool AtlasPage::Add(const Bitmap& picture, Region& out) {
-    int w = picture.width + 2 * kGutter, h = picture.height + 2 * kGutter;
-    if (w > kSide || h > kSide) return false;
-    if (shelfX_ + w > kSide) {  // next shelf
-        shelfY_ += shelfHeight_;
-        shelfX_ = 0;
-        shelfHeight_ = 0;
-    }
-    if (shelfY_ + h > kSide) return false;
-    int x = shelfX_ + kGutter, y = shelfY_ + kGutter;
+    const std::optional<AtlasPacker::Place> place =
+        packer_.Add(picture.width + 2 * kGutter, picture.height + 2 * kGutter);
+    if (!place) return false;
+    int x = place->x + kGutter, y = place->y + kGutter;
     const GlApi& g = gl();
     g.BindTexture(GL_TEXTURE_2D, texture_);
     g.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
     g.TexSubImage2D(GL_TEXTURE_2D, 0, x, y, picture.width, picture.height, GL_RGBA, GL_UNSIGNED_BYTE,
                     picture.rgba.data());
-    shelfX_ += w;
-    shelfHeight_ = std::max(shelfHeight_, h);
     // Half a texel in from the edge: the outermost texels are sampled whole, never mixed with the gutter.
     const float side = static_cast<float>(kSide);
     out.texture = texture_;
