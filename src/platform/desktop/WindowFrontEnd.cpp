@@ -10,6 +10,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/desktop/MemoryUse.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
 #include "platform/harness/Driver.h"
@@ -261,6 +262,7 @@ int WindowFrontEnd::Run(const harness::CommandLine& options, harness::Runtime& r
     if (frameTimes_.frames() > 0) {
         engine::Debug::Log(frameTimes_.Summary());
         engine::Debug::Log(frameTimes_.Histogram());
+        if (std::string peak = PeakMemoryLine(); !peak.empty()) engine::Debug::Log(peak);
     }
     capture_.WaitForWrites();
     Detach();
