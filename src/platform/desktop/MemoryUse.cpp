@@ -16,9 +16,8 @@ namespace platform::desktop {
 
 void TuneAllocatorForWindow() {
 #if defined(__GLIBC__)
-    constexpr int kMapOwnBlocksFrom = 1 << 20;
+    constexpr int kMapOwnBlocksFrom = 4 << 20;
     mallopt(M_MMAP_THRESHOLD, kMapOwnBlocksFrom);  // a fixed threshold is never raised
-    mallopt(M_ARENA_MAX, 1);
 #endif
 }
 

@@ -10,10 +10,9 @@
 
 namespace platform::desktop {
 
-// Large blocks (texture pages, frame planes, sound) are mapped on their own and handed back when
-// freed: by default glibc raises its threshold for that after the first such block is freed, and
-// later ones stay in the heap, where freeing them keeps the memory. One arena for the threads the
-// GL driver starts. Nothing where the allocator is not glibc's.
+// Large blocks (texture pages, sound) are mapped on their own and handed back when freed: by
+// default glibc raises its threshold for that after the first such block is freed, and later ones
+// stay in the heap, where freeing them keeps the memory. Nothing where the allocator is not glibc's.
 void TuneAllocatorForWindow();
 
 // The peak resident memory of the process in MiB (VmHWM of /proc/self/status), or nothing where
