@@ -15,6 +15,7 @@
 #include "platform/desktop/DesktopWindow.h"
 #include "platform/desktop/Fonts.h"
 #include "platform/desktop/FrameTimes.h"
+#include "platform/desktop/MemoryUse.h"
 #include "platform/desktop/Renderer.h"
 #include "platform/desktop/WindowScreenCapture.h"
 #include "platform/harness/CommandLine.h"
@@ -59,6 +60,9 @@ private:
     std::unique_ptr<Renderer> renderer_;
     WindowScreenCapture capture_;
     FrameTimes frameTimes_;
+    // The GL driver's shader compiler, let go of between compiles (see LibraryPages).
+    LibraryPages compilerPages_{"libLLVM"};
+    double compilerPagesReleasedAt_ = 0;
     WindowEvents events_;           // gathered at the end of each frame, acted on between frames
     bool showAgain_ = true;         // the window needs the frame whether or not it changed
     bool lastFrameShown_ = false;   // the last frame went to the window by a swap (vsync paced it)
