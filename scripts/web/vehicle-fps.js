@@ -1,0 +1,230 @@
+#!/usr/bin/env node
+// Frames per second of the browser build in headless Chromium (software WebGL, SwiftShader) while a
+// finger turns each of the six vehicles, every part of it full: the animation frames the page gets,
+// and the game's own time per frame (the whole frame, then its drawing). The save with the built
+// vehicles is made from the game's own first save: the page plays once, its store file is taken
+// from the browser's storage, every part is filled and every vehicle unlocked in it, and the page
+// starts again on it with the vehicle to measure selected.
+//   NODE_PATH=~/.cache/gearloft/web/node/node_modules node scripts/web/vehicle-fps.js
+//     [--page DIR] [--size 360x640] [--dpr 1] [--cap N] [--seconds 6] [--shots DIR] [--only TAG]
+// --dpr is the screen's pixel ratio Chromium emulates, --cap the page's pixel-ratio cap (the page's
+// own when not given), --shots keeps a picture of each vehicle as it turns.
+'use strict';
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const { spawnSync } = require('child_process');
+const puppeteer = require('puppeteer-core');
+const { serve } = require('./serve.js');
+
+const root = path.join(__dirname, '..', '..');
+const kVehicles = [
+  ['sedan', 'sedan'], ['sports_car', 'sports car'], ['motorcycle', 'motorcycle'],
+  ['autnomous_car', 'autonomous car'], ['helicopter', 'helicopter'], ['yacht', 'yacht'],
+];
+const kReadyMs = 90000;
+const kSettleMs = 5000;  // the model rises and its pieces fill after the scene starts
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+function options() {
+  const o = { page: path.join(root, 'build', 'web'), size: '360x640', dpr: 1, cap: 0, seconds: 6, shots: '', only: '' };
+  const args = process.argv.slice(2);
+  for (let i = 0; i < args.length; i += 2) {
+    const key = args[i].replace(/^--/, '');
+    if (!(key in o) || args[i + 1] === undefined) throw new Error(`unknown option ${args[i]}`);
+    o[key] = typeof o[key] === 'number' ? Number(args[i + 1]) : args[i + 1];
+  }
+  const [width, height] = o.size.split('x').map(Number);
+  return Object.assign(o, { width, height });
+}
+
+// The store as the game wrote it, with every part full, every vehicle unlocked and `tag` shown.
+// Python's sqlite3 writes it: the rows keep the store's own kinds ('int', 'text').
+const kFillStore = `
+import json, sqlite3, sys
+folder, tag, parts_file = sys.argv[1:4]
+parts = json.load(open(parts_file))['parts']
+db = sqlite3.connect(folder + '/prefs.sqlite')
+def put(key, kind, value):
+    db.execute('INSERT OR REPLACE INTO prefs(key, kind, value) VALUES (?, ?, ?)', (key, kind, value))
+for part in parts:
+    put(part['elementType'] + '-currentTotalActiveCells', 'int', int(part['cellMaxLimit']))
+    put(part['elementType'] + '-elementStatus', 'int', 2)
+row = db.execute("SELECT value FROM prefs WHERE key = 'gameData'").fetchone()
+if row is None:
+    sys.exit('the first save has no game record')
+game = json.loads(row[0])
+for flag in ('unlockedSportsCar', 'unlockedMotorCycle', 'unlockedAutonomousCar', 'unlockedHelicopter', 'unlockedYacht'):
+    game[flag] = 1
+game['currentSelectedVehicle'] = tag
+put('gameData', 'text', json.dumps(game, separators=(',', ':')))
+db.commit()
+db.execute('PRAGMA wal_checkpoint(TRUNCATE)')
+db.close()
+`;
+
+// The save's files in the browser's storage, as { name: base64 } (run in the page's origin).
+function readKeptFiles() {
+  return new Promise((resolve, reject) => {
+    const request = indexedDB.open('gearloft', 1);
+    request.onerror = () => reject(request.error);
+    request.onsuccess = () => {
+      const db = request.result;
+      const get = db.transaction('save', 'readonly').objectStore('save').get('files');
+      get.onsuccess = () => {
+        db.close();
+        const files = {};
+        const kept = (get.result && get.result.files) || {};
+        for (const name of Object.keys(kept)) {
+          let text = '';
+          for (const byte of kept[name]) text += String.fromCharCode(byte);
+          files[name] = btoa(text);
+        }
+        resolve(files);
+      };
+      get.onerror = () => { db.close(); reject(get.error); };
+    };
+  });
+}
+
+function writeKeptFiles(files) {
+  return new Promise((resolve, reject) => {
+    const request = indexedDB.open('gearloft', 1);
+    request.onupgradeneeded = () => request.result.createObjectStore('save');
+    request.onerror = () => reject(request.error);
+    request.onsuccess = () => {
+      const db = request.result;
+      const record = { files: {}, savedAt: Date.now() };
+      for (const name of Object.keys(files)) {
+        record.files[name] = Uint8Array.from(atob(files[name]), (c) => c.charCodeAt(0));
+      }
+      const transaction = db.transaction('save', 'readwrite');
+      transaction.objectStore('save').put(record, 'files');
+      transaction.oncomplete = () => { db.close(); resolve(); };
+      transaction.onerror = () => { db.close(); reject(transaction.error); };
+    };
+  });
+}
+
+async function openGame(browser, o, address) {
+  const page = await browser.newPage();
+  await page.setViewport({ width: o.width, height: o.height, deviceScaleFactor: o.dpr, isMobile: true, hasTouch: true });
+  if (o.cap > 0) await page.evaluateOnNewDocument((cap) => { window.gearloftPixelRatioCap = cap; }, o.cap);
+  await page.goto(address, { waitUntil: 'load' });
+  await page.waitForFunction(() => window.gearloft && window.gearloft.ready(), { timeout: kReadyMs, polling: 100 });
+  return page;
+}
+
+// The first save, taken from the browser once the page has kept it.
+async function firstSave(browser, o, address) {
+  const page = await openGame(browser, o, address);
+  await page.waitForFunction(() => window.gearloft.save().saves >= 1, { timeout: kReadyMs, polling: 100 });
+  await sleep(1500);  // a second persist after the first frames of play
+  await page.close();  // leaving the page keeps the last changes
+  const other = await browser.newPage();
+  await other.goto(address.replace(/index\.html.*$/, 'manifest.webmanifest'));
+  const files = await other.evaluate(readKeptFiles);
+  await other.close();
+  if (!files['prefs.sqlite']) throw new Error('the page kept no store file');
+  return files;
+}
+
+function filledSave(files, tag) {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'gearloft-vehicle-'));
+  try {
+    for (const name of Object.keys(files)) fs.writeFileSync(path.join(folder, name), Buffer.from(files[name], 'base64'));
+    const run = spawnSync('python3', ['-c', kFillStore, folder, tag, path.join(root, 'assets', 'data', 'parts.json')],
+      { encoding: 'utf8' });
+    if (run.status !== 0) throw new Error(`filling the store failed: ${run.stderr || run.error}`);
+    const filled = {};
+    for (const name of fs.readdirSync(folder)) filled[name] = fs.readFileSync(path.join(folder, name)).toString('base64');
+    return filled;
+  } finally {
+    fs.rmSync(folder, { recursive: true, force: true });
+  }
+}
+
+// Animation frames and the game's frame times while `during` runs.
+async function measure(page, during) {
+  await page.evaluate(() => {
+    if (window.frameCount !== undefined) return;
+    window.frameCount = 0;
+    const count = () => { window.frameCount += 1; requestAnimationFrame(count); };
+    requestAnimationFrame(count);
+  });
+  await page.evaluate(() => window.gearloft.frameTimes(true));
+  const before = await page.evaluate(() => window.frameCount);
+  const start = Date.now();
+  await during();
+  const elapsed = Date.now() - start;
+  const frames = (await page.evaluate(() => window.frameCount)) - before;
+  const times = (await page.evaluate(() => window.gearloft.frameTimes(false))) || '';
+  return { fps: (frames * 1000) / elapsed, times: times.split('\n') };
+}
+
+// "Frames: N drawn, ...; drawing took A ms on average, P ms at the 99th percentile and L ms at the
+// longest" read as { average, p99 }.
+function readTimes(line) {
+  const m = /took ([\d.]+) ms on average, ([\d.]+) ms at the 99th/.exec(line || '');
+  return m ? { average: Number(m[1]), p99: Number(m[2]) } : { average: NaN, p99: NaN };
+}
+
+// A finger drags across the vehicle's band, left and right, for `ms`: the camera turns about it.
+async function turn(page, o, ms) {
+  const end = Date.now() + ms;
+  const y = Math.round(o.height * 0.4);
+  let x = Math.round(o.width * 0.17), step = Math.max(4, Math.round(o.width / 30));
+  await page.touchscreen.touchStart(x, y);
+  while (Date.now() < end) {
+    x += step;
+    if (x > o.width * 0.83 || x < o.width * 0.17) step = -step;
+    await page.touchscreen.touchMove(x, y);
+    await sleep(16);
+  }
+  await page.touchscreen.touchEnd();
+}
+
+async function main() {
+  const o = options();
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'gearloft-fps-'));
+  const { server, url } = await serve(o.page);
+  const browser = await puppeteer.launch({
+    executablePath: process.env.CHROMIUM || '/usr/bin/chromium', headless: 'new', userDataDir: profile,
+    args: ['--no-sandbox', '--enable-unsafe-swiftshader', '--use-angle=swiftshader', '--mute-audio'],
+  });
+  const address = `${url}index.html?arg=--consent&arg=yes`;
+  try {
+    const first = await firstSave(browser, o, address);
+    console.log(`${o.width} x ${o.height} at pixel ratio ${o.dpr}${o.cap > 0 ? `, capped at ${o.cap}` : ''}; ` +
+      `${o.seconds} s standing, then ${o.seconds} s turning, per vehicle`);
+    for (const [tag, name] of kVehicles) {
+      if (o.only && o.only !== tag) continue;
+      const writer = await browser.newPage();
+      await writer.goto(address.replace(/index\.html.*$/, 'manifest.webmanifest'));
+      await writer.evaluate(writeKeptFiles, filledSave(first, tag));
+      await writer.close();
+      const page = await openGame(browser, o, address);
+      await sleep(kSettleMs);
+      const built = await page.evaluate(() => window.gearloft.text('completionChip'));
+      const pixels = await page.evaluate(() => window.gearloft.canvasSize().pixels.join(' x '));
+      const standing = await measure(page, () => sleep(o.seconds * 1000));
+      const turning = await measure(page, () => turn(page, o, o.seconds * 1000));
+      const frame = readTimes(turning.times[0]), drawing = readTimes(turning.times[1]);
+      console.log(`${name.padEnd(15)} ${String(built).replace(/\s+/g, ' ').padEnd(8)} canvas ${pixels}: ` +
+        `${standing.fps.toFixed(1)} fps standing, ${turning.fps.toFixed(1)} fps turning; while turning the ` +
+        `game's frame took ${frame.average.toFixed(2)} ms on average (${frame.p99.toFixed(2)} ms at the 99th ` +
+        `percentile), its drawing ${drawing.average.toFixed(2)} ms (${drawing.p99.toFixed(2)} ms)`);
+      if (o.shots) {
+        fs.mkdirSync(o.shots, { recursive: true });
+        await page.screenshot({ path: path.join(o.shots, `${tag}-${o.width}x${o.height}-dpr${o.dpr}.png`) });
+      }
+      await page.close();
+    }
+  } finally {
+    await browser.close();
+    server.close();
+    fs.rmSync(profile, { recursive: true, force: true });
+  }
+}
+
+main().catch((e) => { console.error(`vehicle-fps: ${e.stack || e}`); process.exit(1); });
