@@ -4,9 +4,9 @@
 // and the game's own time per frame (the whole frame, then its drawing). The save with the built
 // vehicles is made from the game's own first save: the page plays once, its store file is taken
 // from the browser's storage, every part is filled and every vehicle unlocked in it, and the page
-// starts again on it with the vehicle to measure selected.
+// starts again on it; each vehicle is then shown by a tap on its tab, as a player does.
 //   NODE_PATH=~/.cache/gearloft/web/node/node_modules node scripts/web/vehicle-fps.js
-//     [--page DIR] [--size 360x640] [--dpr 1] [--cap N] [--seconds 6] [--shots DIR] [--only TAG]
+//     [--page DIR] [--size 360x640] [--dpr 1] [--cap N] [--seconds 6] [--shots DIR] [--only TAB]
 // --dpr is the screen's pixel ratio Chromium emulates, --cap the page's pixel-ratio cap (the page's
 // own when not given), --shots keeps a picture of each vehicle as it turns.
 'use strict';
@@ -18,12 +18,14 @@ const puppeteer = require('puppeteer-core');
 const { serve } = require('./serve.js');
 
 const root = path.join(__dirname, '..', '..');
+// Each vehicle's tab on the bar at the foot of the screen.
 const kVehicles = [
-  ['sedan', 'sedan'], ['sports_car', 'sports car'], ['motorcycle', 'motorcycle'],
-  ['autnomous_car', 'autonomous car'], ['helicopter', 'helicopter'], ['yacht', 'yacht'],
+  ['sedanCarScrollButton', 'sedan'], ['sportsCarScrollButton', 'sports car'],
+  ['motorCycleScrollButton', 'motorcycle'], ['autonomousCarScrollButton', 'autonomous car'],
+  ['helicopterScrollButton', 'helicopter'], ['yachtScrollButton', 'yacht'],
 ];
 const kReadyMs = 90000;
-const kSettleMs = 5000;  // the model rises and its pieces fill after the scene starts
+const kSettleMs = 5000;  // the model rises and its pieces fill after it is shown
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 function options() {
@@ -38,11 +40,11 @@ function options() {
   return Object.assign(o, { width, height });
 }
 
-// The store as the game wrote it, with every part full, every vehicle unlocked and `tag` shown.
+// The store as the game wrote it, with every part full and every vehicle unlocked.
 // Python's sqlite3 writes it: the rows keep the store's own kinds ('int', 'text').
 const kFillStore = `
 import json, sqlite3, sys
-folder, tag, parts_file = sys.argv[1:4]
+folder, parts_file = sys.argv[1:3]
 parts = json.load(open(parts_file))['parts']
 db = sqlite3.connect(folder + '/prefs.sqlite')
 def put(key, kind, value):
@@ -56,7 +58,6 @@ if row is None:
 game = json.loads(row[0])
 for flag in ('unlockedSportsCar', 'unlockedMotorCycle', 'unlockedAutonomousCar', 'unlockedHelicopter', 'unlockedYacht'):
     game[flag] = 1
-game['currentSelectedVehicle'] = tag
 put('gameData', 'text', json.dumps(game, separators=(',', ':')))
 db.commit()
 db.execute('PRAGMA wal_checkpoint(TRUNCATE)')
@@ -129,11 +130,11 @@ async function firstSave(browser, o, address) {
   return files;
 }
 
-function filledSave(files, tag) {
+function filledSave(files) {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'gearloft-vehicle-'));
   try {
     for (const name of Object.keys(files)) fs.writeFileSync(path.join(folder, name), Buffer.from(files[name], 'base64'));
-    const run = spawnSync('python3', ['-c', kFillStore, folder, tag, path.join(root, 'assets', 'data', 'parts.json')],
+    const run = spawnSync('python3', ['-c', kFillStore, folder, path.join(root, 'assets', 'data', 'parts.json')],
       { encoding: 'utf8' });
     if (run.status !== 0) throw new Error(`filling the store failed: ${run.stderr || run.error}`);
     const filled = {};
@@ -197,16 +198,20 @@ async function main() {
     const first = await firstSave(browser, o, address);
     console.log(`${o.width} x ${o.height} at pixel ratio ${o.dpr}${o.cap > 0 ? `, capped at ${o.cap}` : ''}; ` +
       `${o.seconds} s standing, then ${o.seconds} s turning, per vehicle`);
-    for (const [tag, name] of kVehicles) {
-      if (o.only && o.only !== tag) continue;
-      const writer = await browser.newPage();
-      await writer.goto(address.replace(/index\.html.*$/, 'manifest.webmanifest'));
-      await writer.evaluate(writeKeptFiles, filledSave(first, tag));
-      await writer.close();
-      const page = await openGame(browser, o, address);
+    const writer = await browser.newPage();
+    await writer.goto(address.replace(/index\.html.*$/, 'manifest.webmanifest'));
+    await writer.evaluate(writeKeptFiles, filledSave(first));
+    await writer.close();
+    const page = await openGame(browser, o, address);
+    const pixels = await page.evaluate(() => window.gearloft.canvasSize().pixels.join(' x '));
+    await sleep(kSettleMs);  // the cards' entrance
+    for (const [tab, name] of kVehicles) {
+      if (o.only && o.only !== tab) continue;
+      const at = await page.evaluate((n) => window.gearloft.point(n), tab);
+      if (!at) throw new Error(`the ${name}'s tab is not on the page`);
+      await page.touchscreen.tap(at.x, at.y);
       await sleep(kSettleMs);
       const built = await page.evaluate(() => window.gearloft.text('completionChip'));
-      const pixels = await page.evaluate(() => window.gearloft.canvasSize().pixels.join(' x '));
       const standing = await measure(page, () => sleep(o.seconds * 1000));
       const turning = await measure(page, () => turn(page, o, o.seconds * 1000));
       const frame = readTimes(turning.times[0]), drawing = readTimes(turning.times[1]);
@@ -216,10 +221,10 @@ async function main() {
         `percentile), its drawing ${drawing.average.toFixed(2)} ms (${drawing.p99.toFixed(2)} ms)`);
       if (o.shots) {
         fs.mkdirSync(o.shots, { recursive: true });
-        await page.screenshot({ path: path.join(o.shots, `${tag}-${o.width}x${o.height}-dpr${o.dpr}.png`) });
+        await page.screenshot({ path: path.join(o.shots, `${tab.replace(/ScrollButton$/, '')}-${o.width}x${o.height}-dpr${o.dpr}.png`) });
       }
-      await page.close();
     }
+    await page.close();
   } finally {
     await browser.close();
     server.close();
