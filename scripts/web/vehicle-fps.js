@@ -163,26 +163,47 @@ async function measure(page, during) {
   return { fps: (frames * 1000) / elapsed, times: times.split('\n') };
 }
 
-// "Frames: N drawn, ...; drawing took A ms on average, P ms at the 99th percentile and L ms at the
-// longest" read as { average, p99 }.
+// "Frames: N drawn, S shown, W with the world drawn again; drawing took A ms on average, P ms at
+// the 99th percentile and L ms at the longest" read as { frames, world, average, p99 }.
 function readTimes(line) {
-  const m = /took ([\d.]+) ms on average, ([\d.]+) ms at the 99th/.exec(line || '');
-  return m ? { average: Number(m[1]), p99: Number(m[2]) } : { average: NaN, p99: NaN };
+  const m = /Frames: (\d+) drawn, \d+ shown, (\d+) with .* took ([\d.]+) ms on average, ([\d.]+) ms at the 99th/
+    .exec(line || '');
+  return m ? { frames: Number(m[1]), world: Number(m[2]), average: Number(m[3]), p99: Number(m[4]) }
+    : { frames: 0, world: 0, average: NaN, p99: NaN };
 }
 
 // A finger drags across the vehicle's band, left and right, for `ms`: the camera turns about it.
+// The finger moves in every animation frame, as a real one does (touch events come at the screen's
+// rate); sent from outside the page, moves arrive only every few frames and the world stands between.
 async function turn(page, o, ms) {
-  const end = Date.now() + ms;
-  const y = Math.round(o.height * 0.4);
-  let x = Math.round(o.width * 0.17), step = Math.max(4, Math.round(o.width / 30));
-  await page.touchscreen.touchStart(x, y);
-  while (Date.now() < end) {
-    x += step;
-    if (x > o.width * 0.83 || x < o.width * 0.17) step = -step;
-    await page.touchscreen.touchMove(x, y);
-    await sleep(16);
-  }
-  await page.touchscreen.touchEnd();
+  await page.evaluate((duration) => new Promise((resolve) => {
+    const canvas = Module.canvas;
+    const box = canvas.getBoundingClientRect();
+    const y = box.top + box.height * 0.4, left = box.left + box.width * 0.17, right = box.left + box.width * 0.83;
+    const step = Math.max(4, box.width / 30);
+    let x = left, direction = 1;
+    const send = (type) => {
+      const touch = new Touch({ identifier: 7, target: canvas, clientX: x, clientY: y, pageX: x, pageY: y,
+        screenX: x, screenY: y });
+      const touches = type === 'touchend' ? [] : [touch];
+      canvas.dispatchEvent(new TouchEvent(type, { touches, targetTouches: touches, changedTouches: [touch],
+        bubbles: true, cancelable: true }));
+    };
+    const end = performance.now() + duration;
+    send('touchstart');
+    const move = () => {
+      if (performance.now() >= end) {
+        send('touchend');
+        resolve();
+        return;
+      }
+      x += step * direction;
+      if (x > right || x < left) direction = -direction;
+      send('touchmove');
+      requestAnimationFrame(move);
+    };
+    requestAnimationFrame(move);
+  }), ms);
 }
 
 async function main() {
@@ -218,7 +239,8 @@ async function main() {
       console.log(`${name.padEnd(15)} ${String(built).replace(/\s+/g, ' ').padEnd(8)} canvas ${pixels}: ` +
         `${standing.fps.toFixed(1)} fps standing, ${turning.fps.toFixed(1)} fps turning; while turning the ` +
         `game's frame took ${frame.average.toFixed(2)} ms on average (${frame.p99.toFixed(2)} ms at the 99th ` +
-        `percentile), its drawing ${drawing.average.toFixed(2)} ms (${drawing.p99.toFixed(2)} ms)`);
+        `percentile), its drawing ${drawing.average.toFixed(2)} ms (${drawing.p99.toFixed(2)} ms); the world drawn ` +
+        `anew in ${drawing.world} of ${drawing.frames} frames`);
       if (o.shots) {
         fs.mkdirSync(o.shots, { recursive: true });
         await page.screenshot({ path: path.join(o.shots, `${tab.replace(/ScrollButton$/, '')}-${o.width}x${o.height}-dpr${o.dpr}.png`) });
