@@ -7,8 +7,10 @@
 // starts again on it; each vehicle is then shown by a tap on its tab, as a player does.
 //   NODE_PATH=~/.cache/gearloft/web/node/node_modules node scripts/web/vehicle-fps.js
 //     [--page DIR] [--size 360x640] [--dpr 1] [--cap N] [--seconds 6] [--shots DIR] [--only TAB]
+//     [--env NAME=VALUE,...]
 // --dpr is the screen's pixel ratio Chromium emulates, --cap the page's pixel-ratio cap (the page's
-// own when not given), --shots keeps a picture of each vehicle as it turns.
+// own when not given), --shots keeps a picture of each vehicle as it turns, --env sets the game's environment (as
+// window.gearloftEnvironment does), e.g. GEARLOFT_WORLD_RESOLUTION=0.5.
 'use strict';
 const fs = require('fs');
 const os = require('os');
@@ -29,7 +31,7 @@ const kSettleMs = 5000;  // the model rises and its pieces fill after it is show
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 function options() {
-  const o = { page: path.join(root, 'build', 'web'), size: '360x640', dpr: 1, cap: 0, seconds: 6, shots: '', only: '' };
+  const o = { page: path.join(root, 'build', 'web'), size: '360x640', dpr: 1, cap: 0, seconds: 6, shots: '', only: '', env: '' };
   const args = process.argv.slice(2);
   for (let i = 0; i < args.length; i += 2) {
     const key = args[i].replace(/^--/, '');
@@ -111,6 +113,10 @@ async function openGame(browser, o, address) {
   const page = await browser.newPage();
   await page.setViewport({ width: o.width, height: o.height, deviceScaleFactor: o.dpr, isMobile: true, hasTouch: true });
   if (o.cap > 0) await page.evaluateOnNewDocument((cap) => { window.gearloftPixelRatioCap = cap; }, o.cap);
+  if (o.env) {
+    const environment = Object.fromEntries(o.env.split(',').map((pair) => pair.split('=')));
+    await page.evaluateOnNewDocument((e) => { window.gearloftEnvironment = e; }, environment);
+  }
   await page.goto(address, { waitUntil: 'load' });
   await page.waitForFunction(() => window.gearloft && window.gearloft.ready(), { timeout: kReadyMs, polling: 100 });
   return page;
@@ -145,8 +151,44 @@ function filledSave(files) {
   }
 }
 
-// Animation frames and the game's frame times while `during` runs.
+// The CPU seconds used so far by Chromium's processes of `type` ('gpu-process': SwiftShader's
+// drawing and the page's compositing; 'renderer': the page's script and WebAssembly). CPU time
+// counts the work whatever else the machine runs, which frame rates on a shared machine do not.
+const kTicksPerSecond = 100;
+function parentOf(pid) {
+  try {
+    const stat = fs.readFileSync(`/proc/${pid}/stat`, 'utf8');
+    return Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]);
+  } catch (e) {
+    return 0;
+  }
+}
+function descendsFrom(pid, rootPid) {
+  for (let p = pid, hops = 0; p > 1 && hops < 8; p = parentOf(p), hops += 1) if (p === rootPid) return true;
+  return false;
+}
+function processSeconds(rootPid, type) {
+  let seconds = 0;
+  for (const entry of fs.readdirSync('/proc')) {
+    if (!/^\d+$/.test(entry)) continue;
+    try {
+      const cmdline = fs.readFileSync(`/proc/${entry}/cmdline`, 'utf8');
+      if (!cmdline.includes(`--type=${type}`)) continue;
+      const stat = fs.readFileSync(`/proc/${entry}/stat`, 'utf8');
+      const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
+      if (!descendsFrom(Number(entry), rootPid)) continue;  // this browser's own processes only
+      seconds += (Number(fields[11]) + Number(fields[12])) / kTicksPerSecond;  // utime + stime
+    } catch (e) {
+      // a process that ended meanwhile
+    }
+  }
+  return seconds;
+}
+
+// Animation frames, the game's frame times and the CPU time of the browser's drawing while
+// `during` runs.
 async function measure(page, during) {
+  const browserPid = page.browser().process().pid;
   await page.evaluate(() => {
     if (window.frameCount !== undefined) return;
     window.frameCount = 0;
@@ -155,12 +197,15 @@ async function measure(page, during) {
   });
   await page.evaluate(() => window.gearloft.frameTimes(true));
   const before = await page.evaluate(() => window.frameCount);
+  const gpuBefore = processSeconds(browserPid, 'gpu-process'), pageBefore = processSeconds(browserPid, 'renderer');
   const start = Date.now();
   await during();
   const elapsed = Date.now() - start;
   const frames = (await page.evaluate(() => window.frameCount)) - before;
+  const gpuMs = (processSeconds(browserPid, 'gpu-process') - gpuBefore) * 1000 / Math.max(frames, 1);
+  const pageMs = (processSeconds(browserPid, 'renderer') - pageBefore) * 1000 / Math.max(frames, 1);
   const times = (await page.evaluate(() => window.gearloft.frameTimes(false))) || '';
-  return { fps: (frames * 1000) / elapsed, times: times.split('\n') };
+  return { fps: (frames * 1000) / elapsed, times: times.split('\n'), gpuMs, pageMs };
 }
 
 // "Frames: N drawn, S shown, W with the world drawn again; drawing took A ms on average, P ms at
@@ -217,7 +262,8 @@ async function main() {
   const address = `${url}index.html?arg=--consent&arg=yes`;
   try {
     const first = await firstSave(browser, o, address);
-    console.log(`${o.width} x ${o.height} at pixel ratio ${o.dpr}${o.cap > 0 ? `, capped at ${o.cap}` : ''}; ` +
+    console.log(`${o.width} x ${o.height} at pixel ratio ${o.dpr}${o.cap > 0 ? `, capped at ${o.cap}` : ''}` +
+      `${o.env ? ` with ${o.env}` : ''}; ` +
       `${o.seconds} s standing, then ${o.seconds} s turning, per vehicle`);
     const writer = await browser.newPage();
     await writer.goto(address.replace(/index\.html.*$/, 'manifest.webmanifest'));
@@ -236,14 +282,22 @@ async function main() {
       const standing = await measure(page, () => sleep(o.seconds * 1000));
       const turning = await measure(page, () => turn(page, o, o.seconds * 1000));
       const frame = readTimes(turning.times[0]), drawing = readTimes(turning.times[1]);
+      if (process.env.GEARLOFT_FPS_LOG) console.log(`  standing: ${standing.times.join(" / ")}\n  turning: ${turning.times.join(" / ")}`);
       console.log(`${name.padEnd(15)} ${String(built).replace(/\s+/g, ' ').padEnd(8)} canvas ${pixels}: ` +
         `${standing.fps.toFixed(1)} fps standing, ${turning.fps.toFixed(1)} fps turning; while turning the ` +
         `game's frame took ${frame.average.toFixed(2)} ms on average (${frame.p99.toFixed(2)} ms at the 99th ` +
         `percentile), its drawing ${drawing.average.toFixed(2)} ms (${drawing.p99.toFixed(2)} ms); the world drawn ` +
-        `anew in ${drawing.world} of ${drawing.frames} frames`);
+        `anew in ${drawing.world} of ${drawing.frames} frames; CPU per frame: ${turning.gpuMs.toFixed(1)} ms in ` +
+        `the GPU process, ${turning.pageMs.toFixed(1)} ms in the page's (standing ${standing.gpuMs.toFixed(1)} and ` +
+        `${standing.pageMs.toFixed(1)} ms)`);
       if (o.shots) {
+        // The picture in the middle of a turn, outside the measured time (taking it costs frames).
+        const shot = path.join(o.shots, `${tab.replace(/ScrollButton$/, '')}-${o.width}x${o.height}-dpr${o.dpr}.png`);
         fs.mkdirSync(o.shots, { recursive: true });
-        await page.screenshot({ path: path.join(o.shots, `${tab.replace(/ScrollButton$/, '')}-${o.width}x${o.height}-dpr${o.dpr}.png`) });
+        const finger = turn(page, o, 1500);
+        await sleep(750);
+        await page.screenshot({ path: shot });
+        await finger;
       }
     }
     await page.close();
