@@ -210,7 +210,9 @@ async function canvasBecomes(page, pixels, size) {
 }
 
 // The balance pinned to the top of the screen and the tab bar's upgrades tab pinned to its foot,
-// as the page shows them: within a band of the canvas's top and bottom edges.
+// as the page shows them: within a band of the canvas's top and bottom edges (both sit about 3 %
+// from their edge; a canvas kept at its first height would show bars of 6 % and more on a taller page).
+const kPinnedShare = 0.045;
 async function pinnedToEdges(page) {
   const top = await restingPoint(page, 'totalUserCellsTextView');
   const foot = await restingPoint(page, 'updatesScrollButton');
@@ -218,7 +220,7 @@ async function pinnedToEdges(page) {
     const b = Module.canvas.getBoundingClientRect();
     return { top: b.top, bottom: b.bottom, height: b.height };
   });
-  const ok = top && foot && top.y - box.top < box.height * 0.08 && box.bottom - foot.y < box.height * 0.08;
+  const ok = top && foot && top.y - box.top < box.height * kPinnedShare && box.bottom - foot.y < box.height * kPinnedShare;
   return { ok, detail: `balance at ${top && top.y.toFixed(0)}, foot bar at ${foot && foot.y.toFixed(0)} on a canvas ` +
     `from ${box.top} to ${box.bottom}` };
 }
