@@ -9,8 +9,10 @@
 //     [--page DIR] [--size 360x640] [--dpr 1] [--cap N] [--seconds 6] [--shots DIR] [--only TAB]
 //     [--env NAME=VALUE,...]
 // --dpr is the screen's pixel ratio Chromium emulates, --cap the page's pixel-ratio cap (the page's
-// own when not given), --shots keeps a picture of each vehicle as it turns, --env sets the game's environment (as
-// window.gearloftEnvironment does), e.g. GEARLOFT_WORLD_RESOLUTION=0.5.
+// own when not given), --shots keeps a picture of each vehicle as it turns, --env sets the game's
+// environment (as window.gearloftEnvironment does), e.g. GEARLOFT_WORLD_RESOLUTION=0.5, --only
+// measures one tab (sedanCarScrollButton, ...). GEARLOFT_FPS_LOG=1 also prints the game's own
+// frame-time lines. Figures on a shared machine carry its load: compare interleaved runs.
 'use strict';
 const fs = require('fs');
 const os = require('os');
@@ -56,7 +58,7 @@ for part in parts:
     put(part['elementType'] + '-elementStatus', 'int', 2)
 row = db.execute("SELECT value FROM prefs WHERE key = 'gameData'").fetchone()
 if row is None:
-    sys.exit('the first save has no game record')
+    sys.exit('the first save has no game record (' + ' '.join(k for (k,) in db.execute('SELECT key FROM prefs'))[:300] + ')')
 game = json.loads(row[0])
 for flag in ('unlockedSportsCar', 'unlockedMotorCycle', 'unlockedAutonomousCar', 'unlockedHelicopter', 'unlockedYacht'):
     game[flag] = 1
@@ -122,27 +124,36 @@ async function openGame(browser, o, address) {
   return page;
 }
 
-// The first save, taken from the browser once the page has kept it.
+// The first save, taken from the browser's storage once the page has kept the game record in it.
+// The game writes the record when the page goes away (closed, or sent to the background); a busy
+// machine may end the page before the browser has kept that write, and then the page plays again.
 async function firstSave(browser, o, address) {
-  const page = await openGame(browser, o, address);
-  await page.waitForFunction(() => window.gearloft.save().saves >= 1, { timeout: kReadyMs, polling: 100 });
-  await sleep(1500);  // a second persist after the first frames of play
-  await page.close();  // leaving the page keeps the last changes
-  const other = await browser.newPage();
-  await other.goto(address.replace(/index\.html.*$/, 'manifest.webmanifest'));
-  const files = await other.evaluate(readKeptFiles);
-  await other.close();
-  if (!files['prefs.sqlite']) throw new Error('the page kept no store file');
-  return files;
+  for (let attempt = 0; attempt < 5; attempt += 1) {
+    const page = await openGame(browser, o, address);
+    await page.waitForFunction(() => window.gearloft.save().saves >= 1, { timeout: kReadyMs, polling: 100 });
+    await sleep(1500);
+    await page.close();
+    await sleep(500);
+    const other = await browser.newPage();
+    await other.goto(address.replace(/index\.html.*$/, 'manifest.webmanifest'));
+    const files = await other.evaluate(readKeptFiles);
+    await other.close();
+    if (files['prefs.sqlite'] && filledSave(files, { quiet: true })) return files;
+  }
+  throw new Error('the page kept no store with a game record');
 }
 
-function filledSave(files) {
+// The filled store's files, or null (with `quiet`) when the first save has no game record yet.
+function filledSave(files, { quiet } = {}) {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'gearloft-vehicle-'));
   try {
     for (const name of Object.keys(files)) fs.writeFileSync(path.join(folder, name), Buffer.from(files[name], 'base64'));
     const run = spawnSync('python3', ['-c', kFillStore, folder, path.join(root, 'assets', 'data', 'parts.json')],
       { encoding: 'utf8' });
-    if (run.status !== 0) throw new Error(`filling the store failed: ${run.stderr || run.error}`);
+    if (run.status !== 0) {
+      if (quiet) return null;
+      throw new Error(`filling the store failed: ${run.stderr || run.error}`);
+    }
     const filled = {};
     for (const name of fs.readdirSync(folder)) filled[name] = fs.readFileSync(path.join(folder, name)).toString('base64');
     return filled;
