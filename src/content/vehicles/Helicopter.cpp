@@ -150,6 +150,8 @@ void TailBoom(MeshBuilder& b, Color c) {
 }
 
 void TailSkid(MeshBuilder& b) {
+    // The tail rotor's drive shaft comes with the boom it runs in, from the deck's end.
+    b.Cylinder({0, 1.95f, -1.3f}, {0, 1.95f, -5.0f}, 0.025f, pal::steel);
     b.Pipe({{0, 1.6f, -5.2f}, {0, 1.3f, -5.45f}}, 0.015f, pal::black, true);
     b.Sphere({0, 2.8f, -5.58f}, 0.04f, pal::headlight, 4);  // tail light
     for (float side : {1.0f, -1.0f})
@@ -175,7 +177,9 @@ void Skids(MeshBuilder& b) {
 // The airframe's floor pan rests on the skids' cross tubes; the console, the seats and the cabin
 // are built on it before the pod closes round them.
 void FloorPan(MeshBuilder& b) {
-    b.Box({0, 0.78f, 0.1f}, {1.3f, 0.02f, 2.64f}, pal::aluminium);
+    b.Box({0, 0.78f, 0.1f}, {1.3f, 0.02f, 2.64f}, pal::chassis);
+    for (float z : {-1.0f, -0.4f, 0.2f, 0.8f, 1.3f})  // ribs, under the carpet when it comes
+        b.Box({0, 0.795f, z}, {1.26f, 0.01f, 0.04f}, pal::aluminium);
 }
 
 void Console(MeshBuilder& b) {
@@ -231,7 +235,6 @@ void Transmission(MeshBuilder& b) {
     b.RoundedBox({0, 2.13f, -0.1f}, {0.44f, 0.26f, 0.5f}, 0.05f, pal::aluminium);
     b.Cylinder({0, 2.2f, -0.1f}, {0, 2.56f, -0.1f}, 0.07f, pal::steel);   // mast
     b.Cylinder({0, 2.05f, -0.5f}, {0, 2.05f, -1.3f}, 0.04f, pal::steel);  // shaft to the tail
-    b.Cylinder({0, 1.95f, -1.3f}, {0, 1.95f, -5.0f}, 0.025f, pal::steel);
 }
 
 void PowerPlant(MeshBuilder& b) {
