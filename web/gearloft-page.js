@@ -9,6 +9,9 @@
   const loading = document.getElementById('loading');
   const query = new URLSearchParams(location.search);
   const kMessageMs = 15000;
+  // The most canvas pixels per CSS pixel the game draws at (see gearloft-library.js); a test or the
+  // page's host may set window.gearloftPixelRatioCap before the game starts.
+  const kPixelRatioCap = 2;
   let messageTimer = 0;
 
   function call(name, types, args, returns) {
@@ -17,6 +20,7 @@
 
   window.Module = {
     canvas: canvas,
+    gearloftPixelRatioCap: window.gearloftPixelRatioCap > 0 ? window.gearloftPixelRatioCap : kPixelRatioCap,
     arguments: query.getAll('arg'),
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),
@@ -62,8 +66,12 @@
     history.pushState({ gearloft: true }, '');
   });
 
-  // A turned phone or a resized window: the game gives its canvas the new size at the next frame.
+  // A turned phone or a resized window: at the next frame the game takes the page's new height
+  // (its screens re-pin to it) and gives its canvas the new size.
   window.addEventListener('resize', () => { if (started) call('gearloft_page_resized', [], []); });
+  if (window.visualViewport) {
+    window.visualViewport.addEventListener('resize', () => { if (started) call('gearloft_page_resized', [], []); });
+  }
 
   // What a browser allows only after the player's gesture.
   function firstGesture() {
@@ -104,6 +112,15 @@
       return { x: box.left + fx * box.width, y: box.top + fy * box.height };
     },
     save: () => Module.gearloftSave,
+    // How long the game's frames took since the last reset (two summary lines: whole frames, then
+    // their drawing); reset = true starts a new count.
+    frameTimes: (reset) => {
+      if (!started) return null;
+      const answer = call('gearloft_frame_times', ['number'], [reset ? 1 : 0], 'number');
+      return answer ? Module.UTF8ToString(answer) : null;
+    },
+    // The canvas's pixels and its size on the page, to check it follows the page.
+    canvasSize: () => ({ pixels: [canvas.width, canvas.height], page: [canvas.clientWidth, canvas.clientHeight] }),
     // A backup of the store now (the game takes one every few minutes): its generation, or 0.
     backup: () => (started ? call('gearloft_take_backup', [], [], 'number') : 0),
   };

@@ -198,10 +198,10 @@ TEST(VehicleAttachment, EverySolidOfAFinishedVehicleIsHeldFromTheFloor) {
 
 // Vehicles are built from the ground up: each piece, as it appears, stands on the floor or on
 // pieces already built (the drive shafts reach into the wheels, the yacht's hull sections bring
-// their cradles and the cabins their hull). Left out: the robo car, whose roof sensor sits on the
-// glass roof that comes last, and the helicopter, whose cabin fittings come before the pod.
+// their cradles and the cabins their hull, the helicopter's skids its floor and frame, the robo
+// car's roof sensor its rack).
 TEST(VehicleAttachment, EveryPieceIsHeldAsItIsBuilt) {
-    for (int vehicle : {0, 1, 2, 5}) {
+    for (int vehicle = 0; vehicle < cv::kVehicleCount; ++vehicle) {
         const cv::VehicleBlueprint& design = cv::Blueprint(vehicle, cv::Resolution::Low);
         std::vector<core::ElementType> parts = cv::PartsOf(vehicle);
         float floor = design.Bounds().min().y;

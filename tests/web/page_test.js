@@ -15,6 +15,7 @@ const services = require('./service_checks.js');
 const kPhone = { width: 360, height: 740, deviceScaleFactor: 1, isMobile: true, hasTouch: true };
 const kReadyMs = 60000;  // the first load compiles the WebAssembly in a software renderer's browser
 const kChangeMs = 20000;
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 const [pageDir, outDir] = process.argv.slice(2);
 const failures = [];
@@ -186,6 +187,77 @@ function damageStore() {
       transaction.onerror = () => reject(transaction.error);
     };
   });
+}
+
+// Whether the leave question, asked by Escape, closes with a finger's tap on its "no" where the page
+// shows it: a tap that lands where it is drawn.
+async function tapLands(page) {
+  await page.keyboard.press('Escape');
+  if (!await untilPage(page, () => window.gearloft.text('noButton') != null, null, kChangeMs)) return false;
+  const no = await restingPoint(page, 'noButton');
+  if (!no) return false;
+  await page.touchscreen.tap(no.x, no.y);
+  return untilPage(page, () => window.gearloft.text('noButton') == null, null, kChangeMs);
+}
+
+// The canvas's pixels and size on the page once they are `pixels` and `size`, else what they are.
+async function canvasBecomes(page, pixels, size) {
+  const ok = await untilPage(page, (want) => {
+    const c = window.gearloft.canvasSize();
+    return c.pixels[0] === want.pixels[0] && c.pixels[1] === want.pixels[1] &&
+      c.page[0] === want.size[0] && c.page[1] === want.size[1];
+  }, { pixels, size }, kChangeMs);
+  return { ok, now: JSON.stringify(await page.evaluate(() => window.gearloft.canvasSize())) };
+}
+
+// The balance pinned to the top of the screen and the tab bar's upgrades tab pinned to its foot,
+// as the page shows them: within a band of the canvas's top and bottom edges (both sit about 3 %
+// from their edge; a canvas kept at its first height would show bars of 6 % and more on a taller page).
+const kPinnedShare = 0.045;
+async function pinnedToEdges(page) {
+  const top = await restingPoint(page, 'totalUserCellsTextView');
+  const foot = await restingPoint(page, 'updatesScrollButton');
+  const box = await page.evaluate(() => {
+    const b = Module.canvas.getBoundingClientRect();
+    return { top: b.top, bottom: b.bottom, height: b.height };
+  });
+  const ok = top && foot && top.y - box.top < box.height * kPinnedShare && box.bottom - foot.y < box.height * kPinnedShare;
+  return { ok, detail: `balance at ${top && top.y.toFixed(0)}, foot bar at ${foot && foot.y.toFixed(0)} on a canvas ` +
+    `from ${box.top} to ${box.bottom}` };
+}
+
+// Drawn at the screen's pixel ratio (up to the page's cap of 2), and the canvas follows the page
+// when it is resized or the phone turns: the screens re-pin to the new height and taps still land.
+async function sharpAndFollowing(page, address, errors, outDir) {
+  await page.setViewport(Object.assign({}, kPhone, { deviceScaleFactor: 2 }));
+  const sharp = await load(page, address, errors);
+  check('at pixel ratio 2 the game gets ready', sharp.ready && !sharp.stopped, `${sharp.ms} ms`);
+  if (!sharp.ready) return;
+  const doubled = await canvasBecomes(page, [720, 1480], [360, 740]);
+  check('at pixel ratio 2 the canvas has two pixels for each of the page\'s', doubled.ok, doubled.now);
+  await sleep(2500);  // the cards' entrance is over
+  await page.screenshot({ path: path.join(outDir, 'page-dpr2.png') });
+  check('at pixel ratio 2 a tap lands where the button is drawn', await tapLands(page));
+
+  await page.setViewport(Object.assign({}, kPhone, { deviceScaleFactor: 3 }));
+  const capped = await canvasBecomes(page, [720, 1480], [360, 740]);
+  check('at pixel ratio 3 the canvas stays at the cap of 2', capped.ok, capped.now);
+
+  // A shorter window, then a taller phone, without a reload.
+  await page.setViewport(Object.assign({}, kPhone, { height: 640, deviceScaleFactor: 1 }));
+  const shorter = await canvasBecomes(page, [360, 640], [360, 640]);
+  check('a shorter page gives the canvas its height', shorter.ok, shorter.now);
+  const pinnedShort = await pinnedToEdges(page);
+  check('the screens re-pin to the shorter canvas', pinnedShort.ok, pinnedShort.detail);
+  await page.screenshot({ path: path.join(outDir, 'page-resized-360x640.png') });
+  await page.setViewport({ width: 412, height: 915, deviceScaleFactor: 1, isMobile: true, hasTouch: true });
+  const taller = await canvasBecomes(page, [412, 915], [412, 915]);
+  check('a taller page is filled top to bottom', taller.ok, taller.now);
+  const pinnedTall = await pinnedToEdges(page);
+  check('the screens re-pin to the taller canvas', pinnedTall.ok, pinnedTall.detail);
+  check('after the resize a tap lands where the button is drawn', await tapLands(page));
+  await page.screenshot({ path: path.join(outDir, 'page-resized-412x915.png') });
+  await page.setViewport(kPhone);
 }
 
 async function main() {
@@ -380,6 +452,8 @@ async function main() {
       await privatePage.screenshot({ path: path.join(outDir, 'page-showroom.png') });
     }
     await privatePage.close();
+
+    await sharpAndFollowing(page, address, errors, outDir);
 
     // Remote tuning through the browser's fetch: a served document takes effect; an address where
     // nothing answers leaves the shipped values in force.

@@ -2,6 +2,7 @@
 // upper half, gull-wing doors hinged at the roof, a lounge inside (two benches facing each other,
 // no steering wheel) and a sensor dome on the roof.
 #include <cmath>
+#include <vector>
 
 #include "content/vehicles/CarBody.h"
 #include "content/vehicles/Designs.h"
@@ -96,8 +97,25 @@ void BootPanel(MeshBuilder& b, const CarBody& body, Color c) {
         body.LowerPatch(b, side, kBootRear, kBootFront, kShoulder, kHalfPi, c, 20, 6);
 }
 
+// The roof is glass inside a band of body, so the sensor dome stands on two rack bars laid
+// across the roof from band to band.
+void SensorRack(MeshBuilder& b, const CarBody& body, float zCentre) {
+    const Vector3 lift{0, 0.025f, 0};
+    for (float z : {zCentre - 0.14f, zCentre + 0.14f}) {
+        std::vector<Vector3> bar;
+        for (float t : {0.1f, 0.4f, 0.7f}) bar.push_back(body.Top(-1, t, z) + lift);
+        bar.push_back(body.Top(1, 1, z) + lift);
+        for (float t : {0.7f, 0.4f, 0.1f}) bar.push_back(body.Top(1, t, z) + lift);
+        b.Pipe(bar, 0.02f, Color::Rgb(0x2E353E));
+        for (float side : {1.0f, -1.0f})  // feet on the band
+            b.RoundedBox(body.Top(side, 0.1f, z) + Vector3{0, 0.012f, 0}, {0.06f, 0.03f, 0.06f}, 0.01f,
+                         Color::Rgb(0x2E353E));
+    }
+}
+
 void SensorDome(MeshBuilder& b, const CarBody& body) {
     float roof = body.Top(1, 1, 0).y;
+    SensorRack(b, body, 0.1f);
     b.Cylinder({0, roof - 0.02f, 0.1f}, {0, roof + 0.06f, 0.1f}, 0.2f, pal::sensor);
     b.Cylinder({0, roof + 0.06f, 0.1f}, {0, roof + 0.16f, 0.1f}, 0.16f, Color::Rgb(0x2E353E));
     b.Ellipsoid({0, roof + 0.16f, 0.1f}, {0.16f, 0.09f, 0.16f}, pal::sensor);
@@ -193,7 +211,7 @@ void Bumpers(MeshBuilder& b) {
 }
 
 void Lights(MeshBuilder& b, const CarBody& body) {
-    b.BeginCoat(kPaintInflate * 2, pal::headlight);
+    b.BeginCoat(kPaintInflate * 1.5f, pal::headlight);  // just over the paint
     for (float side : {1.0f, -1.0f}) body.LowerPatch(b, side, 1.82f, 1.95f, 0.1f, 0.3f, kAccent, 20, 2);
     b.EndCoat();
     b.Box({0, 0.66f, 1.975f}, {1.2f, 0.04f, 0.02f}, kAccent);

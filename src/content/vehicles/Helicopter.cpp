@@ -2,6 +2,7 @@
 // boom with fins and a tail rotor on the left, a four-blade main rotor over an engine cowling,
 // skids, hinged front doors and sliding rear doors.
 #include <cmath>
+#include <vector>
 
 #include "content/vehicles/CarBody.h"
 #include "content/vehicles/Designs.h"
@@ -116,6 +117,13 @@ void SlidingDoorPanel(MeshBuilder& b, const CarBody& pod, float side, Color c) {
     pod.LowerPatch(b, side, kSlideFront - 0.06f, kSlideFront, kWindowLow, kWindowHigh, c, 20, 4);
 }
 
+// The roller arm at a sliding door's lower front corner: it reaches in to the cabin's sill, which
+// carries the door open or closed.
+void SlidingDoorRoller(MeshBuilder& b, const CarBody& pod, float side) {
+    Vector3 corner = pod.Lower(side, kDoorLow + 0.1f, kSlideFront - 0.05f);
+    b.Box(corner - Vector3{side * 0.04f, 0, 0}, {0.08f, 0.03f, 0.04f}, pal::black);
+}
+
 void SlidingDoorWindow(MeshBuilder& b, const CarBody& pod, float side) {
     pod.LowerPatch(b, side, kSlideRear + 0.06f, kSlideFront - 0.06f, kWindowLow, kWindowHigh, pal::glass, 8,
                    4);
@@ -142,6 +150,8 @@ void TailBoom(MeshBuilder& b, Color c) {
 }
 
 void TailSkid(MeshBuilder& b) {
+    // The tail rotor's drive shaft comes with the boom it runs in, from the deck's end.
+    b.Cylinder({0, 1.95f, -1.3f}, {0, 1.95f, -5.0f}, 0.025f, pal::steel);
     b.Pipe({{0, 1.6f, -5.2f}, {0, 1.3f, -5.45f}}, 0.015f, pal::black, true);
     b.Sphere({0, 2.8f, -5.58f}, 0.04f, pal::headlight, 4);  // tail light
     for (float side : {1.0f, -1.0f})
@@ -164,6 +174,14 @@ void Skids(MeshBuilder& b) {
                0.03f, pal::darkSteel, false);
 }
 
+// The airframe's floor pan rests on the skids' cross tubes; the console, the seats and the cabin
+// are built on it before the pod closes round them.
+void FloorPan(MeshBuilder& b) {
+    b.Box({0, 0.78f, 0.1f}, {1.3f, 0.02f, 2.64f}, pal::chassis);
+    for (float z : {-1.0f, -0.4f, 0.2f, 0.8f, 1.3f})  // ribs, under the carpet when it comes
+        b.Box({0, 0.795f, z}, {1.26f, 0.01f, 0.04f}, pal::aluminium);
+}
+
 void Console(MeshBuilder& b) {
     b.PushFrame({0, 1.28f, 1.3f}, {-30, 0, 0});
     b.RoundedBox({}, {1.1f, 0.3f, 0.08f}, 0.03f, pal::trim);
@@ -171,31 +189,52 @@ void Console(MeshBuilder& b) {
     b.PopFrame();
     b.TaperedBox({0, 1.0f, 1.2f}, {0.26f, 0.45f, 0.3f}, {0.9f, 0.7f}, pal::trim);  // pedestal
     for (float side : {1.0f, -1.0f})
-        b.Pipe({{side * 0.38f, 0.82f, 1.0f}, {side * 0.38f, 1.15f, 0.95f}}, 0.015f, pal::black,
+        b.Pipe({{side * 0.38f, 0.79f, 1.0f}, {side * 0.38f, 1.15f, 0.95f}}, 0.015f, pal::black,
                true);                                                                // cyclics
-    b.Pipe({{-0.1f, 0.85f, 0.78f}, {-0.2f, 1.0f, 0.7f}}, 0.015f, pal::black, true);  // collective
+    b.Pipe({{-0.1f, 0.79f, 0.81f}, {-0.2f, 1.0f, 0.7f}}, 0.015f, pal::black, true);  // collective
 }
 
 void Seats(MeshBuilder& b) {
     for (float side : {1.0f, -1.0f}) CarSeat(b, {side * 0.38f, 0.8f, 0.6f}, 0.48f, pal::leatherDark, 12);
+    b.Box({0, 0.81f, -0.72f}, {1.2f, 0.06f, 0.4f}, pal::trim);  // the bench's base on the floor
     b.RoundedBox({0, 0.9f, -0.72f}, {1.4f, 0.14f, 0.48f}, 0.05f, pal::leatherDark);
     b.PushFrame({0, 0.95f, -0.95f}, {-10, 0, 0});
     b.RoundedBox({0, 0.3f, 0}, {1.4f, 0.6f, 0.12f}, 0.05f, pal::leatherDark);
     b.PopFrame();
 }
 
-void Cabin(MeshBuilder& b) {
+// The rear bulkhead: the pod's section at z, drawn in a little, from `bottom` up to the roof.
+void Bulkhead(MeshBuilder& b, const CarBody& pod, float z, float bottom) {
+    const float inset = 0.94f;
+    float yc = (pod.shape().bottom(z) + pod.shape().top(z)) * 0.5f;
+    auto inside = [&](float side, float phi) {
+        Vector3 p = pod.Lower(side, phi, z);
+        return Vector3{p.x * inset, yc + (p.y - yc) * inset, z};
+    };
+    float low = pod.PhiAtHeight(yc + (bottom - yc) / inset, z);
+    std::vector<Vector3> outline;
+    for (int i = 0; i <= 6; ++i) outline.push_back(inside(1, low + (kHalfPi - low) * static_cast<float>(i) / 6));
+    for (int i = 5; i >= 0; --i) outline.push_back(inside(-1, low + (kHalfPi - low) * static_cast<float>(i) / 6));
+    b.Plate(outline, 0.04f, pal::trim);
+}
+
+void Cabin(MeshBuilder& b, const CarBody& pod) {
     b.Box({0, 0.8f, 0.05f}, {1.4f, 0.03f, 3.0f}, pal::carpet);  // floor
-    b.Box({0, 1.4f, -1.2f}, {1.2f, 1.0f, 0.04f}, pal::trim);    // rear bulkhead
-    for (float side : {1.0f, -1.0f}) b.Box({side * 0.7f, 0.9f, 0}, {0.03f, 0.2f, 2.4f}, pal::trim);
+    Bulkhead(b, pod, -1.2f, 0.9f);
+    for (float side : {1.0f, -1.0f}) {
+        b.Box({side * 0.7f, 0.9f, 0}, {0.03f, 0.2f, 2.4f}, pal::trim);
+        // The centre posts between the doors carry the headliner.
+        b.Box({side * 0.53f, 1.39f, 0.16f}, {0.05f, 1.15f, 0.06f}, pal::trim);
+    }
     b.Box({0, 1.98f, -0.3f}, {1.2f, 0.03f, 1.8f}, pal::trim);  // headliner
 }
 
 void Transmission(MeshBuilder& b) {
+    // The deck on the cabin roof that carries the gearbox and the drive shafts.
+    b.Box({0, 2.0f, -0.55f}, {0.5f, 0.03f, 1.55f}, pal::aluminium);
     b.RoundedBox({0, 2.13f, -0.1f}, {0.44f, 0.26f, 0.5f}, 0.05f, pal::aluminium);
     b.Cylinder({0, 2.2f, -0.1f}, {0, 2.56f, -0.1f}, 0.07f, pal::steel);   // mast
     b.Cylinder({0, 2.05f, -0.5f}, {0, 2.05f, -1.3f}, 0.04f, pal::steel);  // shaft to the tail
-    b.Cylinder({0, 1.95f, -1.3f}, {0, 1.95f, -5.0f}, 0.025f, pal::steel);
 }
 
 void PowerPlant(MeshBuilder& b) {
@@ -237,7 +276,7 @@ void TailRotor(MeshBuilder& b) {
 // Navigation lights and the landing light come with the fuselage.
 // The navigation lights sit on the pod's shoulders, half sunk into the skin.
 void PodLights(MeshBuilder& b, const CarBody& pod) {
-    float phi = pod.PhiAtHeight(1.92f, 0);
+    float phi = kDoorHigh + 0.06f;  // on the roof panel, above the sliding door's opening
     b.Sphere(pod.Lower(1, phi, 0), 0.04f, Color::Rgb(0x20C040), 4);  // starboard, green
     b.Sphere(pod.Lower(-1, phi, 0), 0.04f, pal::tailLight, 4);       // port, red
     b.Lathe({0, 0.8f, 1.5f}, {0, -0.6f, 1}, {{0.08f, 0}, {0.08f, 0.03f}, {0, 0.05f}}, pal::headlight);
@@ -252,12 +291,13 @@ VehicleBlueprint DesignHelicopter(Resolution resolution) {
 
     MeshBuilder b = bp.Shapes();
     Skids(b);
+    FloorPan(b);
     bp.Piece(ElementType::LANDING_GEAR_HELICOPTER, &b);
     Console(b);
     bp.Piece(ElementType::CONSOLE_HELICOPTER, &b);
     Seats(b);
     bp.Piece(ElementType::SEATS_HELICOPTER, &b);
-    Cabin(b);
+    Cabin(b, pod);
     bp.Piece(ElementType::CABIN_HELICOPTER, &b);
     Transmission(b);
     bp.Piece(ElementType::TRANSMISSION_HELICOPTER, &b);
@@ -309,6 +349,7 @@ VehicleBlueprint DesignHelicopter(Resolution resolution) {
         std::string name = side < 0 ? "helicopter_Rear_LeftDoor" : "helicopter_Rear_RightDoor";
         b.PushMatrix(closed.Inverse());
         SlidingDoorPanel(b, pod, side, pal::primer);
+        SlidingDoorRoller(b, pod, side);
         b.PopFrame();
         int door = bp.Node(name, slideFrame, {side * kSlideOpen.x, kSlideOpen.y, kSlideOpen.z}, {}, 1, &b);
         b.PushMatrix(closed.Inverse());

@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 
 #include "platform/desktop/GlApi.h"
+#include "platform/desktop/MemoryUse.h"
 #include "platform/engine/Input.h"
 #include "platform/ui/Canvas.h"
 
@@ -144,6 +145,7 @@ DeviceFacts ReadDeviceFacts() {
 }
 
 DesktopWindow::DesktopWindow(const WindowOptions& options) {
+    TuneAllocatorForWindow();  // before the GL driver starts its threads
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         throw NoGraphicsError(
             fmt::format("the window cannot open: {} (no display? set DISPLAY, run under "

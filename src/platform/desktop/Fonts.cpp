@@ -19,7 +19,6 @@ namespace {
 
 // Widths are measured at this size and scaled (with light hinting advances scale linearly).
 constexpr int kMeasureSize = 64;
-constexpr size_t kMaxOpenFonts = 48;
 constexpr size_t kMaxRememberedWidths = 20000;
 
 struct FaceQuery {
@@ -237,23 +236,19 @@ const FaceFile& FontSet::file(Face face, bool bold, bool italic) const {
     return files_[static_cast<int>(face)][bold][italic];
 }
 
-void FontSet::CloseLeastRecentlyUsed() {
-    auto oldest = std::min_element(open_.begin(), open_.end(), [](const auto& a, const auto& b) {
-        return a.second.lastUse < b.second.lastUse;
-    });
-    if (oldest == open_.end()) return;
-    TTF_CloseFont(oldest->second.font);
-    open_.erase(oldest);
-}
-
 TTF_Font* FontSet::Font(Face face, int pixelSize, bool bold, bool italic) {
     pixelSize = std::clamp(pixelSize, 1, 1024);
-    Key key{static_cast<int>(face), pixelSize, bold, italic};
+    const Key key{static_cast<int>(face), bold, italic, pixelSize == kMeasureSize};
     if (auto it = open_.find(key); it != open_.end()) {
-        it->second.lastUse = ++useCounter_;
-        return it->second.font;
+        Open& open = it->second;
+        if (open.pixelSize != pixelSize) {
+            if (TTF_SetFontSize(open.font, pixelSize) != 0)
+                throw std::runtime_error(fmt::format("cannot set the font {} to {} pixels: {}",
+                                                     file(face, bold, italic).path, pixelSize, TTF_GetError()));
+            open.pixelSize = pixelSize;
+        }
+        return open.font;
     }
-    if (open_.size() >= kMaxOpenFonts) CloseLeastRecentlyUsed();
     const FaceFile& f = file(face, bold, italic);
     const auto opening = std::chrono::steady_clock::now();
     TTF_Font* font = TTF_OpenFontIndex(f.path.c_str(), pixelSize, f.index);
@@ -272,7 +267,7 @@ TTF_Font* FontSet::Font(Face face, int pixelSize, bool bold, bool italic) {
         if (italic) style |= TTF_STYLE_ITALIC;
         TTF_SetFontStyle(font, style);
     }
-    open_[key] = {font, ++useCounter_};
+    open_[key] = {font, pixelSize};
     return font;
 }
 

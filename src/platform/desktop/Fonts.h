@@ -104,18 +104,20 @@ public:
 
 private:
     _TTF_Font* Font(Face face, int pixelSize, bool bold, bool italic);
-    void CloseLeastRecentlyUsed();
 
+    // Each face and style is opened twice at most: once at the size widths are measured at and
+    // once for drawing, set to each size as it is wanted. A CJK face parsed once per size kept
+    // dozens of copies of its tables.
     struct Key {
-        int face, pixelSize;
-        bool bold, italic;
+        int face;
+        bool bold, italic, measuring;
         bool operator<(const Key& o) const {
-            return std::tie(face, pixelSize, bold, italic) < std::tie(o.face, o.pixelSize, o.bold, o.italic);
+            return std::tie(face, bold, italic, measuring) < std::tie(o.face, o.bold, o.italic, o.measuring);
         }
     };
     struct Open {
         _TTF_Font* font = nullptr;
-        unsigned long lastUse = 0;
+        int pixelSize = 0;
     };
     // [face][bold][italic]
     std::array<std::array<std::array<FaceFile, 2>, 2>, kFaceCount> files_;

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/desktop/AtlasPacker.h"
 #include "platform/desktop/Fonts.h"
 #include "platform/desktop/FrameChanges.h"
 #include "platform/desktop/GlApi.h"
@@ -37,8 +38,8 @@ struct Region {
     engine::Vector2 Map(engine::Vector2 uv) const { return {u0 + (u1 - u0) * uv.x, v0 + (v1 - v0) * uv.y}; }
 };
 
-// One texture page filled shelf by shelf; pictures keep a transparent gutter so filtering never
-// reaches a neighbour.
+// One texture page filled shelf by shelf (AtlasPacker); pictures keep a transparent gutter so
+// filtering never reaches a neighbour.
 class AtlasPage {
 public:
     static constexpr int kSide = 2048;
@@ -48,11 +49,13 @@ public:
     AtlasPage& operator=(const AtlasPage&) = delete;
     // Copies the picture in; false when it does not fit any more.
     bool Add(const Bitmap& picture, Region& out);
+    // Empty and transparent again, for pictures to be placed anew.
+    void Clear();
     GLuint texture() const { return texture_; }
 
 private:
     GLuint texture_ = 0;
-    int shelfX_ = 0, shelfY_ = 0, shelfHeight_ = 0;
+    AtlasPacker packer_{kSide};
 };
 
 struct TextTexture {
@@ -60,11 +63,20 @@ struct TextTexture {
     int width = 0, height = 0;  // pixels
     float advancePerUnit = 0;   // shaped advance width in canvas units at size 1
     long lastUsed = 0;
+    long texels = 0;  // taken in a page, gutter included (0 when in no page)
+};
+
+struct SpriteTexture {
+    Region region;
+    long lastUsed = 0;
+    long texels = 0;
 };
 
 // Generated sprites and rasterised strings share atlas pages, so most of the interface draws from
-// one texture in one call. When too many pages fill up (strings come and go), everything is let
-// go at the end of a frame and made again as it is drawn.
+// one texture in one call. Pages are kept few: when the kept pages are full and most of what they
+// hold is no longer drawn (strings come and go), the frame is held and everything is let go at its
+// end, to be made again as it is drawn; when most of it is still drawn, another page is made, and
+// past kMaxPages everything goes anyway.
 class TextureCache {
 public:
     explicit TextureCache(FontSet& fonts) : fonts_(fonts), generator_(fonts) {}
@@ -93,7 +105,10 @@ public:
     long generation() const { return generation_; }
 
 private:
-    Region Place(const Bitmap& picture);
+    // False when the picture is not to be placed now (the pages are to start afresh first).
+    bool Place(const Bitmap& picture, Region& out, long& texels);
+    // Texels of the pictures drawn in this frame or the last.
+    long LiveTexels() const;
     void PlaceBasics();
     // False when the frame's time for making pictures is over (the picture is to stand in blank).
     bool MayMake();
@@ -102,9 +117,12 @@ private:
     SpriteGenerator generator_;
     Region white_, particle_;
     std::vector<std::unique_ptr<AtlasPage>> pages_;
-    std::unique_ptr<AtlasPage> spare_;  // made ahead, taken when the pages in use are full
+    // Pages made ahead or emptied by a fresh start, taken when the pages in use are full. Emptied
+    // pages are kept rather than deleted: the GL may free a deleted texture only after its next
+    // draw, so a fresh start would hold the old pages and the new ones at once.
+    std::vector<std::unique_ptr<AtlasPage>> spares_;
     std::vector<GLuint> own_;  // pictures too large for a page
-    std::unordered_map<std::string, Region> sprites_;
+    std::unordered_map<std::string, SpriteTexture> sprites_;
     std::unordered_map<std::string, TextTexture> text_;
     long frame_ = 0;
     long generation_ = 0;
@@ -114,6 +132,7 @@ private:
     Clock::time_point makingSince_;
     Clock::duration making_{};  // spent making pictures in this frame (timed with a deadline)
     bool madeThisFrame_ = false, shortOfTime_ = false;
+    bool startAfresh_ = false;  // at the end of this frame, everything goes
     TextTexture blankText_;
 };
 

@@ -9,6 +9,10 @@ namespace platform::desktop {
 namespace {
 
 constexpr size_t kMaxPages = 4;  // beyond this many pages, everything goes and comes back as drawn
+// Pages kept while what they hold is mostly drawn; a page of 2048 x 2048 texels is 16 MiB.
+constexpr size_t kPagesKept = 2;
+// Below this share of the kept pages' texels still drawn, starting afresh beats another page.
+constexpr double kLiveShareToKeep = 0.5;
 constexpr int kGutter = 2;       // transparent texels around each picture in a page
 constexpr int kLargestInPage = 1024;
 
@@ -44,14 +48,16 @@ std::uint8_t ToByte(float v) {
 
 }  // namespace
 
-GLuint UploadTexture(const Bitmap& bitmap) {
+namespace {
+
+// A texture of `width` x `height` RGBA texels, filled from `pixels` (or left for the caller to fill).
+GLuint CreateTexture(int width, int height, const void* pixels) {
     const GlApi& g = gl();
     GLuint texture = 0;
     g.GenTextures(1, &texture);
     g.BindTexture(GL_TEXTURE_2D, texture);
     g.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    g.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 bitmap.rgba.data());
+    g.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     g.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     g.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     g.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -59,16 +65,34 @@ GLuint UploadTexture(const Bitmap& bitmap) {
     return texture;
 }
 
+// Rows of a page cleared at once: a page is cleared through a band of this height rather than
+// from a whole page of zeros in memory (16 MiB at the peak for nothing).
+constexpr int kClearRows = 64;
+
+}  // namespace
+
+GLuint UploadTexture(const Bitmap& bitmap) {
+    return CreateTexture(bitmap.width, bitmap.height, bitmap.rgba.data());
+}
+
 // ---------------------------------------------------------------- AtlasPage
 
 AtlasPage::AtlasPage() {
-    Bitmap clear;
-    clear.width = clear.height = kSide;
-    clear.rgba.assign(static_cast<size_t>(kSide) * kSide * 4, 0);
+    texture_ = CreateTexture(kSide, kSide, nullptr);
+    Clear();
+}
+
+void AtlasPage::Clear() {
+    packer_ = AtlasPacker(kSide);
     // Transparent white, so filtering at a picture's edge never darkens it.
-    for (size_t i = 0; i < clear.rgba.size(); i += 4)
-        clear.rgba[i] = clear.rgba[i + 1] = clear.rgba[i + 2] = 255;
-    texture_ = UploadTexture(clear);
+    std::vector<std::uint8_t> band(static_cast<size_t>(kSide) * kClearRows * 4, 0);
+    for (size_t i = 0; i < band.size(); i += 4) band[i] = band[i + 1] = band[i + 2] = 255;
+    const GlApi& g = gl();
+    g.BindTexture(GL_TEXTURE_2D, texture_);
+    g.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    for (int y = 0; y < kSide; y += kClearRows)
+        g.TexSubImage2D(GL_TEXTURE_2D, 0, 0, y, kSide, std::min(kClearRows, kSide - y), GL_RGBA,
+                        GL_UNSIGNED_BYTE, band.data());
 }
 
 AtlasPage::~AtlasPage() {
@@ -76,22 +100,15 @@ AtlasPage::~AtlasPage() {
 }
 
 bool AtlasPage::Add(const Bitmap& picture, Region& out) {
-    int w = picture.width + 2 * kGutter, h = picture.height + 2 * kGutter;
-    if (w > kSide || h > kSide) return false;
-    if (shelfX_ + w > kSide) {  // next shelf
-        shelfY_ += shelfHeight_;
-        shelfX_ = 0;
-        shelfHeight_ = 0;
-    }
-    if (shelfY_ + h > kSide) return false;
-    int x = shelfX_ + kGutter, y = shelfY_ + kGutter;
+    const std::optional<AtlasPacker::Place> place =
+        packer_.Add(picture.width + 2 * kGutter, picture.height + 2 * kGutter);
+    if (!place) return false;
+    int x = place->x + kGutter, y = place->y + kGutter;
     const GlApi& g = gl();
     g.BindTexture(GL_TEXTURE_2D, texture_);
     g.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
     g.TexSubImage2D(GL_TEXTURE_2D, 0, x, y, picture.width, picture.height, GL_RGBA, GL_UNSIGNED_BYTE,
                     picture.rgba.data());
-    shelfX_ += w;
-    shelfHeight_ = std::max(shelfHeight_, h);
     // Half a texel in from the edge: the outermost texels are sampled whole, never mixed with the gutter.
     const float side = static_cast<float>(kSide);
     out.texture = texture_;
@@ -109,15 +126,16 @@ bool AtlasPage::Add(const Bitmap& picture, Region& out) {
 // page takes a frame's whole budget to make on a software rasteriser).
 void TextureCache::Init() {
     PlaceBasics();
-    spare_ = std::make_unique<AtlasPage>();
+    spares_.push_back(std::make_unique<AtlasPage>());
 }
 
 void TextureCache::PlaceBasics() {
     Bitmap white;
     white.width = white.height = 4;
     white.rgba.assign(64, 255);
-    white_ = Place(white);
-    particle_ = Place(generator_.Generate(*engine::Sprite::Create("circle", {32, 32})));
+    long texels = 0;
+    Place(white, white_, texels);
+    Place(generator_.Generate(*engine::Sprite::Create("circle", {32, 32})), particle_, texels);
 }
 
 TextureCache::~TextureCache() {
@@ -126,17 +144,40 @@ TextureCache::~TextureCache() {
     for (GLuint t : own_) g.DeleteTextures(1, &t);
 }
 
-Region TextureCache::Place(const Bitmap& picture) {
-    Region r;
+long TextureCache::LiveTexels() const {
+    long live = 0;
+    for (const auto& [key, s] : sprites_)
+        if (s.lastUsed >= frame_ - 1) live += s.texels;
+    for (const auto& [key, t] : text_)
+        if (t.lastUsed >= frame_ - 1) live += t.texels;
+    return live;
+}
+
+bool TextureCache::Place(const Bitmap& picture, Region& r, long& texels) {
+    texels = 0;
     if (picture.width > kLargestInPage || picture.height > kLargestInPage) {
         r.texture = UploadTexture(picture);
         own_.push_back(r.texture);
-        return r;
+        return true;
     }
-    if (!pages_.empty() && pages_.back()->Add(picture, r)) return r;
-    pages_.push_back(spare_ ? std::move(spare_) : std::make_unique<AtlasPage>());
+    texels = static_cast<long>(picture.width + 2 * kGutter) * (picture.height + 2 * kGutter);
+    if (startAfresh_) return false;
+    if (!pages_.empty() && pages_.back()->Add(picture, r)) return true;
+    // A frame that may be held is held rather than grow the pages for pictures mostly not drawn.
+    const double pageTexels = static_cast<double>(AtlasPage::kSide) * AtlasPage::kSide;
+    if (deadline_ && pages_.size() >= kPagesKept &&
+        static_cast<double>(LiveTexels()) < kLiveShareToKeep * pageTexels * static_cast<double>(pages_.size())) {
+        startAfresh_ = shortOfTime_ = true;
+        return false;
+    }
+    if (spares_.empty()) {
+        pages_.push_back(std::make_unique<AtlasPage>());
+    } else {
+        pages_.push_back(std::move(spares_.back()));
+        spares_.pop_back();
+    }
     pages_.back()->Add(picture, r);
-    return r;
+    return true;
 }
 
 const Region& TextureCache::Sprite(const engine::Sprite& sprite) {
@@ -147,11 +188,17 @@ const Region& TextureCache::Sprite(const engine::Sprite& sprite) {
     key += std::to_string(w);
     key += 'x';
     key += std::to_string(h);
-    if (auto it = sprites_.find(key); it != sprites_.end()) return it->second;
-    if (!MayMake()) return white_;
-    Region region = Place(generator_.Generate(sprite));
-    Made();
-    return sprites_.emplace(std::move(key), region).first->second;
+    auto it = sprites_.find(key);
+    if (it == sprites_.end()) {
+        if (!MayMake()) return white_;
+        SpriteTexture t;
+        const bool placed = Place(generator_.Generate(sprite), t.region, t.texels);
+        Made();
+        if (!placed) return white_;
+        it = sprites_.emplace(std::move(key), t).first;
+    }
+    it->second.lastUsed = frame_;
+    return it->second.region;
 }
 
 const TextTexture& TextureCache::Text(Face face, const std::string& text, int pixelSize, bool bold,
@@ -169,13 +216,15 @@ const TextTexture& TextureCache::Text(Face face, const std::string& text, int pi
         TextTexture t;
         t.advancePerUnit = fonts_.Width(face, text, 1.0f, bold, italic);
         Bitmap b = fonts_.Render(face, text, pixelSize, bold, italic);
+        bool placed = true;
         if (b.width > 0 && b.height > 0) {
-            t.region = Place(b);
+            placed = Place(b, t.region, t.texels);
             t.width = b.width;
             t.height = b.height;
         }
-        it = text_.emplace(std::move(key), t).first;
         Made();
+        if (!placed) return blankText_;
+        it = text_.emplace(std::move(key), t).first;
     }
     it->second.lastUsed = frame_;
     return it->second;
@@ -204,13 +253,20 @@ void TextureCache::Made() {
 
 void TextureCache::EndFrame(long frame) {
     frame_ = frame + 1;
-    if (pages_.size() <= kMaxPages) return;
+    if (!startAfresh_ && pages_.size() <= kMaxPages) return;
+    startAfresh_ = false;
     // Too many strings came and went: start afresh; what is still shown is made again next frame.
     const GlApi& g = gl();
     for (GLuint t : own_) g.DeleteTextures(1, &t);
     own_.clear();
     text_.clear();
     sprites_.clear();
+    // The kept pages are emptied for the fresh start; pages over them go.
+    for (auto& page : pages_) {
+        if (spares_.size() >= kPagesKept) break;
+        page->Clear();
+        spares_.push_back(std::move(page));
+    }
     pages_.clear();
     ++generation_;
     PlaceBasics();

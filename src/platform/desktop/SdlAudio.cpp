@@ -146,6 +146,10 @@ Mix_Chunk* SdlAudio::ChunkFor(const engine::AudioClipPtr& clip) {
     std::vector<std::uint8_t> wav = WavFile(*clip);
     SDL_RWops* memory = SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size()));
     Mix_Chunk* chunk = memory ? Mix_LoadWAV_RW(memory, 1) : nullptr;
+    // The mixer converts in a buffer sized for its widest step (floats, both channels, the new
+    // rate: several times the sound); the sound is kept and the rest of the buffer handed back.
+    if (chunk && chunk->allocated && chunk->alen > 0)
+        if (void* trimmed = SDL_realloc(chunk->abuf, chunk->alen)) chunk->abuf = static_cast<Uint8*>(trimmed);
     if (!chunk) {
         engine::Debug::LogWarning(
             fmt::format("Audio: the clip \"{}\" could not be prepared ({}); it stays silent", clip->name(),

@@ -24,6 +24,8 @@ constexpr double kLongestFrame = 0.25;     // a stall (a dragged window) counts 
 constexpr double kFramePeriod = 1.0 / 60;  // when there is no vsync to pace the loop
 constexpr int kBackgroundWaitMs = 100;
 constexpr double kPictureTimeBudgetMs = 4;  // of a frame, for sprites and strings not made yet
+// How often the shader compiler's pages are let go (reading them back costs a compile a few ms).
+constexpr double kCompilerPagesEverySeconds = 1;
 
 double Seconds() {
     return static_cast<double>(SDL_GetPerformanceCounter()) /
@@ -145,6 +147,11 @@ bool WindowFrontEnd::DrawFrame() {
     lastFrameShown_ = swapped;
     if (captured) KeepWindowPicture();
     splits_.Mark("showing", drawn);
+    if (drawn - compilerPagesReleasedAt_ >= kCompilerPagesEverySeconds) {
+        compilerPages_.Release();
+        compilerPagesReleasedAt_ = drawn;
+        splits_.Mark("compiler pages let go", Seconds());
+    }
     frameTimes_.Add(splits_.totalMs(), show, renderer_->stats().worldDrawn);
     if (splits_.slow()) LogSlowFrame();
     facesOpenedBefore_ = fonts_->facesOpened();
@@ -305,6 +312,7 @@ int WindowFrontEnd::Run(const harness::CommandLine& options, harness::Runtime& r
     if (frameTimes_.frames() > 0) {
         engine::Debug::Log(frameTimes_.Summary());
         engine::Debug::Log(frameTimes_.Histogram());
+        if (std::string peak = PeakMemoryLine(); !peak.empty()) engine::Debug::Log(peak);
     }
     capture_.WaitForWrites();
     Detach();

@@ -16,6 +16,7 @@
 #include "platform/desktop/DesktopWindow.h"
 #include "platform/desktop/Fonts.h"
 #include "platform/desktop/FrameTimes.h"
+#include "platform/desktop/MemoryUse.h"
 #include "platform/desktop/Renderer.h"
 #include "platform/desktop/WindowScreenCapture.h"
 #include "platform/harness/CommandLine.h"
@@ -67,6 +68,9 @@ private:
     std::vector<unsigned long long> markSystems_;
     long facesOpenedBefore_ = 0;  // the font faces' figures at the end of the last frame
     double openingMsBefore_ = 0;
+    // The GL driver's shader compiler, let go of between compiles (see LibraryPages).
+    LibraryPages compilerPages_{"libLLVM"};
+    double compilerPagesReleasedAt_ = 0;
     WindowEvents events_;           // gathered at the end of each frame, acted on between frames
     bool showAgain_ = true;         // the window needs the frame whether or not it changed
     bool lastFrameShown_ = false;   // the last frame went to the window by a swap (vsync paced it)

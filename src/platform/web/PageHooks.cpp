@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/desktop/FrameTimes.h"
 #include "platform/desktop/WindowFrontEnd.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
@@ -19,13 +20,19 @@ namespace {
 
 constexpr int kGameScene = 1;
 platform::desktop::WindowFrontEnd* g_window = nullptr;
+platform::desktop::FrameTimes* g_frames = nullptr;
+platform::desktop::FrameTimes* g_drawing = nullptr;
 std::string g_answer;  // the last answer handed to the page (read at once by its script)
 
 }  // namespace
 
 namespace platform::web {
 
-void InstallPageHooks(desktop::WindowFrontEnd& window) { g_window = &window; }
+void InstallPageHooks(desktop::WindowFrontEnd& window, desktop::FrameTimes& frames, desktop::FrameTimes& drawing) {
+    g_window = &window;
+    g_frames = &frames;
+    g_drawing = &drawing;
+}
 
 }  // namespace platform::web
 
@@ -53,6 +60,13 @@ EMSCRIPTEN_KEEPALIVE const char* gearloft_point(const char* name) {
     const auto fit = engine::CanvasViewport::Fit(static_cast<float>(width), static_cast<float>(height));
     const engine::Vector2 at = fit.CanvasToWindow(object->rectTransform()->worldRect().center(), static_cast<float>(height));
     g_answer = fmt::format("{} {}", at.x / width, at.y / height);
+    return g_answer.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* gearloft_frame_times(int reset) {
+    if (!g_frames || !g_drawing) return nullptr;
+    g_answer = g_frames->Summary() + "\n" + g_drawing->Summary();
+    if (reset) *g_frames = *g_drawing = platform::desktop::FrameTimes{};
     return g_answer.c_str();
 }
 

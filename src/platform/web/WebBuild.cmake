@@ -69,8 +69,8 @@ target_link_libraries(gearloft_game PUBLIC gearloft_platform PRIVATE nlohmann_js
 target_compile_definitions(gearloft_game PUBLIC GEARLOFT_VERSION="${PROJECT_VERSION}")
 
 # --- the desktop implementations that serve the browser as they are ---
-set(WEB_DESKTOP_PARTS DesktopWindow Fonts FrameChanges FrameCompose FrameTimes GlApi HouseVideoOverlay
-  JsonLinesAnalytics Renderer RendererUi RendererWorld SdlAudio SpriteGenerator SqliteBackups SqliteKeyValueStore
+set(WEB_DESKTOP_PARTS AtlasPacker DesktopWindow Fonts FrameChanges FrameCompose FrameTimes GlApi HouseVideoOverlay
+  JsonLinesAnalytics MemoryUse Renderer RendererUi RendererWorld SdlAudio SpriteGenerator SqliteBackups SqliteKeyValueStore
   VehicleIcons WindowFrontEnd WindowScreenCapture)
 set(WEB_DESKTOP_SOURCES)
 foreach(part IN LISTS WEB_DESKTOP_PARTS)

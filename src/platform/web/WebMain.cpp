@@ -26,6 +26,7 @@
 #include "core/ContentError.h"
 #include "localization/LocalizationManager.h"
 #include "platform/clock/Clock.h"
+#include "platform/desktop/FrameTimes.h"
 #include "platform/desktop/HouseVideoOverlay.h"
 #include "platform/desktop/JsonLinesAnalytics.h"
 #include "platform/desktop/SdlAudio.h"
@@ -63,6 +64,9 @@ constexpr double kPersistEvery = 1.0;                  // seconds between writes
 constexpr const char* kSaveUnavailableKey = "web_save_unavailable";
 constexpr const char* kOpenElsewhereKey = "web_open_in_another_tab";
 
+// The page's own size in CSS pixels (the phone's screen, or the browser's window).
+EM_JS(int, gearloft_js_page_width, (), { return Math.max(1, window.innerWidth | 0); });
+EM_JS(int, gearloft_js_page_height, (), { return Math.max(1, window.innerHeight | 0); });
 // The canvas's size on the page in CSS pixels (the window's size for SDL).
 EM_JS(int, gearloft_js_canvas_width, (), { return Math.max(1, Module.canvas.clientWidth | 0); });
 EM_JS(int, gearloft_js_canvas_height, (), { return Math.max(1, Module.canvas.clientHeight | 0); });
@@ -99,6 +103,10 @@ struct Page {
     bool resized = false;
     double lastFrame = 0;
     double lastPersist = 0;
+    // How long the page's frames took in the game's own code (the browser's compositing and the
+    // GL work it does after the frame are not in them), read by the page's frame-time hook.
+    platform::desktop::FrameTimes frameTimes;
+    platform::desktop::FrameTimes drawTimes;
 };
 Page* g_page = nullptr;
 
@@ -110,12 +118,30 @@ void PersistSave() {
     if (!g_page->saveProblem) gearloft_js_persist();
 }
 
-// The canvas's pixels follow its size on the page (a turned phone, a resized window), so the game
-// is drawn sharp and in its own shape; the canvas units stay as they were set at start (the screens
-// are built for that height), so a shape other than the first one shows bars.
+// The canvas takes the page's shape as the desktop's window does at start: 720 units wide and as
+// tall as the page's shape asks (never shorter than 1280), so a phone turned back to portrait, or a
+// taller window, is filled; the screens are pinned to the canvas's edges and follow it. A page wider
+// than 9:16 keeps the 720 x 1280 canvas with bars at the sides.
+void TakePageShape() {
+    const float height = engine::Canvas::HeightFilling(static_cast<float>(gearloft_js_page_width()),
+                                                       static_cast<float>(gearloft_js_page_height()));
+    if (height != engine::Canvas::referenceHeight()) {
+        engine::Canvas::SetReferenceHeight(height);
+        // Cameras and screen fractions read the screen's size in canvas units.
+        engine::SystemInfo::Set(engine::SystemInfo::systemMemorySize(),
+                                static_cast<int>(engine::Canvas::kReferenceWidth), static_cast<int>(height));
+        engine::Debug::Log(fmt::format("page: the canvas is {:g} x {:g} units",
+                                       engine::Canvas::kReferenceWidth, height));
+    }
+    gearloft_js_set_shape(engine::Canvas::kReferenceWidth / engine::Canvas::referenceHeight());
+}
+
+// After a resize or a turn: the page's shape first (it sets the canvas's size on the page), then
+// the canvas's pixels follow that size, so the game is drawn sharp and never stretched.
 void FollowPageSize() {
     SDL_Window* window = SDL_GL_GetCurrentWindow();
     if (!window) return;
+    TakePageShape();
     const int width = gearloft_js_canvas_width(), height = gearloft_js_canvas_height();
     int shownWidth = 0, shownHeight = 0;
     SDL_GetWindowSize(window, &shownWidth, &shownHeight);
@@ -136,6 +162,7 @@ void Frame() {
     // arrive through the browser's callbacks between frames.
     page.runtime->engine().Tick(dt);
     if (back) engine::Input::FeedKey(engine::KeyCode::Escape, false);
+    page.frameTimes.Add((Now() - now) * 1000, true, false);
     // The store committed this frame's writes; the page keeps the files at most a second later.
     if (now - page.lastPersist >= kPersistEvery) PersistSave();
 }
@@ -247,7 +274,7 @@ int main(int argc, char** argv) {
         window.width = gearloft_js_canvas_width();
         window.height = gearloft_js_canvas_height();
         page.window = std::make_unique<platform::desktop::WindowFrontEnd>(window);
-        gearloft_js_set_shape(engine::Canvas::kReferenceWidth / engine::Canvas::referenceHeight());
+        TakePageShape();
     } catch (const std::exception& e) {
         engine::Debug::LogError(std::string("gearloft: ") + e.what());
         gearloft_js_show_message(e.what());
@@ -289,11 +316,14 @@ int main(int argc, char** argv) {
 
     // Drawn in the render phase, the browser's input gathered right after, as in the window.
     page.runtime->engine().AddSystem(engine::FramePhase::Render, "page", [] {
-        g_page->window->DrawFrame();
+        const double start = Now();
+        const bool shown = g_page->window->DrawFrame();
+        g_page->drawTimes.Add((Now() - start) * 1000, shown, g_page->window->renderer().stats().worldDrawn);
         g_page->window->window().Pump();
     });
-    platform::web::InstallPageHooks(*page.window);
+    platform::web::InstallPageHooks(*page.window, page.frameTimes, page.drawTimes);
     page.lastFrame = page.lastPersist = Now();
+    page.resized = true;  // the canvas's pixels are checked against the page once the loop runs
     emscripten_set_main_loop(Frame, 0, 0);  // every animation frame, after main returns
     gearloft_js_started();
     return 0;

@@ -1,0 +1,87 @@
+#include "platform/desktop/MemoryUse.h"
+
+#include <fstream>
+#include <sstream>
+
+#include <fmt/format.h>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
+namespace platform::desktop {
+
+void TuneAllocatorForWindow() {
+#if defined(__GLIBC__)
+    constexpr int kMapOwnBlocksFrom = 4 << 20;
+    mallopt(M_MMAP_THRESHOLD, kMapOwnBlocksFrom);  // a fixed threshold is never raised
+#endif
+}
+
+std::optional<double> PeakResidentMiB() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmHWM:", 0) != 0) continue;
+        std::istringstream fields(line.substr(6));
+        long kib = 0;
+        if (fields >> kib) return static_cast<double>(kib) / 1024.0;
+    }
+    return std::nullopt;
+}
+
+std::string PeakMemoryLine() {
+    const std::optional<double> peak = PeakResidentMiB();
+    return peak ? fmt::format("Peak memory: {:.1f} MiB resident", *peak) : std::string();
+}
+
+void LibraryPages::Find() {
+    found_ = true;
+    std::ifstream smaps("/proc/self/smaps");
+    std::string line;
+    std::uintptr_t start = 0, end = 0;
+    bool candidate = false;
+    auto keep = [&](long anonymousKib) {
+        if (candidate && anonymousKib == 0) ranges_.emplace_back(start, end - start);
+        candidate = false;
+    };
+    while (std::getline(smaps, line)) {
+        // "7f12a000-7f12b000 r-xp 00000000 08:01 1234  /usr/lib/.../libLLVM-15.so.1"
+        std::istringstream fields(line);
+        std::string range, perms;
+        if (line.rfind("Anonymous:", 0) == 0) {
+            long kib = -1;
+            std::istringstream(line.substr(10)) >> kib;
+            keep(kib);
+            continue;
+        }
+        if (!(fields >> range >> perms) || range.find('-') == std::string::npos || perms.size() != 4) continue;
+        candidate = false;
+        if (perms[1] == 'w' || line.find(name_) == std::string::npos) continue;
+        try {
+            const size_t dash = range.find('-');
+            start = static_cast<std::uintptr_t>(std::stoull(range.substr(0, dash), nullptr, 16));
+            end = static_cast<std::uintptr_t>(std::stoull(range.substr(dash + 1), nullptr, 16));
+            candidate = end > start;
+        } catch (const std::exception&) {
+        }
+    }
+}
+
+void LibraryPages::Release() {
+    if (!found_) Find();
+#if defined(__linux__)
+    for (const auto& [start, length] : ranges_) madvise(reinterpret_cast<void*>(start), length, MADV_DONTNEED);
+#endif
+}
+
+std::size_t LibraryPages::mappedBytes() const {
+    std::size_t total = 0;
+    for (const auto& range : ranges_) total += range.second;
+    return total;
+}
+
+}  // namespace platform::desktop
