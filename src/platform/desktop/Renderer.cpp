@@ -611,6 +611,10 @@ bool Renderer::hasPicture() const {
     return impl_->anyFrameDrawn;
 }
 
+bool Renderer::warmingUp() const {
+    return !impl_->anyFrameDrawn || impl_->worldWarmUps < WorldPass::kWarmUps;
+}
+
 const PixelPlane* Renderer::frameInMemory() const {
     const Impl& d = *impl_;
     return d.composeOnCpu && d.framePixels.width == d.width && d.framePixels.height == d.height

@@ -98,6 +98,8 @@ public:
     const PixelPlane* frameInMemory() const;
     // Some frame was drawn (the first frames may only get things ready, with nothing to show).
     bool hasPicture() const;
+    // Programs are still being made ready ahead of use (the shader compiler is about to run again).
+    bool warmingUp() const;
     // The parts of the frame the last RenderFrame made anew (all of it after a resize).
     const std::vector<PixelRect>& changedAreas() const { return changed_; }
 

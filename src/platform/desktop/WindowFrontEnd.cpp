@@ -88,6 +88,9 @@ WindowFrontEnd::WindowFrontEnd(const WindowOptions& options) {
     renderer_->SetWorldResolution(WorldResolution(options, window_->glRenderer()));
     renderer_->SetComposeOnCpu(ComposeOnCpu(window_->glRenderer()));
     showFromMemory_ = ShowFromMemory(*renderer_);
+    // The compiler's pages are found (and let go) before the first frame, where the first time
+    // would cost a frame some 10 ms.
+    compilerPages_.Release();
     // A check of the partial drawing: every frame drawn whole.
     if (const char* whole = std::getenv("GEARLOFT_FULL_REDRAW"); whole && std::string(whole) == "1")
         renderer_->SetRedrawEverything(true);
@@ -147,7 +150,8 @@ bool WindowFrontEnd::DrawFrame() {
     lastFrameShown_ = swapped;
     if (captured) KeepWindowPicture();
     splits_.Mark("showing", drawn);
-    if (drawn - compilerPagesReleasedAt_ >= kCompilerPagesEverySeconds) {
+    // While programs are made ready the compiler runs again soon: its pages stay until then.
+    if (drawn - compilerPagesReleasedAt_ >= kCompilerPagesEverySeconds && !renderer_->warmingUp()) {
         compilerPages_.Release();
         compilerPagesReleasedAt_ = drawn;
         splits_.Mark("compiler pages let go", Seconds());
