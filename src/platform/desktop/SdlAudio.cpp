@@ -106,7 +106,9 @@ bool SdlAudio::OpenDevice() {
     subsystemStarted_ = true;
     // No change of format allowed: SDL converts the mix for the device itself, so the mixer's
     // format stays the clips' own.
-    if (Mix_OpenAudioDevice(kDeviceFrequency, AUDIO_S16SYS, kDeviceChannels, kDeviceChunkSize, nullptr, 0) != 0)
+    constexpr int kNoChangesAllowed = 0;
+    if (Mix_OpenAudioDevice(kDeviceFrequency, AUDIO_S16SYS, kDeviceChannels, kDeviceChunkSize, nullptr,
+                            kNoChangesAllowed) != 0)
         return false;
     deviceOpen_ = true;
     s_deviceHeld = true;

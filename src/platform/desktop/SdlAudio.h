@@ -25,8 +25,8 @@ class SdlAudio : public IAudio, public IAudioClipPlayer {
 public:
     using SecondsClock = std::function<double()>;
 
-    // Opens the default device, mixing at 22.05 kHz, 16-bit mono (SDL converts for the device). `clock` times one-shots while there
-    // is no device; it defaults to engine::Time::realtimeAsDouble().
+    // Opens the default device, mixing at 22.05 kHz, 16-bit mono (SDL converts for the device).
+    // `clock` times one-shots while there is no device; it defaults to engine::Time::realtimeAsDouble().
     explicit SdlAudio(SecondsClock clock = {});
     ~SdlAudio() override;
     SdlAudio(const SdlAudio&) = delete;
