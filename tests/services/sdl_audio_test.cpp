@@ -28,8 +28,7 @@ using platform::AudioSourceOptions;
 using platform::desktop::SdlAudio;
 
 // A 440 Hz tone at `peak` of full scale, faded in and out.
-engine::AudioClipPtr Tone(float seconds, double peak = 0.5) {
-    const int rate = 22050;
+engine::AudioClipPtr Tone(float seconds, double peak = 0.5, int rate = 22050) {
     const int n = engine::AudioClip::SampleCount(seconds, rate);
     std::vector<std::int16_t> s(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) {
@@ -163,7 +162,7 @@ TEST_F(SdlAudioTest, ASecondInstanceFallsBackToSilenceWhileTheFirstHoldsTheMixer
     EXPECT_TRUE(first.IsPlaying("tick"));  // the second one's departure left the mixer alone
 }
 
-// ---- the disk driver writes the mixed output (44.1 kHz, 16-bit stereo) to a file ----
+// ---- the disk driver writes the mixed output (22.05 kHz, 16-bit mono) to a file ----
 
 class SdlAudioOutputTest : public SdlAudioTest {
 protected:
@@ -179,12 +178,13 @@ protected:
         SdlAudioTest::TearDown();
     }
     // Plays a tone of peak 0.5 once with the given settings and returns the loudest output sample.
-    double PeakOutput(float volume, bool muted) {
+    // A clip at the mixer's own rate plays from its samples; one at another rate is converted.
+    double PeakOutput(float volume, bool muted, int rate = 22050) {
         {
             SdlAudio audio;
             if (!audio.deviceOpen()) return -1;
             audio.AddSource("tone", OneShot(volume));
-            audio.SetClip("tone", Tone(0.2f));
+            audio.SetClip("tone", Tone(0.2f, 0.5, rate));
             audio.SetMute("tone", muted);
             audio.Play("tone");
             if (!WaitUntilStopped(audio, "tone")) return -1;
@@ -202,8 +202,8 @@ protected:
         }
         return bytes.empty() ? -1 : peak;
     }
-    // The device's buffer: 1024 frames of 16-bit stereo.
-    static constexpr std::uintmax_t kBytesPerBuffer = 1024 * 2 * 2;
+    // The device's buffer: 512 frames of 16-bit mono.
+    static constexpr std::uintmax_t kBytesPerBuffer = 512 * 2;
     static constexpr std::uintmax_t kBuffersAfterTheTone = 4;
 
     std::uintmax_t FileSize() const {
@@ -229,6 +229,7 @@ TEST_F(SdlAudioOutputTest, VolumeAndMuteReachTheDevice) {
     EXPECT_NEAR(full, 0.5, 0.05);
     EXPECT_NEAR(PeakOutput(0.5f, false), 0.25, 0.03);
     EXPECT_EQ(PeakOutput(1.0f, true), 0.0);
+    EXPECT_NEAR(PeakOutput(1.0f, false, 44100), 0.5, 0.05);
 }
 
 // ---- the game's sound controller on the mixer ----

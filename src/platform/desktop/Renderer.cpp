@@ -5,6 +5,7 @@
 #include <cmath>
 #include <optional>
 #include <stdexcept>
+#include <tuple>
 #include <utility>
 
 #include <fmt/format.h>
@@ -82,6 +83,7 @@ struct Layer {
         if (color) g.DeleteTextures(1, &color);
         if (depth) g.DeleteRenderbuffers(1, &depth);
         framebuffer = color = depth = 0;
+        width = height = 0;
     }
 };
 
@@ -304,9 +306,15 @@ bool Renderer::Impl::Resize(int w, int h) {
     // The world is scaled up with filtering; the interface and the frame map texel to pixel.
     bool fresh = worldLayer.Resize(ww, wh, true, GL_LINEAR);
     fresh |= interfaceLayer.Resize(w, h, false, GL_NEAREST);
-    fresh |= frameLayer.Resize(w, h, false, GL_NEAREST);
     width = w;
     height = h;
+    // Made in memory, the frame needs its layer only for a screenshot or a GL presentation: the
+    // layer is made then (CatchUpFrameLayer), and one of another size is let go meanwhile.
+    if (!composeOnCpu) {
+        fresh |= frameLayer.Resize(w, h, false, GL_NEAREST);
+    } else if (frameLayer.framebuffer && (frameLayer.width != w || frameLayer.height != h)) {
+        frameLayer.Destroy();
+    }
     return fresh;
 }
 
@@ -314,11 +322,11 @@ bool Renderer::Impl::Resize(int w, int h) {
 bool Renderer::Impl::ResizePlanes() {
     if (!composeOnCpu) return false;
     bool fresh = false;
-    for (auto [plane, layer] :
-         {std::pair{&worldPixels, &worldLayer}, std::pair{&interfacePixels, &interfaceLayer},
-          std::pair{&framePixels, &frameLayer}}) {
-        if (plane->width == layer->width && plane->height == layer->height) continue;
-        plane->Resize(layer->width, layer->height);
+    for (auto [plane, w, h] : {std::tuple{&worldPixels, worldLayer.width, worldLayer.height},
+                               std::tuple{&interfacePixels, interfaceLayer.width, interfaceLayer.height},
+                               std::tuple{&framePixels, width, height}}) {
+        if (plane->width == w && plane->height == h) continue;
+        plane->Resize(w, h);
         fresh = true;
     }
     return fresh;
@@ -470,6 +478,9 @@ void Renderer::Impl::ComposeInMemory(const std::vector<PixelRect>& areas) {
 // The frame layer takes the parts made in memory since it was last wanted: a window that shows
 // frames from memory never needs it, a screenshot or a GL presentation does.
 void Renderer::Impl::CatchUpFrameLayer() {
+    if (composeOnCpu && framePixels.width == width && framePixels.height == height &&
+        frameLayer.Resize(width, height, false, GL_NEAREST))
+        frameLayerBehind = {{0, 0, width, height}};  // a layer just made takes the whole frame
     if (frameLayerBehind.empty()) return;
     const GlApi& g = gl();
     g.ActiveTexture(GL_TEXTURE0);

@@ -18,9 +18,12 @@ namespace platform::desktop {
 
 namespace {
 
-constexpr int kDeviceFrequency = 44100;
-constexpr int kDeviceChannels = 2;
-constexpr int kDeviceChunkSize = 1024;  // about 23 ms of sound a buffer
+// The mixer works in the format the game's sounds are made in (mono, 16-bit, 22.05 kHz), so a
+// clip plays straight from its own samples with no converted copy; SDL turns the mix into what
+// the device takes.
+constexpr int kDeviceFrequency = 22050;
+constexpr int kDeviceChannels = 1;
+constexpr int kDeviceChunkSize = 512;  // about 23 ms of sound a buffer
 constexpr int kChannelBatch = 16;
 
 // The mixer is process-wide: only one instance may hold it.
@@ -59,6 +62,27 @@ std::vector<std::uint8_t> WavFile(const engine::AudioClip& clip) {
     return out;
 }
 
+// A clip at another rate, converted by the mixer's loader into a chunk of its own.
+Mix_Chunk* Converted(const engine::AudioClip& clip) {
+    std::vector<std::uint8_t> wav = WavFile(clip);
+    SDL_RWops* memory = SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size()));
+    Mix_Chunk* chunk = memory ? Mix_LoadWAV_RW(memory, 1) : nullptr;
+    // The mixer converts in a buffer sized for its widest step (floats, both channels, the new
+    // rate: several times the sound); the sound is kept and the rest of the buffer handed back.
+    if (chunk && chunk->allocated && chunk->alen > 0)
+        if (void* trimmed = SDL_realloc(chunk->abuf, chunk->alen)) chunk->abuf = static_cast<Uint8*>(trimmed);
+    return chunk;
+}
+
+// A chunk that plays the clip's own samples in place: they are already in the mixer's format.
+// The clip is kept alive next to the chunk, and the mixer only reads them.
+Mix_Chunk* ChunkOverSamples(const engine::AudioClip& clip) {
+    const std::vector<std::int16_t>& samples = clip.samples();
+    if (samples.empty()) return nullptr;
+    auto* bytes = reinterpret_cast<Uint8*>(const_cast<std::int16_t*>(samples.data()));
+    return Mix_QuickLoad_RAW(bytes, static_cast<Uint32>(samples.size() * sizeof(std::int16_t)));
+}
+
 }  // namespace
 
 SdlAudio::SdlAudio(SecondsClock clock) : clock_(std::move(clock)) {
@@ -80,7 +104,12 @@ bool SdlAudio::OpenDevice() {
     }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     subsystemStarted_ = true;
-    if (Mix_OpenAudio(kDeviceFrequency, AUDIO_S16SYS, kDeviceChannels, kDeviceChunkSize) != 0) return false;
+    // No change of format allowed: SDL converts the mix for the device itself, so the mixer's
+    // format stays the clips' own.
+    constexpr int kNoChangesAllowed = 0;
+    if (Mix_OpenAudioDevice(kDeviceFrequency, AUDIO_S16SYS, kDeviceChannels, kDeviceChunkSize, nullptr,
+                            kNoChangesAllowed) != 0)
+        return false;
     deviceOpen_ = true;
     s_deviceHeld = true;
     channelsAllocated_ = Mix_AllocateChannels(kChannelBatch);
@@ -143,13 +172,7 @@ bool SdlAudio::HasSource(const std::string& name) const {
 
 Mix_Chunk* SdlAudio::ChunkFor(const engine::AudioClipPtr& clip) {
     if (auto it = chunks_.find(clip.get()); it != chunks_.end()) return it->second.chunk;
-    std::vector<std::uint8_t> wav = WavFile(*clip);
-    SDL_RWops* memory = SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size()));
-    Mix_Chunk* chunk = memory ? Mix_LoadWAV_RW(memory, 1) : nullptr;
-    // The mixer converts in a buffer sized for its widest step (floats, both channels, the new
-    // rate: several times the sound); the sound is kept and the rest of the buffer handed back.
-    if (chunk && chunk->allocated && chunk->alen > 0)
-        if (void* trimmed = SDL_realloc(chunk->abuf, chunk->alen)) chunk->abuf = static_cast<Uint8*>(trimmed);
+    Mix_Chunk* chunk = clip->sampleRate() == kDeviceFrequency ? ChunkOverSamples(*clip) : Converted(*clip);
     if (!chunk) {
         engine::Debug::LogWarning(
             fmt::format("Audio: the clip \"{}\" could not be prepared ({}); it stays silent", clip->name(),

@@ -1,6 +1,7 @@
 #pragma once
-// Sound on SDL2_mixer: one mixer channel per named source, the source's clip converted once to
-// the device's format, volume and mute applied per channel.
+// Sound on SDL2_mixer: one mixer channel per named source, volume and mute applied per channel.
+// The mixer runs at the clips' own format (mono 16-bit, 22.05 kHz), so a clip at that rate plays
+// from its own samples; one at another rate is converted once into a chunk of its own.
 //
 // When no sound device can be opened (no driver, no card, ALSA refusing) one log line says so
 // and every call keeps working silently: sources keep their volume and mute, and a one-shot
@@ -24,8 +25,8 @@ class SdlAudio : public IAudio, public IAudioClipPlayer {
 public:
     using SecondsClock = std::function<double()>;
 
-    // Opens the default device at 44.1 kHz, 16-bit stereo. `clock` times one-shots while there
-    // is no device; it defaults to engine::Time::realtimeAsDouble().
+    // Opens the default device, mixing at 22.05 kHz, 16-bit mono (SDL converts for the device).
+    // `clock` times one-shots while there is no device; it defaults to engine::Time::realtimeAsDouble().
     explicit SdlAudio(SecondsClock clock = {});
     ~SdlAudio() override;
     SdlAudio(const SdlAudio&) = delete;
@@ -66,7 +67,7 @@ private:
     const Source* Find(const std::string& name) const;
     int NextChannel();
     void ApplyVolume(const Source& source) const;
-    // The clip in the device's format, converted on first use; null if it cannot be.
+    // The clip as the mixer's chunk, made on first use; null if it cannot be.
     Mix_Chunk* ChunkFor(const engine::AudioClipPtr& clip);
     bool AudibleOnDevice(const Source& source) const {
         return deviceOpen_ && source.chunk && source.channel >= 0;
