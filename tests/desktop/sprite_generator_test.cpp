@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -110,6 +111,47 @@ TEST_F(SpriteGeneratorTest, ShapesCoverWhatTheirNamesSay) {
     EXPECT_EQ(shadow.alphaAt(shadow.width / 2, shadow.height / 2), 255);
     EXPECT_LT(shadow.alphaAt(shadow.width / 2, 0), 10);
     EXPECT_GT(shadow.alphaAt(shadow.width / 2, 24), shadow.alphaAt(shadow.width / 2, 8));
+}
+
+// Pictures follow the window's pixels per canvas unit, rounded up to a half step between one and two.
+TEST(SpriteDensity, TheWindowsDensityRoundedUpToAStep) {
+    struct Case {
+        float pixelsPerUnit, texelsPerUnit;
+    };
+    const Case cases[] = {{0.5f, 1},    {1, 1},       {1.0004f, 1}, {1.01f, 1.5f}, {1.5f, 1.5f},
+                          {1.51f, 2},   {2, 2},       {2.0004f, 2}, {3, 2}};
+    for (const Case& c : cases)
+        EXPECT_FLOAT_EQ(platform::desktop::TexelsPerUnitFor(c.pixelsPerUnit), c.texelsPerUnit)
+            << c.pixelsPerUnit << " pixels a unit";
+}
+
+// Sizes in the name are canvas units: at one texel a unit the same shapes come out at their
+// native size, lines and corners as wide in units as at two.
+TEST_F(SpriteGeneratorTest, ShapesKeepTheirProportionsAtEachDensity) {
+    platform::desktop::SpriteGenerator generator(*fonts);
+    for (float density : {1.0f, 1.5f, 2.0f}) {
+        SCOPED_TRACE(density);
+        generator.SetTexelsPerUnit(density);
+        const auto at = [density](float units) { return static_cast<int>(units * density); };
+        Bitmap rounded = generator.Generate(*theme::Rounded(24));
+        ASSERT_EQ(rounded.width, static_cast<int>(std::ceil(52 * density)));
+        EXPECT_EQ(rounded.alphaAt(0, 0), 0);
+        EXPECT_EQ(rounded.alphaAt(at(24), 0), 255);  // where the corner's curve meets the edge
+        EXPECT_LT(rounded.alphaAt(at(3), at(3)), 128);  // inside the corner's box, outside its curve
+        Bitmap outline = generator.Generate(*theme::Outline(24, 3));
+        EXPECT_EQ(outline.alphaAt(outline.width / 2, at(3) - 1), 255);  // the line, 3 units wide
+        EXPECT_EQ(outline.alphaAt(outline.width / 2, at(3) + 1), 0);
+        int w = 0, h = 0;
+        generator.TextureSize({40, 10}, w, h);
+        EXPECT_EQ(w, at(40));
+        EXPECT_EQ(h, at(10));
+        Bitmap icon = generator.Generate(*theme::IconSprite("gear", 64));
+        EXPECT_EQ(icon.width, at(64));
+        long ink = 0;
+        for (int y = 0; y < icon.height; ++y)
+            for (int x = 0; x < icon.width; ++x) ink += icon.alphaAt(x, y) > 127;
+        EXPECT_GT(ink, icon.width * icon.height / 20) << "the glyph fills its box at every density";
+    }
 }
 
 TEST_F(SpriteGeneratorTest, GradientsRunFromTheFirstColourToTheSecond) {

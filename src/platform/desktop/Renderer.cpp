@@ -243,6 +243,7 @@ std::string Renderer::Impl::WarmUpNextWorldProgram() {
 const char* Renderer::Impl::PrepareBeforeFirstPicture(int w, int h) {
     if (Resize(w, h)) return "the layers made";
     if (ResizePlanes()) return "the copies of the layers in memory made";
+    if (textures.SetTexelsPerUnit(TexelsPerUnitFor(pixelsPerUnit()))) return "the pictures' pages made";
     if (!interfaceWarm) {
         WarmUpInterface();
         return "first draw of the interface program";
@@ -530,6 +531,8 @@ void Renderer::RenderFrame(int width, int height) {
     }
     bool fresh = d.Resize(width, height);
     fresh |= d.ResizePlanes();
+    // Sprites follow the window's density as strings do.
+    fresh |= d.textures.SetTexelsPerUnit(TexelsPerUnitFor(d.pixelsPerUnit()));
     fresh |= d.redrawEverything || std::exchange(d.redrawNextFrame, false);
     fresh |= std::exchange(d.freshPending, false);
     const GlApi& g = gl();

@@ -73,15 +73,18 @@ struct SpriteTexture {
 };
 
 // Generated sprites and rasterised strings share atlas pages, so most of the interface draws from
-// one texture in one call. Pages are kept few: when the kept pages are full and most of what they
-// hold is no longer drawn (strings come and go), the frame is held and everything is let go at its
-// end, to be made again as it is drawn; when most of it is still drawn, another page is made, and
-// past kMaxPages everything goes anyway.
+// one texture in one call. Pages are kept few: when the pages are full and most of what they hold
+// is no longer drawn (strings come and go), the frame is held and everything is let go at its end,
+// to be made again as it is drawn; when most of it is still drawn, another page is made, and past
+// kMaxPages everything goes anyway. At one texel a canvas unit one page holds what play shows.
 class TextureCache {
 public:
     explicit TextureCache(FontSet& fonts) : fonts_(fonts), generator_(fonts) {}
     ~TextureCache();
     void Init();
+    // Sprites are made at `texelsPerUnit` from now on; when that changes, everything made so far is
+    // let go at once (to be made again as it is drawn). Never during a frame. True when it changed.
+    bool SetTexelsPerUnit(float texelsPerUnit);
 
     const Region& white() const { return white_; }
     const Region& particle() const { return particle_; }
@@ -110,6 +113,8 @@ private:
     // Texels of the pictures drawn in this frame or the last.
     long LiveTexels() const;
     void PlaceBasics();
+    // Everything goes, to be made again as it is drawn; emptied pages are kept as spares.
+    void StartAfresh();
     // False when the frame's time for making pictures is over (the picture is to stand in blank).
     bool MayMake();
     void Made();

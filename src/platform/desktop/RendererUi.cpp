@@ -9,9 +9,9 @@ namespace platform::desktop {
 namespace {
 
 constexpr size_t kMaxPages = 4;  // beyond this many pages, everything goes and comes back as drawn
-// Pages kept while what they hold is mostly drawn; a page of 2048 x 2048 texels is 16 MiB.
+// Emptied pages kept for the pictures made after a fresh start; a page of 2048 x 2048 texels is 16 MiB.
 constexpr size_t kPagesKept = 2;
-// Below this share of the kept pages' texels still drawn, starting afresh beats another page.
+// Below this share of the full pages' texels still drawn, starting afresh beats another page.
 constexpr double kLiveShareToKeep = 0.5;
 constexpr int kGutter = 2;       // transparent texels around each picture in a page
 constexpr int kLargestInPage = 1024;
@@ -99,34 +99,70 @@ AtlasPage::~AtlasPage() {
     if (texture_ && gl().DeleteTextures) gl().DeleteTextures(1, &texture_);
 }
 
+namespace {
+
+// The picture with its edge texels repeated one texel out all round: filtering just outside its
+// edge then finds the edge itself, as it would at the edge of a texture of its own.
+Bitmap WithEdgesRepeated(const Bitmap& picture) {
+    Bitmap out;
+    out.width = picture.width + 2;
+    out.height = picture.height + 2;
+    out.rgba.resize(static_cast<size_t>(out.width) * out.height * 4);
+    for (int y = 0; y < out.height; ++y) {
+        const int from = std::clamp(y - 1, 0, picture.height - 1);
+        const std::uint8_t* row = &picture.rgba[static_cast<size_t>(from) * picture.width * 4];
+        std::uint8_t* to = &out.rgba[static_cast<size_t>(y) * out.width * 4];
+        std::copy(row, row + 4, to);
+        std::copy(row, row + static_cast<size_t>(picture.width) * 4, to + 4);
+        std::copy(row + static_cast<size_t>(picture.width - 1) * 4, row + static_cast<size_t>(picture.width) * 4,
+                  to + static_cast<size_t>(out.width - 1) * 4);
+    }
+    return out;
+}
+
+}  // namespace
+
 bool AtlasPage::Add(const Bitmap& picture, Region& out) {
+    static_assert(kGutter >= 2, "the repeated edge and one transparent texel fit in the gutter");
     const std::optional<AtlasPacker::Place> place =
         packer_.Add(picture.width + 2 * kGutter, picture.height + 2 * kGutter);
     if (!place) return false;
     int x = place->x + kGutter, y = place->y + kGutter;
+    const Bitmap padded = WithEdgesRepeated(picture);
     const GlApi& g = gl();
     g.BindTexture(GL_TEXTURE_2D, texture_);
     g.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    g.TexSubImage2D(GL_TEXTURE_2D, 0, x, y, picture.width, picture.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                    picture.rgba.data());
-    // Half a texel in from the edge: the outermost texels are sampled whole, never mixed with the gutter.
+    g.TexSubImage2D(GL_TEXTURE_2D, 0, x - 1, y - 1, padded.width, padded.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    padded.rgba.data());
+    // The picture's own edges: drawn at its size, each pixel samples one texel whole; stretched, its
+    // outermost pixels sample its edge and the repeat of it.
     const float side = static_cast<float>(kSide);
     out.texture = texture_;
-    out.u0 = (x + 0.5f) / side;
-    out.v0 = (y + 0.5f) / side;
-    out.u1 = (x + picture.width - 0.5f) / side;
-    out.v1 = (y + picture.height - 0.5f) / side;
+    out.u0 = static_cast<float>(x) / side;
+    out.v0 = static_cast<float>(y) / side;
+    out.u1 = static_cast<float>(x + picture.width) / side;
+    out.v1 = static_cast<float>(y + picture.height) / side;
     return true;
 }
 
 // ---------------------------------------------------------------- TextureCache
 
-// The game's first screen fills more than one page with its strings and icons at once; the second
-// page is made here, at start-up, rather than in the middle of the frame that first shows them (a
-// page takes a frame's whole budget to make on a software rasteriser).
+// Pictures start at one texel a canvas unit, the reference canvas's own density.
 void TextureCache::Init() {
+    generator_.SetTexelsPerUnit(kFewestTexelsPerUnit);
     PlaceBasics();
-    spares_.push_back(std::make_unique<AtlasPage>());
+}
+
+// At the finest density the game's first screen fills more than one page with its strings and icons
+// at once; the second page is made here, before the first picture, rather than in the middle of the
+// frame that first shows them (a page takes a frame's whole budget to make on a software rasteriser).
+bool TextureCache::SetTexelsPerUnit(float texelsPerUnit) {
+    if (texelsPerUnit == generator_.texelsPerUnit()) return false;
+    generator_.SetTexelsPerUnit(texelsPerUnit);
+    StartAfresh();
+    if (texelsPerUnit >= kMostTexelsPerUnit && pages_.size() + spares_.size() < 2)
+        spares_.push_back(std::make_unique<AtlasPage>());
+    return true;
 }
 
 void TextureCache::PlaceBasics() {
@@ -165,7 +201,7 @@ bool TextureCache::Place(const Bitmap& picture, Region& r, long& texels) {
     if (!pages_.empty() && pages_.back()->Add(picture, r)) return true;
     // A frame that may be held is held rather than grow the pages for pictures mostly not drawn.
     const double pageTexels = static_cast<double>(AtlasPage::kSide) * AtlasPage::kSide;
-    if (deadline_ && pages_.size() >= kPagesKept &&
+    if (deadline_ &&
         static_cast<double>(LiveTexels()) < kLiveShareToKeep * pageTexels * static_cast<double>(pages_.size())) {
         startAfresh_ = shortOfTime_ = true;
         return false;
@@ -182,7 +218,7 @@ bool TextureCache::Place(const Bitmap& picture, Region& r, long& texels) {
 
 const Region& TextureCache::Sprite(const engine::Sprite& sprite) {
     int w = 0, h = 0;
-    SpriteGenerator::TextureSize(sprite.size, w, h);
+    generator_.TextureSize(sprite.size, w, h);
     std::string key = sprite.name;
     key += '@';
     key += std::to_string(w);
@@ -253,9 +289,12 @@ void TextureCache::Made() {
 
 void TextureCache::EndFrame(long frame) {
     frame_ = frame + 1;
-    if (!startAfresh_ && pages_.size() <= kMaxPages) return;
-    startAfresh_ = false;
     // Too many strings came and went: start afresh; what is still shown is made again next frame.
+    if (startAfresh_ || pages_.size() > kMaxPages) StartAfresh();
+}
+
+void TextureCache::StartAfresh() {
+    startAfresh_ = false;
     const GlApi& g = gl();
     for (GLuint t : own_) g.DeleteTextures(1, &t);
     own_.clear();

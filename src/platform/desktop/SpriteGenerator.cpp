@@ -95,9 +95,9 @@ engine::Color GradientAt(const SpriteShape& s, float x, float y, float w, float 
     return engine::Color::Lerp(s.from, s.to, std::clamp(t, 0.0f, 1.0f));
 }
 
-Bitmap Draw(const SpriteShape& s, int w, int h) {
+// `d`: texels per canvas unit, for the sizes the name gives in units.
+Bitmap Draw(const SpriteShape& s, int w, int h, float d) {
     Canvas c(w, h);
-    const float d = kTexelsPerUnit;
     const float cx = w / 2.0f, cy = h / 2.0f;
     const float disc = std::min(w, h) / 2.0f;
     for (int y = 0; y < h; ++y)
@@ -240,9 +240,16 @@ std::optional<SpriteShape> ParseSpriteName(std::string_view name) {
     return std::nullopt;
 }
 
-void SpriteGenerator::TextureSize(engine::Vector2 size, int& width, int& height) {
-    auto side = [](float units) {
-        return std::clamp(static_cast<int>(std::ceil(units * kTexelsPerUnit)), 2, kMaxTextureSide);
+float TexelsPerUnitFor(float pixelsPerUnit) {
+    // A hair over a step (a window a pixel off the canvas's proportions) stays on that step.
+    constexpr float kSlack = 1e-3f;
+    const float steps = std::ceil((pixelsPerUnit - kSlack) * 2) / 2;
+    return std::clamp(steps, kFewestTexelsPerUnit, kMostTexelsPerUnit);
+}
+
+void SpriteGenerator::TextureSize(engine::Vector2 size, int& width, int& height) const {
+    auto side = [d = texelsPerUnit_](float units) {
+        return std::clamp(static_cast<int>(std::ceil(units * d)), 2, kMaxTextureSide);
     };
     width = side(size.x > 0 ? size.x : 32);
     height = side(size.y > 0 ? size.y : 32);
@@ -293,7 +300,7 @@ Bitmap SpriteGenerator::Generate(const engine::Sprite& sprite) {
         shape = SpriteShape{};
     }
     if (shape->kind == SpriteShape::Kind::Icon) return Icon(shape->icon, w, h);
-    return Draw(*shape, w, h);
+    return Draw(*shape, w, h, texelsPerUnit_);
 }
 
 }  // namespace platform::desktop

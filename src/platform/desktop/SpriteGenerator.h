@@ -1,8 +1,9 @@
 #pragma once
 // Turns sprite names (the small language documented in platform/ui/Theme.h) into pictures:
 // antialiased rounded rectangles, outlines, shadows, circles, rings, glows, gradients and icon
-// glyphs. Pictures are made at kTexelsPerUnit texels per canvas unit of the sprite's native size,
-// so they stay sharp when the window is larger than the reference canvas.
+// glyphs. Pictures are made at the window's own density (texels per canvas unit of the sprite's
+// native size, as strings are rasterised at its pixels per unit), so they are drawn about texel to
+// pixel: sharp on a large window, and no texels made that a small one cannot show.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,7 +15,13 @@
 
 namespace platform::desktop {
 
-constexpr float kTexelsPerUnit = 2;
+// Pictures' densities go in half steps from one texel per canvas unit (the reference canvas) to
+// two; a finer window draws two-texel pictures magnified, a coarser one one-texel pictures minified.
+constexpr float kFewestTexelsPerUnit = 1;
+constexpr float kMostTexelsPerUnit = 2;
+// The density pictures are made at for a window of `pixelsPerUnit` pixels per canvas unit: its own,
+// rounded up to the next step.
+float TexelsPerUnitFor(float pixelsPerUnit);
 
 // A parsed sprite name.
 struct SpriteShape {
@@ -41,11 +48,15 @@ public:
     // rectangle and one log line per name.
     Bitmap Generate(const engine::Sprite& sprite);
     // Texture size for a sprite of this native size.
-    static void TextureSize(engine::Vector2 size, int& width, int& height);
+    void TextureSize(engine::Vector2 size, int& width, int& height) const;
+    // Texels per canvas unit of the pictures made from now on.
+    void SetTexelsPerUnit(float texelsPerUnit) { texelsPerUnit_ = texelsPerUnit; }
+    float texelsPerUnit() const { return texelsPerUnit_; }
 
 private:
     Bitmap Icon(const std::string& name, int width, int height);
     FontSet& fonts_;
+    float texelsPerUnit_ = kMostTexelsPerUnit;
     std::vector<std::string> reportedUnknown_;
 };
 
