@@ -164,16 +164,18 @@ struct Renderer::Impl {
     void DrawItem(const engine::UIDrawItem& item, RenderStats& stats);
     void DrawImage(const engine::Image& image, const engine::UIDrawItem& item);
     void DrawSliced(const Region& texture, const engine::Sprite& sprite, const Rect& r,
-                    const engine::UIDrawItem& item, Color c);
+                    const engine::UIDrawItem& item, Color c, Vector2 shift);
     void DrawText(const engine::Text& text, const engine::UIDrawItem& item);
     void DrawParticles(const engine::ParticleSystem& system, const engine::UIDrawItem& item,
                        RenderStats& stats);
+    // `shift`: canvas units added to every corner once placed.
     void LocalQuad(const Region& texture, const engine::UIDrawItem& item, const Rect& r, const Rect& uv,
-                   Color c) {
+                   Color c, Vector2 shift = {0, 0}) {
         const auto& m = item.localToWorld;
-        batch.Quad(texture, Apply(m, {r.xMin(), r.yMin()}), Apply(m, {r.xMin(), r.yMax()}),
-                   Apply(m, {r.xMax(), r.yMax()}), Apply(m, {r.xMax(), r.yMin()}), uv, c);
+        batch.Quad(texture, Apply(m, {r.xMin(), r.yMin()}) + shift, Apply(m, {r.xMin(), r.yMax()}) + shift,
+                   Apply(m, {r.xMax(), r.yMax()}) + shift, Apply(m, {r.xMax(), r.yMin()}) + shift, uv, c);
     }
+    Vector2 WholePixelShift(const engine::UIDrawItem& item, const Rect& r) const;
     float pixelsPerUnit() const { return static_cast<float>(height) / engine::Canvas::referenceHeight(); }
 };
 
@@ -721,17 +723,31 @@ void Renderer::Impl::DrawImage(const engine::Image& image, const engine::UIDrawI
         batch.Fan(texture, points.data(), uvs.data(), static_cast<int>(points.size()), c);
         return;
     }
+    const Vector2 shift = image.sprite ? WholePixelShift(item, r) : Vector2{0, 0};
     if (image.type == engine::ImageType::Sliced && image.sprite &&
         image.sprite->border != engine::SpriteBorder{}) {
-        DrawSliced(texture, *image.sprite, r, item, c);
+        DrawSliced(texture, *image.sprite, r, item, c, shift);
         return;
     }
-    LocalQuad(texture, item, r, {0, 0, 1, 1}, c);
+    LocalQuad(texture, item, r, {0, 0, 1, 1}, c, shift);
+}
+
+// A picture is moved by under half a pixel so its corner falls on a pixel's: made at the window's
+// density, it then maps texel to pixel rather than half-way between two (a blur of half a pixel).
+// A turned picture has no grid to meet and stays where it is.
+Vector2 Renderer::Impl::WholePixelShift(const engine::UIDrawItem& item, const Rect& r) const {
+    const auto& m = item.localToWorld;
+    if (m.at(0, 1) != 0 || m.at(1, 0) != 0) return {0, 0};
+    const Vector2 corner = Apply(m, {r.xMin(), r.yMin()});
+    const float perUnitX = static_cast<float>(width) / engine::Canvas::kReferenceWidth;
+    const float perUnitY = static_cast<float>(height) / engine::Canvas::referenceHeight();
+    return {(std::round(corner.x * perUnitX) - corner.x * perUnitX) / perUnitX,
+            (std::round(corner.y * perUnitY) - corner.y * perUnitY) / perUnitY};
 }
 
 // Nine pieces: the corners keep their size, the edges stretch one way, the middle both ways.
 void Renderer::Impl::DrawSliced(const Region& texture, const engine::Sprite& sprite, const Rect& r,
-                                const engine::UIDrawItem& item, Color c) {
+                                const engine::UIDrawItem& item, Color c, Vector2 shift) {
     engine::SpriteBorder b = sprite.border;
     float sw = std::max(sprite.size.x, 1.0f), sh = std::max(sprite.size.y, 1.0f);
     // A rectangle smaller than its borders shrinks them alike, so the corners stay round.
@@ -746,7 +762,7 @@ void Renderer::Impl::DrawSliced(const Region& texture, const engine::Sprite& spr
             if (xs[i + 1] - xs[i] <= 0 || ys[j + 1] - ys[j] <= 0) continue;
             Rect piece{xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]};
             Rect uv{us[i], vs[j + 1], us[i + 1] - us[i], vs[j] - vs[j + 1]};
-            LocalQuad(texture, item, piece, uv, c);
+            LocalQuad(texture, item, piece, uv, c, shift);
         }
 }
 

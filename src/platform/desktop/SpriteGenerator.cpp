@@ -188,6 +188,21 @@ Bitmap Resample(const Bitmap& src, int w, int h) {
     return out;
 }
 
+// A white-with-alpha picture of even size at half its size, each texel the mean of four.
+Bitmap Halve(const Bitmap& src) {
+    Bitmap out;
+    out.width = src.width / 2;
+    out.height = src.height / 2;
+    out.rgba.assign(static_cast<size_t>(out.width) * out.height * 4, 255);
+    for (int y = 0; y < out.height; ++y)
+        for (int x = 0; x < out.width; ++x) {
+            const int sum = src.alphaAt(2 * x, 2 * y) + src.alphaAt(2 * x + 1, 2 * y) +
+                            src.alphaAt(2 * x, 2 * y + 1) + src.alphaAt(2 * x + 1, 2 * y + 1);
+            out.rgba[(static_cast<size_t>(y) * out.width + x) * 4 + 3] = static_cast<std::uint8_t>((sum + 2) / 4);
+        }
+    return out;
+}
+
 }  // namespace
 
 std::optional<SpriteShape> ParseSpriteName(std::string_view name) {
@@ -299,7 +314,10 @@ Bitmap SpriteGenerator::Generate(const engine::Sprite& sprite) {
         }
         shape = SpriteShape{};
     }
-    if (shape->kind == SpriteShape::Kind::Icon) return Icon(shape->icon, w, h);
+    // Icons' lines are a texel or two wide at the coarser densities: drawn at twice the texels and
+    // halved, they keep their weight and smoothness.
+    if (shape->kind == SpriteShape::Kind::Icon)
+        return texelsPerUnit_ < kMostTexelsPerUnit ? Halve(Icon(shape->icon, 2 * w, 2 * h)) : Icon(shape->icon, w, h);
     return Draw(*shape, w, h, texelsPerUnit_);
 }
 
