@@ -34,6 +34,11 @@ GLuint UploadTexture(const Bitmap& bitmap);
 struct Region {
     GLuint texture = 0;
     float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+    // Every texel of the picture has full alpha: a quad drawn from it at full alpha hides what lies below.
+    bool opaque = false;
+    // How far from the picture's middle (0..1 across it) a sample can be other than fully clear:
+    // a turned disc reaches no corner of its square. Above 0.75 it tells nothing.
+    float reach = 1.0f;
     // Texture coordinates of a point given 0..1 across the picture.
     engine::Vector2 Map(engine::Vector2 uv) const { return {u0 + (u1 - u0) * uv.x, v0 + (v1 - v0) * uv.y}; }
 };
@@ -177,12 +182,20 @@ private:
         bool clipped = false;
         engine::Rect clip;
         float minX = 0, minY = 0, maxX = 0, maxY = 0;  // canvas units
+        // The largest upright quad of the piece that hides what lies below it (canvas units).
+        bool hides = false;
+        float hideX0 = 0, hideY0 = 0, hideX1 = 0, hideY1 = 0;
     };
+    // The pixels a piece covers wholly with full alpha (empty when none).
+    PixelRect HiddenPixels(const Piece& piece) const;
+    void NoteHiding(Piece& piece, const Region& region, const engine::Vector2* points, int count,
+                    std::uint8_t alpha) const;
     PixelRect ToPixels(float x0, float y0, float x1, float y1) const;
     PixelRect ClipPixels(const Piece& piece) const;
     std::vector<UiVertex> vertices_;
     std::vector<Piece> pieces_;
     std::vector<PieceSummary> summaries_;
+    std::vector<PixelRect> hidden_;  // HiddenPixels of each piece, worked out in End
     bool clipped_ = false, newItem_ = true;
     engine::Rect clip_;
     engine::Vector2 canvasSize_{1, 1};
