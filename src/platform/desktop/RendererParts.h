@@ -28,6 +28,11 @@ class MeshRenderer;
 namespace platform::desktop {
 
 GLuint UploadTexture(const Bitmap& bitmap);
+// Every texel has full alpha.
+bool FullyOpaque(const Bitmap& picture);
+// The furthest a texel that is not fully clear lies from the picture's middle, in units of its
+// width and height (texel centres at 0..1), plus two texels for filtering.
+float ContentReach(const Bitmap& picture);
 
 // A picture's place in a texture: the texture and the texture coordinates of its corners
 // (u0, v0 the top-left; rows run down the texture).
@@ -37,7 +42,7 @@ struct Region {
     // Every texel of the picture has full alpha: a quad drawn from it at full alpha hides what lies below.
     bool opaque = false;
     // How far from the picture's middle (0..1 across it) a sample can be other than fully clear:
-    // a turned disc reaches no corner of its square. Above 0.75 it tells nothing.
+    // a turned disc reaches no corner of its square (0.5), a full picture its corners (0.71).
     float reach = 1.0f;
     // Texture coordinates of a point given 0..1 across the picture.
     engine::Vector2 Map(engine::Vector2 uv) const { return {u0 + (u1 - u0) * uv.x, v0 + (v1 - v0) * uv.y}; }
@@ -170,8 +175,10 @@ public:
               engine::Vector2 p3, engine::Rect uv, engine::Color color);
     // Fingerprints the pieces added since Begin.
     const std::vector<PieceSummary>& End();
+    // After End: which pieces are wholly hidden inside `area` by an opaque piece drawn later.
+    std::vector<bool> HiddenIn(const PixelRect& area) const;
     // Redraws the layer (bound, premultiplied alpha) inside `areas`: cleared, then every piece that
-    // reaches in. Returns the draw calls made.
+    // reaches in and is not hidden there. Returns the draw calls made.
     int Draw(const std::vector<PixelRect>& areas);
     bool empty() const { return pieces_.empty(); }
 

@@ -153,8 +153,6 @@ long TextureCache::LiveTexels() const {
     return live;
 }
 
-namespace {
-
 bool FullyOpaque(const Bitmap& picture) {
     if (picture.rgba.empty()) return false;
     for (size_t i = 3; i < picture.rgba.size(); i += 4)
@@ -162,8 +160,6 @@ bool FullyOpaque(const Bitmap& picture) {
     return true;
 }
 
-// The furthest a texel that is not fully clear lies from the middle, in units of the picture's
-// width and height (texel centres at 0..1), plus two texels for filtering.
 float ContentReach(const Bitmap& picture) {
     if (picture.width < 8 || picture.height < 8) return 1.0f;
     const float sx = 1.0f / static_cast<float>(picture.width - 1), sy = 1.0f / static_cast<float>(picture.height - 1);
@@ -176,8 +172,6 @@ float ContentReach(const Bitmap& picture) {
         }
     return std::sqrt(furthest) + 2.0f * std::max(sx, sy);
 }
-
-}  // namespace
 
 bool TextureCache::Place(const Bitmap& picture, Region& r, long& texels) {
     texels = 0;
@@ -517,6 +511,22 @@ const std::vector<PieceSummary>& UiBatch::End() {
     return summaries_;
 }
 
+// Pieces whose part in `area` a later piece hides: they need not be drawn there.
+std::vector<bool> UiBatch::HiddenIn(const PixelRect& area) const {
+    std::vector<bool> hidden(pieces_.size(), false);
+    std::vector<PixelRect> hiders;  // what the pieces after the one looked at hide inside the area
+    for (std::size_t i = pieces_.size(); i-- > 0;) {
+        const PixelRect reach = summaries_[i].bounds.Intersect(area);
+        if (reach.empty()) continue;
+        hidden[i] = std::any_of(hiders.begin(), hiders.end(),
+                                [&](const PixelRect& h) { return h.Intersect(reach) == reach; });
+        if (hidden[i]) continue;
+        const PixelRect hides = hidden_[i].Intersect(area);
+        if (!hides.empty()) hiders.push_back(hides);
+    }
+    return hidden;
+}
+
 int UiBatch::Draw(const std::vector<PixelRect>& areas) {
     if (areas.empty()) return 0;
     const GlApi& g = gl();
@@ -542,21 +552,8 @@ int UiBatch::Draw(const std::vector<PixelRect>& areas) {
     g.ActiveTexture(GL_TEXTURE0);
     int draws = 0;
     GLuint bound = 0;
-    std::vector<PixelRect> hiders;  // what later pieces hide inside the area
     for (const PixelRect& area : areas) {
-        // Pieces whose part in the area a later piece hides are left out.
-        hiders.clear();
-        std::vector<bool> hiddenHere(pieces_.size(), false);
-        for (std::size_t i = pieces_.size(); i-- > 0;) {
-            const PixelRect reach = summaries_[i].bounds.Intersect(area);
-            if (reach.empty()) continue;
-            hiddenHere[i] = std::any_of(hiders.begin(), hiders.end(), [&](const PixelRect& h) {
-                return h.Intersect(reach) == reach;
-            });
-            if (hiddenHere[i]) continue;
-            const PixelRect hides = hidden_[i].Intersect(area);
-            if (!hides.empty()) hiders.push_back(hides);
-        }
+        const std::vector<bool> hiddenHere = HiddenIn(area);
         // Runs of neighbouring pieces with one texture and one scissor go in one call.
         std::size_t runFirst = 0, runCount = 0;
         GLuint runTexture = 0;
