@@ -33,6 +33,11 @@ bool FullyOpaque(const Bitmap& picture);
 // The furthest a texel that is not fully clear lies from the picture's middle, in units of its
 // width and height (texel centres at 0..1), plus two texels for filtering.
 float ContentReach(const Bitmap& picture);
+// That reach, and how far from the middle every texel has full alpha (less two texels).
+struct Circles {
+    float reach = 1.0f, solid = 0.0f;
+};
+Circles CirclesOf(const Bitmap& picture);
 
 // A picture's place in a texture: the texture and the texture coordinates of its corners
 // (u0, v0 the top-left; rows run down the texture).
@@ -44,6 +49,8 @@ struct Region {
     // How far from the picture's middle (0..1 across it) a sample can be other than fully clear:
     // a turned disc reaches no corner of its square (0.5), a full picture its corners (0.71).
     float reach = 1.0f;
+    // Within this of the middle every texel has full alpha (0 when that tells nothing).
+    float solid = 0.0f;
     // Texture coordinates of a point given 0..1 across the picture.
     engine::Vector2 Map(engine::Vector2 uv) const { return {u0 + (u1 - u0) * uv.x, v0 + (v1 - v0) * uv.y}; }
 };
@@ -195,8 +202,8 @@ private:
     };
     // The pixels a piece covers wholly with full alpha (empty when none).
     PixelRect HiddenPixels(const Piece& piece) const;
-    void NoteHiding(Piece& piece, const Region& region, const engine::Vector2* points, int count,
-                    std::uint8_t alpha) const;
+    void NoteHiding(Piece& piece, const Region& region, const engine::Vector2* points, const engine::Vector2* uvs,
+                    int count, std::uint8_t alpha) const;
     PixelRect ToPixels(float x0, float y0, float x1, float y1) const;
     PixelRect ClipPixels(const Piece& piece) const;
     std::vector<UiVertex> vertices_;

@@ -161,22 +161,34 @@ bool FullyOpaque(const Bitmap& picture) {
 }
 
 float ContentReach(const Bitmap& picture) {
-    if (picture.width < 8 || picture.height < 8) return 1.0f;
+    return CirclesOf(picture).reach;
+}
+
+Circles CirclesOf(const Bitmap& picture) {
+    if (picture.width < 8 || picture.height < 8) return {1.0f, 0.0f};
     const float sx = 1.0f / static_cast<float>(picture.width - 1), sy = 1.0f / static_cast<float>(picture.height - 1);
-    float furthest = 0;
+    float furthest = 0, nearestSeeThrough = 1.0f;
     for (int y = 0; y < picture.height; ++y)
         for (int x = 0; x < picture.width; ++x) {
-            if (picture.alphaAt(x, y) == 0) continue;
+            const std::uint8_t alpha = picture.alphaAt(x, y);
+            if (alpha == 255 && furthest >= 0.5f) continue;
             const float du = static_cast<float>(x) * sx - 0.5f, dv = static_cast<float>(y) * sy - 0.5f;
-            furthest = std::max(furthest, du * du + dv * dv);
+            const float d = du * du + dv * dv;
+            if (alpha != 0) furthest = std::max(furthest, d);
+            if (alpha != 255) nearestSeeThrough = std::min(nearestSeeThrough, d);
         }
-    return std::sqrt(furthest) + 2.0f * std::max(sx, sy);
+    const float texels = 2.0f * std::max(sx, sy);
+    return {std::sqrt(furthest) + texels, std::max(0.0f, std::sqrt(nearestSeeThrough) - texels)};
 }
 
 bool TextureCache::Place(const Bitmap& picture, Region& r, long& texels) {
     texels = 0;
     r.opaque = FullyOpaque(picture);
-    r.reach = r.opaque ? 1.0f : ContentReach(picture);
+    if (!r.opaque) {
+        const Circles circles = CirclesOf(picture);
+        r.reach = circles.reach;
+        r.solid = circles.solid;
+    }
     if (picture.width > kLargestInPage || picture.height > kLargestInPage) {
         r.texture = UploadTexture(picture);
         own_.push_back(r.texture);
@@ -434,20 +446,37 @@ void UiBatch::Fan(const Region& region, const engine::Vector2* points, const eng
         put(i + 1);
     }
     piece.count = vertices_.size() - piece.first;
-    NoteHiding(piece, region, points, count, base.a);
+    NoteHiding(piece, region, points, uvs, count, base.a);
 }
 
 // An upright quad at full alpha from a picture with no see-through texel: every pixel wholly
 // inside it ends up exactly its own colour (blending gives source times one plus nothing), so
 // whatever was drawn there before it need not be.
-void UiBatch::NoteHiding(Piece& piece, const Region& region, const engine::Vector2* p, int count,
-                         std::uint8_t alpha) const {
-    if (count != 4 || alpha != 255 || !region.opaque) return;
-    const bool upright = (p[0].x == p[1].x && p[2].x == p[3].x && p[0].y == p[3].y && p[1].y == p[2].y) ||
-                         (p[0].y == p[1].y && p[2].y == p[3].y && p[0].x == p[3].x && p[1].x == p[2].x);
-    if (!upright) return;
-    const float x0 = std::min(p[0].x, p[2].x), x1 = std::max(p[0].x, p[2].x);
-    const float y0 = std::min(p[0].y, p[2].y), y1 = std::max(p[0].y, p[2].y);
+// A whole disc picture, solid to `solid` of its middle, drawn as a square at any turn hides the
+// upright square inside that circle the same way.
+void UiBatch::NoteHiding(Piece& piece, const Region& region, const engine::Vector2* p, const engine::Vector2* uvs,
+                         int count, std::uint8_t alpha) const {
+    if (count != 4 || alpha != 255) return;
+    float x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+    if (region.opaque) {
+        const bool upright = (p[0].x == p[1].x && p[2].x == p[3].x && p[0].y == p[3].y && p[1].y == p[2].y) ||
+                             (p[0].y == p[1].y && p[2].y == p[3].y && p[0].x == p[3].x && p[1].x == p[2].x);
+        if (!upright) return;
+        x0 = std::min(p[0].x, p[2].x), x1 = std::max(p[0].x, p[2].x);
+        y0 = std::min(p[0].y, p[2].y), y1 = std::max(p[0].y, p[2].y);
+    } else {
+        if (region.solid <= 0) return;
+        // The whole picture, on a square (two equal sides at a right angle).
+        for (int i = 0; i < 4; ++i)
+            if ((uvs[i].x != 0 && uvs[i].x != 1) || (uvs[i].y != 0 && uvs[i].y != 1)) return;
+        if (uvs[0].x == uvs[2].x || uvs[0].y == uvs[2].y) return;
+        const engine::Vector2 a = p[1] - p[0], b = p[3] - p[0];
+        const float la = std::sqrt(a.x * a.x + a.y * a.y), lb = std::sqrt(b.x * b.x + b.y * b.y);
+        if (la <= 0 || std::fabs(la - lb) > 1e-3f * la || std::fabs(a.x * b.x + a.y * b.y) > 1e-3f * la * lb) return;
+        const float half = region.solid * la / std::sqrt(2.0f);
+        const float mx = (p[0].x + p[2].x) / 2, my = (p[0].y + p[2].y) / 2;
+        x0 = mx - half, x1 = mx + half, y0 = my - half, y1 = my + half;
+    }
     if (piece.hides && (x1 - x0) * (y1 - y0) <= (piece.hideX1 - piece.hideX0) * (piece.hideY1 - piece.hideY0))
         return;
     piece.hides = true;
