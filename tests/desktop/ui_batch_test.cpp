@@ -12,6 +12,7 @@ namespace {
 using engine::Color;
 using engine::Vector2;
 using platform::desktop::Bitmap;
+using platform::desktop::CirclesOf;
 using platform::desktop::ContentReach;
 using platform::desktop::FullyOpaque;
 using platform::desktop::PixelRect;
@@ -37,7 +38,10 @@ Region RegionOf(const Bitmap& picture) {
     Region r;
     r.texture = 7;  // never bound: nothing here is drawn
     r.opaque = FullyOpaque(picture);
-    r.reach = r.opaque ? 1.0f : ContentReach(picture);
+    if (!r.opaque) {
+        r.reach = CirclesOf(picture).reach;
+        r.solid = CirclesOf(picture).solid;
+    }
     return r;
 }
 
@@ -145,6 +149,39 @@ TEST_F(UiBatchTest, APieceReachingPastTheCoversEdgeIsDrawn) {
                Color::white());
     batch.End();
     EXPECT_FALSE(batch.HiddenIn({0, 0, kWidth, kHeight})[0]);
+}
+
+// A solid disc hides the upright square inside its circle whatever its turn, so a small piece
+// under its middle is left out while one reaching towards its rim, where the corners of a
+// square would be, is drawn; a ring (clear in the middle) hides nothing.
+TEST_F(UiBatchTest, ASolidDiscHidesTheSquareInsideItsCircleAtAnyTurn) {
+    const Region disc = RegionOf(Disc(300));
+    Bitmap ringPicture = Disc(300);
+    for (int y = 140; y < 160; ++y)
+        for (int x = 140; x < 160; ++x) ringPicture.rgba[(static_cast<size_t>(y) * 300 + x) * 4 + 3] = 0;
+    const Region ring = RegionOf(ringPicture);
+    EXPECT_NEAR(disc.solid, 0.5f, 0.03f);
+    EXPECT_LT(ring.solid, 0.05f);
+    struct Case {
+        const char* what;
+        const Region* cover;
+        float under;  // side of the square under the cover's middle
+        bool hidden;
+    } cases[] = {
+        {"well inside", &disc, 380, true},
+        {"out to the corners", &disc, 440, false},
+        {"under a ring", &ring, 100, false},
+    };
+    for (float degrees : {0.0f, 30.0f, 45.0f})
+        for (const Case& c : cases) {
+            batch.Begin({kWidth, kHeight}, kWidth, kHeight, 1);
+            batch.BeginItem();
+            TurnedSquare(batch, RegionOf(Disc(32, true)), {360, 640}, c.under, 0);
+            batch.BeginItem();
+            TurnedSquare(batch, *c.cover, {360, 640}, 600, degrees);
+            batch.End();
+            EXPECT_EQ(batch.HiddenIn({0, 0, kWidth, kHeight})[0], c.hidden) << c.what << " at " << degrees;
+        }
 }
 
 }  // namespace
