@@ -202,6 +202,7 @@ private:
     };
     // The pixels a piece covers wholly with full alpha (empty when none).
     PixelRect HiddenPixels(const Piece& piece) const;
+    void SplitAtCover(const PixelRect& area, std::vector<PixelRect>& parts, int depth) const;
     void NoteHiding(Piece& piece, const Region& region, const engine::Vector2* points, const engine::Vector2* uvs,
                     int count, std::uint8_t alpha) const;
     PixelRect ToPixels(float x0, float y0, float x1, float y1) const;

@@ -556,6 +556,20 @@ std::vector<bool> UiBatch::HiddenIn(const PixelRect& area) const {
     return hidden;
 }
 
+// The area as parts: where the last piece hiding a good share of it covers it, and the bands
+// round that, so that inside the cover nothing below it is drawn (`depth` more times in the bands).
+void UiBatch::SplitAtCover(const PixelRect& area, std::vector<PixelRect>& parts, int depth) const {
+    for (std::size_t i = pieces_.size(); depth > 0 && i-- > 0;) {
+        const PixelRect inner = hidden_[i].Intersect(area);
+        if (inner.empty() || inner.area() * 8 < area.area()) continue;
+        parts.push_back(inner);
+        if (inner == area) return;
+        for (const PixelRect& band : Subtract(area, {inner})) SplitAtCover(band, parts, depth - 1);
+        return;
+    }
+    parts.push_back(area);
+}
+
 int UiBatch::Draw(const std::vector<PixelRect>& areas) {
     if (areas.empty()) return 0;
     const GlApi& g = gl();
@@ -581,7 +595,9 @@ int UiBatch::Draw(const std::vector<PixelRect>& areas) {
     g.ActiveTexture(GL_TEXTURE0);
     int draws = 0;
     GLuint bound = 0;
-    for (const PixelRect& area : areas) {
+    std::vector<PixelRect> parts;
+    for (const PixelRect& area : areas) SplitAtCover(area, parts, 2);
+    for (const PixelRect& area : parts) {
         const std::vector<bool> hiddenHere = HiddenIn(area);
         // Runs of neighbouring pieces with one texture and one scissor go in one call.
         std::size_t runFirst = 0, runCount = 0;
