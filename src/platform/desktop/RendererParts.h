@@ -28,12 +28,29 @@ class MeshRenderer;
 namespace platform::desktop {
 
 GLuint UploadTexture(const Bitmap& bitmap);
+// Every texel has full alpha.
+bool FullyOpaque(const Bitmap& picture);
+// The furthest a texel that is not fully clear lies from the picture's middle, in units of its
+// width and height (texel centres at 0..1), plus two texels for filtering.
+float ContentReach(const Bitmap& picture);
+// That reach, and how far from the middle every texel has full alpha (less two texels).
+struct Circles {
+    float reach = 1.0f, solid = 0.0f;
+};
+Circles CirclesOf(const Bitmap& picture);
 
 // A picture's place in a texture: the texture and the texture coordinates of its corners
 // (u0, v0 the top-left; rows run down the texture).
 struct Region {
     GLuint texture = 0;
     float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+    // Every texel of the picture has full alpha: a quad drawn from it at full alpha hides what lies below.
+    bool opaque = false;
+    // How far from the picture's middle (0..1 across it) a sample can be other than fully clear:
+    // a turned disc reaches no corner of its square (0.5), a full picture its corners (0.71).
+    float reach = 1.0f;
+    // Within this of the middle every texel has full alpha (0 when that tells nothing).
+    float solid = 0.0f;
     // Texture coordinates of a point given 0..1 across the picture.
     engine::Vector2 Map(engine::Vector2 uv) const { return {u0 + (u1 - u0) * uv.x, v0 + (v1 - v0) * uv.y}; }
 };
@@ -170,8 +187,10 @@ public:
               engine::Vector2 p3, engine::Rect uv, engine::Color color);
     // Fingerprints the pieces added since Begin.
     const std::vector<PieceSummary>& End();
+    // After End: which pieces are wholly hidden inside `area` by an opaque piece drawn later.
+    std::vector<bool> HiddenIn(const PixelRect& area) const;
     // Redraws the layer (bound, premultiplied alpha) inside `areas`: cleared, then every piece that
-    // reaches in. Returns the draw calls made.
+    // reaches in and is not hidden there. Returns the draw calls made.
     int Draw(const std::vector<PixelRect>& areas);
     bool empty() const { return pieces_.empty(); }
 
@@ -182,12 +201,21 @@ private:
         bool clipped = false;
         engine::Rect clip;
         float minX = 0, minY = 0, maxX = 0, maxY = 0;  // canvas units
+        // The largest upright quad of the piece that hides what lies below it (canvas units).
+        bool hides = false;
+        float hideX0 = 0, hideY0 = 0, hideX1 = 0, hideY1 = 0;
     };
+    // The pixels a piece covers wholly with full alpha (empty when none).
+    PixelRect HiddenPixels(const Piece& piece) const;
+    void SplitAtCover(const PixelRect& area, std::vector<PixelRect>& parts, int depth) const;
+    void NoteHiding(Piece& piece, const Region& region, const engine::Vector2* points, const engine::Vector2* uvs,
+                    int count, std::uint8_t alpha) const;
     PixelRect ToPixels(float x0, float y0, float x1, float y1) const;
     PixelRect ClipPixels(const Piece& piece) const;
     std::vector<UiVertex> vertices_;
     std::vector<Piece> pieces_;
     std::vector<PieceSummary> summaries_;
+    std::vector<PixelRect> hidden_;  // HiddenPixels of each piece, worked out in End
     bool clipped_ = false, newItem_ = true;
     engine::Rect clip_;
     engine::Vector2 canvasSize_{1, 1};

@@ -189,8 +189,42 @@ long TextureCache::LiveTexels() const {
     return live;
 }
 
+bool FullyOpaque(const Bitmap& picture) {
+    if (picture.rgba.empty()) return false;
+    for (size_t i = 3; i < picture.rgba.size(); i += 4)
+        if (picture.rgba[i] != 255) return false;
+    return true;
+}
+
+float ContentReach(const Bitmap& picture) {
+    return CirclesOf(picture).reach;
+}
+
+Circles CirclesOf(const Bitmap& picture) {
+    if (picture.width < 8 || picture.height < 8) return {1.0f, 0.0f};
+    const float sx = 1.0f / static_cast<float>(picture.width - 1), sy = 1.0f / static_cast<float>(picture.height - 1);
+    float furthest = 0, nearestSeeThrough = 1.0f;
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x) {
+            const std::uint8_t alpha = picture.alphaAt(x, y);
+            if (alpha == 255 && furthest >= 0.5f) continue;
+            const float du = static_cast<float>(x) * sx - 0.5f, dv = static_cast<float>(y) * sy - 0.5f;
+            const float d = du * du + dv * dv;
+            if (alpha != 0) furthest = std::max(furthest, d);
+            if (alpha != 255) nearestSeeThrough = std::min(nearestSeeThrough, d);
+        }
+    const float texels = 2.0f * std::max(sx, sy);
+    return {std::sqrt(furthest) + texels, std::max(0.0f, std::sqrt(nearestSeeThrough) - texels)};
+}
+
 bool TextureCache::Place(const Bitmap& picture, Region& r, long& texels) {
     texels = 0;
+    r.opaque = FullyOpaque(picture);
+    if (!r.opaque) {
+        const Circles circles = CirclesOf(picture);
+        r.reach = circles.reach;
+        r.solid = circles.solid;
+    }
     if (picture.width > kLargestInPage || picture.height > kLargestInPage) {
         r.texture = UploadTexture(picture);
         own_.push_back(r.texture);
@@ -358,6 +392,42 @@ void UiBatch::SetClip(const engine::Rect* clip) {
     if (clip) clip_ = *clip;
 }
 
+namespace {
+
+// Where a fan cut from a picture can change pixels: the picture is clear beyond `reach` of its
+// middle, and the fan's corners are the picture's points carried by one affine map (moved,
+// turned, scaled), which carries that round area to an ellipse; its box is returned as
+// x0, y0, x1, y1. A turned disc then reaches its circle's box, not its turned square's.
+bool ContentBox(float reach, const engine::Vector2* points, const engine::Vector2* uvs, int count, float* box) {
+    if (reach > 0.75f || count < 3) return false;
+    // The map from picture to canvas, from the first corner and two others that span the picture.
+    const engine::Vector2 o = points[0], t = uvs[0];
+    for (int k = 2; k < count; ++k) {
+        const float du1 = uvs[1].x - t.x, dv1 = uvs[1].y - t.y, du2 = uvs[k].x - t.x, dv2 = uvs[k].y - t.y;
+        const float det = du1 * dv2 - du2 * dv1;
+        if (std::fabs(det) < 1e-4f) continue;
+        const float px1 = points[1].x - o.x, py1 = points[1].y - o.y, px2 = points[k].x - o.x,
+                    py2 = points[k].y - o.y;
+        // Columns: how far a step across (u) and a step down (v) the picture goes on the canvas.
+        const float axU = (px1 * dv2 - px2 * dv1) / det, ayU = (py1 * dv2 - py2 * dv1) / det;
+        const float axV = (px2 * du1 - px1 * du2) / det, ayV = (py2 * du1 - py1 * du2) / det;
+        auto map = [&](float u, float v) {
+            return engine::Vector2{o.x + axU * (u - t.x) + axV * (v - t.y), o.y + ayU * (u - t.x) + ayV * (v - t.y)};
+        };
+        for (int i = 0; i < count; ++i) {
+            const engine::Vector2 m = map(uvs[i].x, uvs[i].y);
+            if (std::fabs(m.x - points[i].x) > 0.01f || std::fabs(m.y - points[i].y) > 0.01f) return false;
+        }
+        const engine::Vector2 middle = map(0.5f, 0.5f);
+        const float halfX = reach * std::sqrt(axU * axU + axV * axV), halfY = reach * std::sqrt(ayU * ayU + ayV * ayV);
+        box[0] = middle.x - halfX, box[1] = middle.y - halfY, box[2] = middle.x + halfX, box[3] = middle.y + halfY;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 void UiBatch::Fan(const Region& region, const engine::Vector2* points, const engine::Vector2* uvs, int count,
                   engine::Color color) {
     if (count < 3 || color.a <= 0 || !region.texture) return;
@@ -367,6 +437,12 @@ void UiBatch::Fan(const Region& region, const engine::Vector2* points, const eng
         maxX = std::max(maxX, points[i].x);
         minY = std::min(minY, points[i].y);
         maxY = std::max(maxY, points[i].y);
+    }
+    if (float box[4]; ContentBox(region.reach, points, uvs, count, box)) {
+        minX = std::max(minX, box[0]);
+        minY = std::max(minY, box[1]);
+        maxX = std::min(maxX, box[2]);
+        maxY = std::min(maxY, box[3]);
     }
     // Nothing of it would reach the screen or get through its mask.
     if (maxX <= 0 || maxY <= 0 || minX >= canvasSize_.x || minY >= canvasSize_.y) return;
@@ -409,6 +485,53 @@ void UiBatch::Fan(const Region& region, const engine::Vector2* points, const eng
         put(i + 1);
     }
     piece.count = vertices_.size() - piece.first;
+    NoteHiding(piece, region, points, uvs, count, base.a);
+}
+
+// An upright quad at full alpha from a picture with no see-through texel: every pixel wholly
+// inside it ends up exactly its own colour (blending gives source times one plus nothing), so
+// whatever was drawn there before it need not be.
+// A whole disc picture, solid to `solid` of its middle, drawn as a square at any turn hides the
+// upright square inside that circle the same way.
+void UiBatch::NoteHiding(Piece& piece, const Region& region, const engine::Vector2* p, const engine::Vector2* uvs,
+                         int count, std::uint8_t alpha) const {
+    if (count != 4 || alpha != 255) return;
+    float x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+    if (region.opaque) {
+        const bool upright = (p[0].x == p[1].x && p[2].x == p[3].x && p[0].y == p[3].y && p[1].y == p[2].y) ||
+                             (p[0].y == p[1].y && p[2].y == p[3].y && p[0].x == p[3].x && p[1].x == p[2].x);
+        if (!upright) return;
+        x0 = std::min(p[0].x, p[2].x), x1 = std::max(p[0].x, p[2].x);
+        y0 = std::min(p[0].y, p[2].y), y1 = std::max(p[0].y, p[2].y);
+    } else {
+        if (region.solid <= 0) return;
+        // The whole picture, on a square (two equal sides at a right angle).
+        for (int i = 0; i < 4; ++i)
+            if ((uvs[i].x != 0 && uvs[i].x != 1) || (uvs[i].y != 0 && uvs[i].y != 1)) return;
+        if (uvs[0].x == uvs[2].x || uvs[0].y == uvs[2].y) return;
+        const engine::Vector2 a = p[1] - p[0], b = p[3] - p[0];
+        const float la = std::sqrt(a.x * a.x + a.y * a.y), lb = std::sqrt(b.x * b.x + b.y * b.y);
+        if (la <= 0 || std::fabs(la - lb) > 1e-3f * la || std::fabs(a.x * b.x + a.y * b.y) > 1e-3f * la * lb) return;
+        const float half = region.solid * la / std::sqrt(2.0f);
+        const float mx = (p[0].x + p[2].x) / 2, my = (p[0].y + p[2].y) / 2;
+        x0 = mx - half, x1 = mx + half, y0 = my - half, y1 = my + half;
+    }
+    if (piece.hides && (x1 - x0) * (y1 - y0) <= (piece.hideX1 - piece.hideX0) * (piece.hideY1 - piece.hideY0))
+        return;
+    piece.hides = true;
+    piece.hideX0 = x0, piece.hideY0 = y0, piece.hideX1 = x1, piece.hideY1 = y1;
+}
+
+// Pixels wholly inside the hiding quad, a pixel in from each side to stay clear of its edges.
+PixelRect UiBatch::HiddenPixels(const Piece& piece) const {
+    if (!piece.hides) return {};
+    const float sx = pixelWidth_ / canvasSize_.x, sy = pixelHeight_ / canvasSize_.y;
+    PixelRect inside{static_cast<int>(std::ceil(piece.hideX0 * sx)) + 1,
+                     static_cast<int>(std::ceil(piece.hideY0 * sy)) + 1,
+                     static_cast<int>(std::floor(piece.hideX1 * sx)) - 1,
+                     static_cast<int>(std::floor(piece.hideY1 * sy)) - 1};
+    inside = inside.Intersect(ClipPixels(piece));
+    return inside.empty() ? PixelRect{} : inside;
 }
 
 void UiBatch::Quad(const Region& region, engine::Vector2 p0, engine::Vector2 p1, engine::Vector2 p2,
@@ -440,7 +563,9 @@ PixelRect UiBatch::ClipPixels(const Piece& piece) const {
 
 const std::vector<PieceSummary>& UiBatch::End() {
     summaries_.clear();
+    hidden_.clear();
     for (const Piece& piece : pieces_) {
+        hidden_.push_back(HiddenPixels(piece));
         Fingerprint print;
         print.Add(generation_);
         print.Add(piece.texture);
@@ -452,6 +577,36 @@ const std::vector<PieceSummary>& UiBatch::End() {
         summaries_.push_back({print.value(), bounds});
     }
     return summaries_;
+}
+
+// Pieces whose part in `area` a later piece hides: they need not be drawn there.
+std::vector<bool> UiBatch::HiddenIn(const PixelRect& area) const {
+    std::vector<bool> hidden(pieces_.size(), false);
+    std::vector<PixelRect> hiders;  // what the pieces after the one looked at hide inside the area
+    for (std::size_t i = pieces_.size(); i-- > 0;) {
+        const PixelRect reach = summaries_[i].bounds.Intersect(area);
+        if (reach.empty()) continue;
+        hidden[i] = std::any_of(hiders.begin(), hiders.end(),
+                                [&](const PixelRect& h) { return h.Intersect(reach) == reach; });
+        if (hidden[i]) continue;
+        const PixelRect hides = hidden_[i].Intersect(area);
+        if (!hides.empty()) hiders.push_back(hides);
+    }
+    return hidden;
+}
+
+// The area as parts: where the last piece hiding a good share of it covers it, and the bands
+// round that, so that inside the cover nothing below it is drawn (`depth` more times in the bands).
+void UiBatch::SplitAtCover(const PixelRect& area, std::vector<PixelRect>& parts, int depth) const {
+    for (std::size_t i = pieces_.size(); depth > 0 && i-- > 0;) {
+        const PixelRect inner = hidden_[i].Intersect(area);
+        if (inner.empty() || inner.area() * 8 < area.area()) continue;
+        parts.push_back(inner);
+        if (inner == area) return;
+        for (const PixelRect& band : Subtract(area, {inner})) SplitAtCover(band, parts, depth - 1);
+        return;
+    }
+    parts.push_back(area);
 }
 
 int UiBatch::Draw(const std::vector<PixelRect>& areas) {
@@ -479,7 +634,10 @@ int UiBatch::Draw(const std::vector<PixelRect>& areas) {
     g.ActiveTexture(GL_TEXTURE0);
     int draws = 0;
     GLuint bound = 0;
-    for (const PixelRect& area : areas) {
+    std::vector<PixelRect> parts;
+    for (const PixelRect& area : areas) SplitAtCover(area, parts, 2);
+    for (const PixelRect& area : parts) {
+        const std::vector<bool> hiddenHere = HiddenIn(area);
         // Runs of neighbouring pieces with one texture and one scissor go in one call.
         std::size_t runFirst = 0, runCount = 0;
         GLuint runTexture = 0;
@@ -495,7 +653,7 @@ int UiBatch::Draw(const std::vector<PixelRect>& areas) {
         };
         for (std::size_t i = 0; i < pieces_.size(); ++i) {
             const Piece& piece = pieces_[i];
-            if (!summaries_[i].bounds.Overlaps(area)) continue;
+            if (!summaries_[i].bounds.Overlaps(area) || hiddenHere[i]) continue;
             PixelRect scissor = ClipPixels(piece).Intersect(area);
             if (runCount > 0 && piece.texture == runTexture && scissor == runScissor &&
                 piece.first == runFirst + runCount) {
