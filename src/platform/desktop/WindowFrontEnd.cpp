@@ -12,6 +12,7 @@
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Time.h"
 #include "platform/harness/Driver.h"
 #include "platform/harness/ScriptRunner.h"
 #include "platform/ui/Canvas.h"
@@ -233,7 +234,8 @@ void WindowFrontEnd::LogSlowFrame() {
     if (!drawn.firstUses.empty()) what += "; " + drawn.firstUses;
     if (const long faces = fonts_->facesOpened() - facesOpenedBefore_; faces > 0)
         what += fmt::format("; {} font faces opened ({:.2f} ms)", faces, fonts_->openingMs() - openingMsBefore_);
-    engine::Debug::Log(fmt::format("slow frame {:.1f} ms: {}", splits_.totalMs(), what));
+    engine::Debug::Log(fmt::format("slow frame {:.1f} ms at {:.2f} s of game time: {}", splits_.totalMs(),
+                                   engine::Time::unscaledTime(), what));
 }
 
 void WindowFrontEnd::Detach() {
