@@ -27,9 +27,13 @@ using engine::Rect;
 using engine::Vector2;
 using engine::Vector3;
 
-// An interface change over more pixels than this is drawn over two frames: a whole screen of
-// 720 x 1280 takes a software rasteriser some 8 ms, most of a frame.
-constexpr long kMostInterfacePixelsAFrame = 600'000;
+// An interface change that fills more pixels than this (PixelsToFill) is drawn over several
+// frames: a software rasteriser fills some 300 a microsecond, most of a frame's time.
+constexpr long kMostFillAFrame = 2'000'000;
+// The drawing time that fill stands for.
+constexpr double kDrawingMsAFrame = 6;
+// However large, a change of the interface is drawn within this many frames.
+constexpr int kMostSpreadFrames = 4;
 
 Vector2 Apply(const engine::Matrix4x4& m, Vector2 p) {
     Vector3 w = m.MultiplyPoint({p.x, p.y, 0});
@@ -162,6 +166,7 @@ struct Renderer::Impl {
     // frames (the last picture stands meanwhile): the parts still to draw.
     std::vector<PixelRect> interfaceLater;
     bool interfaceSpread = false;  // the last frame drew part of the interface and was held
+    int spreadFrames = 0;          // frames in a row that did
 
     void Init();
     void Destroy();
@@ -414,21 +419,38 @@ Renderer::Impl::Drawn Renderer::Impl::DrawInterfaceLayer(std::vector<PixelRect>&
     const PixelRect screen{0, 0, width, height};
     std::vector<PixelRect> areas =
         fresh ? std::vector<PixelRect>{screen} : ChangedAreas(interfacePieces, pieces, screen);
-    // What a frame spread over two left undone is drawn now, whatever its size; the bottom layer
-    // is taken anew only in a frame that may be spread, as it is drawn whole then.
+    // A change spread over frames goes on only while little else changes (a new screen standing
+    // all but still): what moves on over much of it has the rest drawn whole in this frame, so
+    // that the picture is never held long. The bottom layer is taken anew only in a frame that
+    // is no such rest.
     const bool rest = !interfaceLater.empty();
+    long changing = 0, left = 0;
+    for (const PixelRect& a : areas) changing += a.area();
+    for (const PixelRect& a : interfaceLater) left += a.area();
+    const bool stillSinceLast = rest && changing * 4 <= left;
     FollowUnchangedBottom(interfacePieces, pieces, areas, fresh, !rest);
     interfacePieces = pieces;
     interfaceCovers = batch.hiddenPixels();
-    for (const PixelRect& part : std::exchange(interfaceLater, {})) AddArea(areas, part);
+    // What is left comes first, so that a spread change is done within its frames.
+    std::vector<PixelRect> pending = std::exchange(interfaceLater, {});
+    for (const PixelRect& area : areas)
+        for (const PixelRect& part : Subtract(area, pending)) pending.push_back(part);
+    areas = std::move(pending);
     // A screen held anyway (before the first picture) or one whose last picture may stand a frame
-    // longer is spread when its change is more than a frame fills in time.
-    const bool mayHold = pictureBudgetMs > 0 && (anyFrameDrawn ? !fresh : true);
-    if (!rest && mayHold && PixelsToFill(areas) > kMostInterfacePixelsAFrame) {
+    // longer is spread when its change fills more than a frame fills in the time the world left.
+    const bool mayHold = pictureBudgetMs > 0 && (anyFrameDrawn ? !fresh : true) && (!rest || stillSinceLast);
+    stats.interfaceFill = PixelsToFill(areas);
+    const double share = std::max(0.25, 1.0 - stats.worldMs / kDrawingMsAFrame);
+    const long budget = static_cast<long>(kMostFillAFrame * share);
+    const long parts =
+        std::min<long>(kMostSpreadFrames - spreadFrames, (stats.interfaceFill + budget - 1) / budget);
+    if (mayHold && parts > 1) {
         long pixels = 0;
         for (const PixelRect& a : areas) pixels += a.area();
-        SplitAtPixels(areas, pixels / 2, interfaceLater);
+        SplitAtPixels(areas, pixels / parts, interfaceLater);
+        stats.interfaceFill = PixelsToFill(areas);
     }
+    spreadFrames = interfaceLater.empty() ? 0 : spreadFrames + 1;
     if (areas.empty()) return Drawn::Whole;
     g.Viewport(0, 0, width, height);
     g.Enable(GL_BLEND);
@@ -481,23 +503,25 @@ void Renderer::Impl::FollowUnchangedBottom(const std::vector<PieceSummary>& befo
     const bool spoilt = same < underCount && forgotten * 4 > changing;
     // A bottom with nothing changing over it is not worth a layer.
     const bool worth = same > 0 && same < after.size();
-    if (!mayTakeAnew || same == underCount || !(underCount > 0 ? steady || spoilt : worth)) return;
+    const bool raise = worth && same > underCount;
+    if (!mayTakeAnew || same == underCount || !(raise || (underCount > 0 && (steady || spoilt)))) return;
     underCount = worth ? same : 0;
     if (underCount == 0) return;
     underLayer.Resize(width, height, false, GL_NEAREST);
     underUpToDate.Reset(width, height);
 }
 
-// About how many pixels drawing `areas` fills: all of them, or with the under layer the ones it
-// is out of date at and a share for what is drawn over it.
+// About how many pixels drawing `areas` fills (UiBatch::Fill), each of them once more for what
+// every pixel costs (its clear or copy, its way into the frame): with the under layer, its
+// pieces where it is out of date and the pieces over it.
 long Renderer::Impl::PixelsToFill(const std::vector<PixelRect>& areas) const {
-    long pixels = 0, missing = 0;
-    for (const PixelRect& area : areas) {
-        pixels += area.area();
-        if (underCount > 0)
-            for (const PixelRect& part : underUpToDate.Missing(area)) missing += part.area();
-    }
-    return underCount > 0 ? missing + pixels / 2 : pixels;
+    long pixels = 0;
+    for (const PixelRect& area : areas) pixels += area.area();
+    if (underCount == 0) return pixels + batch.Fill(areas);
+    std::vector<PixelRect> missing;
+    for (const PixelRect& area : areas)
+        for (const PixelRect& part : underUpToDate.Missing(area)) AddArea(missing, part, 16);
+    return pixels + batch.Fill(missing, 0, underCount) + batch.Fill(areas, underCount);
 }
 
 // The interface layer inside `areas`: the under layer drawn where it is out of date there, copied

@@ -195,6 +195,9 @@ public:
     // not hidden there by a later one of them. Returns the draw calls made.
     static constexpr std::size_t kAll = static_cast<std::size_t>(-1);
     int Draw(const std::vector<PixelRect>& areas, std::size_t first = 0, std::size_t last = kAll, bool clear = true);
+    // About how many pixels Draw(areas, first, last) fills: each piece that would be drawn, over
+    // its share of the areas (what llvmpipe's time goes with).
+    long Fill(const std::vector<PixelRect>& areas, std::size_t first = 0, std::size_t last = kAll) const;
     bool empty() const { return pieces_.empty(); }
     std::size_t pieceCount() const { return pieces_.size(); }
     // After End: the pixels each piece covers wholly with full alpha (empty when none).

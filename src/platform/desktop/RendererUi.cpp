@@ -614,6 +614,19 @@ void UiBatch::SplitAtCover(const PixelRect& area, std::vector<PixelRect>& parts,
     parts.push_back(area);
 }
 
+long UiBatch::Fill(const std::vector<PixelRect>& areas, std::size_t first, std::size_t last) const {
+    last = std::min(last, pieces_.size());
+    std::vector<PixelRect> parts;
+    for (const PixelRect& area : areas) SplitAtCover(area, parts, 2, first, last);
+    long fill = 0;
+    for (const PixelRect& part : parts) {
+        const std::vector<bool> hiddenHere = HiddenIn(part, first, last);
+        for (std::size_t i = first; i < last; ++i)
+            if (!hiddenHere[i]) fill += summaries_[i].bounds.Intersect(ClipPixels(pieces_[i])).Intersect(part).area();
+    }
+    return fill;
+}
+
 // The frame's vertices go to the buffer once, however many times the layer is drawn from them.
 void UiBatch::Upload() {
     if (uploaded_) return;

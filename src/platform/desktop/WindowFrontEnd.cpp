@@ -228,8 +228,8 @@ void WindowFrontEnd::AddFrameMarks() {
 void WindowFrontEnd::LogSlowFrame() {
     const RenderStats& drawn = renderer_->stats();
     std::string what = splits_.Describe();
-    what += fmt::format(" (world {:.2f} ms, interface {:.2f} ms over {}k pixels, compose {:.2f} ms over {}k pixels{})",
-                        drawn.worldMs, drawn.interfaceMs, drawn.interfacePixelsDrawn / 1000, drawn.composeMs,
+    what += fmt::format(" (world {:.2f} ms, interface {:.2f} ms over {}k pixels filling {}k, compose {:.2f} ms over {}k pixels{})",
+                        drawn.worldMs, drawn.interfaceMs, drawn.interfacePixelsDrawn / 1000, drawn.interfaceFill / 1000, drawn.composeMs,
                         (drawn.framePixelsComposed + drawn.framePixelsCopied) / 1000, drawn.frameHeld ? ", held" : "");
     if (!drawn.firstUses.empty()) what += "; " + drawn.firstUses;
     if (const long faces = fonts_->facesOpened() - facesOpenedBefore_; faces > 0)
