@@ -569,8 +569,9 @@ void BuildHeader(GameObject* canvas) {
     Text* title = Label(Node("title", canvas, kMargin + 66, 12, 440, 66), "Gearloft gallery",
                         theme::type::title, palette::text);
     title->fontStyle = engine::FontStyle::Bold;
-    Label(Node("subtitle", canvas, 420, 24, 720 - 420 - kMargin, 40), "renderer check", theme::type::caption,
-          palette::textMuted, TextAnchor::MiddleRight);
+    // The renderer's check of a veil over changing pieces: its button (BuildVeil) and the count.
+    Label(Node("veilCount", canvas, 500, 30, 60, 32), "", theme::type::caption, palette::text,
+          TextAnchor::MiddleRight);
     for (int i = 0; i < static_cast<int>(theme::kSwatches.size()); ++i) {
         GameObject* swatch = Node("swatch" + std::to_string(i), canvas, kSwatchLeft + i * kSwatchStep,
                                   kSwatchTop, kGallerySwatchSize, kGallerySwatchSize);
@@ -592,6 +593,36 @@ Rect GalleryJapaneseLabelRect() {
     return {kMargin + kSentenceLeft, kReference - top - kSentenceStep, kSentenceWidth, kSentenceStep};
 }
 
+// A veil over everything, its alpha changing every frame, and under it a count that goes up every
+// third frame: what changes now and then under a fading veil must be drawn again there.
+class GalleryVeil : public engine::Component {
+public:
+    Image* veil = nullptr;
+    Text* count = nullptr;
+    void Update() override {
+        if (!veil || !count || !veil->gameObject()->activeSelf()) return;
+        ++frames_;
+        veil->color.a = 0.35f + 0.03f * static_cast<float>(frames_ % 8);
+        count->text = std::to_string(frames_ / 3);
+    }
+
+private:
+    int frames_ = 0;
+};
+
+void BuildVeil(GameObject* canvas) {
+    auto* veil = canvas->AddComponent<GalleryVeil>();
+    // The count is drawn among the first pieces (the header's), far below the veil.
+    if (GameObject* count = canvas->FindChild("veilCount")) veil->count = count->GetComponent<Text>();
+    GameObject* cover = Node("veil", canvas, 0, 0, 720, kReference);
+    veil->veil = Picture(cover, nullptr, palette::background.WithAlpha(0.35f));
+    cover->SetActive(false);
+    engine::Button* button = MakeButton("veilButton", canvas, 572, 22, 124, 48, "Veil", palette::surfaceRaised,
+                                        palette::surface, palette::text, true);
+    button->GetComponentInChildren<Text>(true)->fontSize = theme::type::caption;
+    button->onClick.AddListener([cover] { cover->SetActive(!cover->activeSelf()); });
+}
+
 void BuildGalleryScene(engine::Scene&) {
     GameObject* canvas = GameObject::CreateUI("Canvas", nullptr);
     canvas->AddComponent<engine::Canvas>();
@@ -600,6 +631,7 @@ void BuildGalleryScene(engine::Scene&) {
     BuildTexts(canvas);
     BuildIcons(canvas);
     BuildModels(canvas);
+    BuildVeil(canvas);
 }
 
 }  // namespace content

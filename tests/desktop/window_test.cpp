@@ -158,8 +158,9 @@ TEST_F(WindowTest, RevealShadersHideAndShowTheModels) {
 TEST_F(WindowTest, FramesDrawnInPartsEqualFramesDrawnWhole) {
     // The gallery's models turn and its sparks fly every frame; taps change buttons and pieces.
     const std::vector<std::string> steps = {
-        "frames 2", "tap revealNoneButton", "frames 1", "tap primaryButton",
-        "frames 3", "tap revealAllButton",  "frames 4"};
+        "frames 2", "tap revealNoneButton", "frames 1", "tap primaryButton", "frames 3",
+        "tap veilButton", "frames 4", "frames 3", "frames 1", "frames 1", "tap veilButton", "tap revealAllButton",
+        "frames 4"};
     int shots = 0;
     auto shot = [&](int i, const std::string& kind) { return dir / (kind + std::to_string(i) + ".png"); };
     auto writeScript = [&](const std::string& kind) {
@@ -186,6 +187,53 @@ TEST_F(WindowTest, FramesDrawnInPartsEqualFramesDrawnWhole) {
         for (size_t p = 0; p < a.rgba.size(); p += 4)
             differing += !std::equal(&a.rgba[p], &a.rgba[p] + 4, &b.rgba[p]);
         EXPECT_EQ(differing, 0u) << "shot " << i << ": pixels unlike the frame drawn whole";
+    }
+}
+
+// The game's own screens, drawn in parts (what changed, over a kept bottom, big changes spread
+// over frames between the shots) and drawn whole, frame for frame: a screen full of glows opening
+// over the game and going again, a panel sliding in.
+TEST_F(WindowTest, TheGameDrawnInPartsEqualsTheGameDrawnWhole) {
+    const std::vector<std::string> steps = {"wait 4",         "tap spinButtonView",      "frames 1",
+                                            "frames 6",       "key escape",              "frames 4",
+                                            "tap updatesScrollButton", "frames 3", "frames 20"};
+    auto shot = [&](int i, const std::string& kind) { return dir / (kind + std::to_string(i) + ".png"); };
+    int shots = 0;
+    auto writeScript = [&](const std::string& kind) {
+        std::ofstream out(dir / (kind + ".txt"));
+        shots = 0;
+        for (const std::string& step : steps) {
+            out << step << "\n";
+            if (step.rfind("frames", 0) == 0 || step.rfind("wait", 0) == 0)
+                out << "shot " << shot(shots++, kind).string() << "\n";
+        }
+        out << "quit\n";
+    };
+    auto run = [&](const std::string& kind, const std::string& environment) {
+        writeScript(kind);
+        return RunWindowed("--consent yes --data-dir '" + (dir / (kind + "-data")).string() + "' --script '" +
+                               (dir / (kind + ".txt")).string() + "'",
+                           environment);
+    };
+    ProgramRun parts = run("parts", "");
+    if (parts.status == kNoGraphicsStatus) GTEST_SKIP() << "no OpenGL context can be created here: " << parts.output;
+    ASSERT_EQ(parts.status, 0) << parts.output;
+    ProgramRun whole = run("whole", "GEARLOFT_FULL_REDRAW=1");
+    ASSERT_EQ(whole.status, 0) << whole.output;
+    // A few pixels of the wheel's rim come out one step apart in a channel either way (the order
+    // its pictures are made in); a piece missing or stale is far more than that.
+    for (int i = 0; i < shots; ++i) {
+        Bitmap a = Load(shot(i, "parts")), b = Load(shot(i, "whole"));
+        ASSERT_EQ(a.width, b.width);
+        ASSERT_EQ(a.height, b.height);
+        size_t differing = 0;
+        int furthest = 0;
+        for (size_t p = 0; p < a.rgba.size(); ++p) {
+            const int d = std::abs(a.rgba[p] - b.rgba[p]);
+            furthest = std::max(furthest, d);
+            differing += d > 0 && p % 4 == 0;
+        }
+        EXPECT_LE(furthest, 1) << "shot " << i << ": " << differing << " pixels unlike the frame drawn whole";
     }
 }
 
