@@ -24,6 +24,15 @@ constexpr double kLongestFrame = 0.25;     // a stall (a dragged window) counts 
 constexpr double kFramePeriod = 1.0 / 60;  // when there is no vsync to pace the loop
 constexpr int kBackgroundWaitMs = 100;
 constexpr double kPictureTimeBudgetMs = 4;  // of a frame, for sprites and strings not made yet
+// A frame whose game part ran long leaves its pictures less: what the drawing takes besides them
+// (the world, the interface pass, the frame) is about this much. One picture is made in any case.
+constexpr double kDrawingBesidesPicturesMs = 3;
+constexpr double kLeastPictureTimeBudgetMs = 0.5;
+// A frame shorter than this tops up the heap's headroom, for at most the budget; once it is whole,
+// it is looked at again only after some frames (the check walks its pages).
+constexpr double kQuietFrameMs = 3;
+constexpr double kHeadroomBudgetMs = 1;
+constexpr long kFramesBetweenHeadroomChecks = 30;
 // How often the shader compiler's pages are let go (reading them back costs a compile a few ms).
 constexpr double kCompilerPagesEverySeconds = 1;
 
@@ -74,6 +83,12 @@ bool ShowFromMemory(const Renderer& renderer) {
     return renderer.composeOnCpu();
 }
 
+// What is left of a frame for new pictures once its game part took `spentMs`.
+double PictureTimeBudgetMs(double spentMs) {
+    return std::clamp(FrameSplits::kSlowFrameMs - spentMs - kDrawingBesidesPicturesMs, kLeastPictureTimeBudgetMs,
+                      kPictureTimeBudgetMs);
+}
+
 }  // namespace
 
 WindowFrontEnd::WindowFrontEnd(const WindowOptions& options) {
@@ -121,7 +136,7 @@ bool WindowFrontEnd::DrawFrame() {
     // A screenshot shows the frame asked for, whatever its pictures cost; otherwise a screen of
     // new pictures is made over a few short frames, the last one standing meanwhile.
     const bool captured = capture_.wanted();
-    renderer_->SetPictureTimeBudget(captured ? 0 : kPictureTimeBudgetMs);
+    renderer_->SetPictureTimeBudget(captured ? 0 : PictureTimeBudgetMs(splits_.totalMs()));
     renderer_->RenderFrame(width, height);
     if (captured) capture_.FrameDrawn(renderer_->ReadFrame());
     splits_.Mark("drawing", Seconds());
@@ -156,11 +171,22 @@ bool WindowFrontEnd::DrawFrame() {
         compilerPagesReleasedAt_ = drawn;
         splits_.Mark("compiler pages let go", Seconds());
     }
+    KeepHeapHeadroom();
     frameTimes_.Add(splits_.totalMs(), show, renderer_->stats().worldDrawn);
     if (splits_.slow()) LogSlowFrame();
     facesOpenedBefore_ = fonts_->facesOpened();
     openingMsBefore_ = fonts_->openingMs();
     return show;
+}
+
+void WindowFrontEnd::KeepHeapHeadroom() {
+    if (framesToHeadroomCheck_ > 0) {
+        --framesToHeadroomCheck_;
+        return;
+    }
+    if (splits_.totalMs() >= kQuietFrameMs) return;
+    if (heapHeadroom_.TopUp(kHeadroomBudgetMs)) framesToHeadroomCheck_ = kFramesBetweenHeadroomChecks;
+    splits_.Mark("heap headroom", Seconds());
 }
 
 // With $GEARLOFT_WINDOW_SHOT=FILE each screenshot also keeps what the window itself shows at that

@@ -55,6 +55,8 @@ private:
     // Shows the frame from memory (a software rasteriser's); false when it must go through the GL.
     bool ShowFrameFromMemory(bool whole);
     void KeepWindowPicture();
+    // Tops up the heap's free pages in a quiet frame (see HeapHeadroom).
+    void KeepHeapHeadroom();
     void AddFrameMarks();
     void LogSlowFrame();
 
@@ -70,6 +72,8 @@ private:
     double openingMsBefore_ = 0;
     // The GL driver's shader compiler, let go of between compiles (see LibraryPages).
     LibraryPages compilerPages_{"libLLVM"};
+    HeapHeadroom heapHeadroom_;
+    long framesToHeadroomCheck_ = 0;
     double compilerPagesReleasedAt_ = 0;
     WindowEvents events_;           // gathered at the end of each frame, acted on between frames
     bool showAgain_ = true;         // the window needs the frame whether or not it changed
