@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace platform::desktop {
 namespace {
@@ -30,6 +34,47 @@ TEST(MemoryUse, LibraryPagesLetGoStillRunWhenCalledAgain) {
     LibraryPages none("libnot-loaded-anywhere");
     none.Release();
     EXPECT_EQ(none.mappedBytes(), 0u);
+}
+
+long MinorPageFaults() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
+
+// Small objects worth `bytes`, each written through, as a screen's new objects are.
+std::vector<std::unique_ptr<char[]>> Burst(std::size_t bytes) {
+    constexpr std::size_t kObject = 400;
+    std::vector<std::unique_ptr<char[]>> objects;
+    objects.reserve(bytes / kObject);
+    for (std::size_t made = 0; made < bytes; made += kObject) objects.push_back(std::make_unique<char[]>(kObject));
+    return objects;
+}
+
+// The headroom's pages are mapped before the burst that uses them: the burst costs the kernel next
+// to no page faults, and the same burst again, past the headroom, costs one a page.
+TEST(MemoryUse, HeapHeadroomIsMappedBeforeABurstOfNewObjectsNeedsIt) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer brings its own allocator; the headroom is glibc's heap";
+#else
+    TuneAllocatorForWindow();
+    HeapHeadroom headroom;
+    for (int i = 0; i < 100 && !headroom.TopUp(50); ++i) {
+    }
+    ASSERT_TRUE(headroom.TopUp(1000)) << "a top-up with time enough makes all of it ready";
+
+    const std::size_t burst = HeapHeadroom::kBytes * 3 / 4;
+    const long beforeFirst = MinorPageFaults();
+    auto first = Burst(burst);
+    const long firstFaults = MinorPageFaults() - beforeFirst;
+    const long beforeSecond = MinorPageFaults();
+    auto second = Burst(burst);
+    const long secondFaults = MinorPageFaults() - beforeSecond;
+
+    const long pages = static_cast<long>(burst / 4096);
+    EXPECT_LT(firstFaults, pages / 20) << "within the headroom";
+    EXPECT_GT(secondFaults, pages / 2) << "past it, every page is new";
+#endif
 }
 
 }  // namespace
