@@ -36,6 +36,7 @@ TEST(MemoryUse, LibraryPagesLetGoStillRunWhenCalledAgain) {
     EXPECT_EQ(none.mappedBytes(), 0u);
 }
 
+#if !defined(__SANITIZE_ADDRESS__)
 long MinorPageFaults() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -54,9 +55,6 @@ std::vector<std::unique_ptr<char[]>> Burst(std::size_t bytes) {
 // The headroom's pages are mapped before the burst that uses them: the burst costs the kernel next
 // to no page faults, and the same burst again, past the headroom, costs one a page.
 TEST(MemoryUse, HeapHeadroomIsMappedBeforeABurstOfNewObjectsNeedsIt) {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "the address sanitizer brings its own allocator; the headroom is glibc's heap";
-#else
     TuneAllocatorForWindow();
     HeapHeadroom headroom;
     for (int i = 0; i < 100 && !headroom.TopUp(50); ++i) {
@@ -74,8 +72,12 @@ TEST(MemoryUse, HeapHeadroomIsMappedBeforeABurstOfNewObjectsNeedsIt) {
     const long pages = static_cast<long>(burst / 4096);
     EXPECT_LT(firstFaults, pages / 20) << "within the headroom";
     EXPECT_GT(secondFaults, pages / 2) << "past it, every page is new";
-#endif
 }
+#else
+TEST(MemoryUse, HeapHeadroomIsMappedBeforeABurstOfNewObjectsNeedsIt) {
+    GTEST_SKIP() << "the address sanitizer brings its own allocator; the headroom is glibc's heap";
+}
+#endif
 
 }  // namespace
 }  // namespace platform::desktop

@@ -5,10 +5,10 @@
 // Update and LateUpdate while the component is enabled and its object active; OnApplicationPause
 // and OnApplicationQuit when the application goes to the background, comes back or quits;
 // OnDisable and OnDestroy at the end.
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
-#include <algorithm>
 #include <utility>
 #include <vector>
 
