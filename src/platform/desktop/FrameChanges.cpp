@@ -78,35 +78,79 @@ std::size_t FindSoon(const std::vector<PieceSummary>& list, std::size_t from, st
     return end;
 }
 
-}  // namespace
-
-std::vector<PixelRect> ChangedAreas(const std::vector<PieceSummary>& before,
-                                    const std::vector<PieceSummary>& after, const PixelRect& screen) {
-    // The two lists are paired up in order; a piece left without its equal is drawn again (where
-    // it was, or where it is). Outside those pieces every pixel is covered by equal pieces in the
-    // same order, so it looks as it did.
-    std::vector<PixelRect> areas;
-    auto add = [&](const PieceSummary& piece) { AddArea(areas, piece.bounds.Intersect(screen)); };
+// The two lists are paired up in order; a piece left without its equal is drawn again (where it
+// was, or where it is). Outside those pieces every pixel is covered by equal pieces in the same
+// order, so it looks as it did. The walk ends with before[0, prefix); returns where `after` stands then.
+// `changed(inAfter, index, j)` hears of each piece left without its equal (of `after` or of
+// `before`, by its index there) while the walk stands at after[j].
+template <typename Changed>
+std::size_t PairUp(const std::vector<PieceSummary>& before, const std::vector<PieceSummary>& after,
+                   std::size_t prefix, Changed changed) {
     std::size_t i = 0, j = 0;
-    while (i < before.size() && j < after.size()) {
+    auto went = [&] { changed(false, i++, j); };
+    auto came = [&] {
+        changed(true, j, j);
+        ++j;
+    };
+    prefix = std::min(prefix, before.size());
+    while (i < prefix && j < after.size()) {
         if (before[i] == after[j]) {
             ++i, ++j;
             continue;
         }
-        std::size_t gone = FindSoon(before, i + 1, before.size(), after[j]);  // before[i..gone) went
-        std::size_t come = FindSoon(after, j + 1, after.size(), before[i]);   // after[j..come) came
-        bool wentAway = gone < before.size(), cameIn = come < after.size();
+        std::size_t gone = FindSoon(before, i + 1, prefix, after[j]);       // before[i..gone) went
+        std::size_t come = FindSoon(after, j + 1, after.size(), before[i]);  // after[j..come) came
+        bool wentAway = gone < prefix, cameIn = come < after.size();
         if (wentAway && (!cameIn || gone - i <= come - j)) {
-            while (i < gone) add(before[i++]);
+            while (i < gone) went();
         } else if (cameIn) {
-            while (j < come) add(after[j++]);
+            while (j < come) came();
         } else {  // changed in place
-            add(before[i++]);
-            add(after[j++]);
+            went();
+            came();
         }
     }
-    while (i < before.size()) add(before[i++]);
-    while (j < after.size()) add(after[j++]);
+    while (i < prefix) went();
+    return j;
+}
+
+}  // namespace
+
+std::vector<PixelRect> ChangedAreasOfPrefix(const std::vector<PieceSummary>& before,
+                                            const std::vector<PieceSummary>& after, const PixelRect& screen,
+                                            std::size_t prefix, std::size_t& paired) {
+    std::vector<PixelRect> areas;
+    paired = PairUp(before, after, prefix, [&](bool inAfter, std::size_t index, std::size_t) {
+        AddArea(areas, (inAfter ? after : before)[index].bounds.Intersect(screen));
+    });
+    return areas;
+}
+
+std::size_t FirstVisibleChange(const std::vector<PieceSummary>& before, const std::vector<PieceSummary>& after,
+                               const std::vector<PixelRect>& beforeCovers, const std::vector<PixelRect>& afterCovers) {
+    auto covered = [](const std::vector<PieceSummary>& pieces, const std::vector<PixelRect>& covers, std::size_t i) {
+        for (std::size_t k = i + 1; k < pieces.size() && k < covers.size(); ++k)
+            if (covers[k].Intersect(pieces[i].bounds) == pieces[i].bounds) return true;
+        return false;
+    };
+    std::size_t first = after.size();
+    auto changed = [&](bool inAfter, std::size_t index, std::size_t j) {
+        if (j >= first) return;
+        if (!(inAfter ? covered(after, afterCovers, index) : covered(before, beforeCovers, index))) first = j;
+    };
+    for (std::size_t j = PairUp(before, after, before.size(), changed); j < after.size(); ++j)
+        changed(true, j, j);
+    return first;
+}
+
+std::vector<PixelRect> ChangedAreas(const std::vector<PieceSummary>& before,
+                                    const std::vector<PieceSummary>& after, const PixelRect& screen) {
+    std::vector<PixelRect> areas;
+    auto add = [&](const PieceSummary& piece) { AddArea(areas, piece.bounds.Intersect(screen)); };
+    for (std::size_t j = PairUp(before, after, before.size(),
+                                [&](bool inAfter, std::size_t index, std::size_t) { add((inAfter ? after : before)[index]); });
+         j < after.size(); ++j)
+        add(after[j]);
     // Several areas making most of the screen: one pass over what holds them all costs less
     // than many passes. A single area stays as it is (one pass already, and no larger).
     long total = 0;
@@ -117,6 +161,78 @@ std::vector<PixelRect> ChangedAreas(const std::vector<PieceSummary>& before,
     }
     if (areas.size() > 1 && total * 10 > screen.area() * 6) return {all};
     return areas;
+}
+
+void SplitAtPixels(std::vector<PixelRect>& areas, long budget, std::vector<PixelRect>& later) {
+    std::vector<PixelRect> now;
+    for (const PixelRect& a : areas) {
+        if (budget >= a.area()) {
+            now.push_back(a);
+            budget -= a.area();
+            continue;
+        }
+        const int rows = budget > 0 ? static_cast<int>(budget / (a.x1 - a.x0)) : 0;
+        if (rows > 0) now.push_back({a.x0, a.y0, a.x1, a.y0 + rows});
+        later.push_back({a.x0, a.y0 + rows, a.x1, a.y1});
+        budget = 0;
+    }
+    areas = std::move(now);
+}
+
+void UpToDateTiles::Reset(int width, int height) {
+    width_ = std::max(width, 0);
+    height_ = std::max(height, 0);
+    columns_ = (width_ + kTile - 1) / kTile;
+    rows_ = (height_ + kTile - 1) / kTile;
+    upToDate_.assign(static_cast<std::size_t>(columns_) * rows_, false);
+}
+
+PixelRect UpToDateTiles::TilesOf(const PixelRect& area, bool whole) const {
+    const PixelRect a = area.Intersect({0, 0, width_, height_});
+    if (a.empty()) return {};
+    // A tile at the layer's far edge ends there.
+    auto lastEnds = [&](int end, int limit) { return end == limit ? (limit + kTile - 1) / kTile : end / kTile; };
+    if (!whole) return {a.x0 / kTile, a.y0 / kTile, (a.x1 + kTile - 1) / kTile, (a.y1 + kTile - 1) / kTile};
+    return {(a.x0 + kTile - 1) / kTile, (a.y0 + kTile - 1) / kTile, lastEnds(a.x1, width_), lastEnds(a.y1, height_)};
+}
+
+void UpToDateTiles::Forget(const PixelRect& area) {
+    const PixelRect t = TilesOf(area, false);
+    for (int y = t.y0; y < t.y1; ++y)
+        for (int x = t.x0; x < t.x1; ++x) upToDate_[static_cast<std::size_t>(y) * columns_ + x] = false;
+}
+
+std::vector<PixelRect> UpToDateTiles::Missing(const PixelRect& area) const {
+    const PixelRect t = TilesOf(area, false);
+    std::vector<PixelRect> runs;  // in tiles
+    auto upToDate = [&](int x, int y) { return upToDate_[static_cast<std::size_t>(y) * columns_ + x]; };
+    for (int y = t.y0; y < t.y1; ++y)
+        for (int x = t.x0; x < t.x1;) {
+            if (upToDate(x, y)) {
+                ++x;
+                continue;
+            }
+            int end = x + 1;
+            while (end < t.x1 && !upToDate(end, y)) ++end;
+            // A run just like one ending in the row above makes that one taller.
+            auto above = std::find_if(runs.begin(), runs.end(),
+                                      [&](const PixelRect& r) { return r.x0 == x && r.x1 == end && r.y1 == y; });
+            if (above != runs.end()) {
+                above->y1 = y + 1;
+            } else {
+                runs.push_back({x, y, end, y + 1});
+            }
+            x = end;
+        }
+    const PixelRect layer{0, 0, width_, height_};
+    for (PixelRect& r : runs) r = PixelRect{r.x0 * kTile, r.y0 * kTile, r.x1 * kTile, r.y1 * kTile}.Intersect(layer);
+    return runs;
+}
+
+void UpToDateTiles::Learn(const PixelRect& area) {
+    const PixelRect t = TilesOf(area, true);
+    for (int y = t.y0; y < t.y1; ++y)
+        for (int x = t.x0; x < t.x1; ++x) upToDate_[static_cast<std::size_t>(y) * columns_ + x] = true;
 }
 
 }  // namespace platform::desktop

@@ -72,4 +72,44 @@ std::vector<PixelRect> Subtract(const PixelRect& from, const std::vector<PixelRe
 std::vector<PixelRect> ChangedAreas(const std::vector<PieceSummary>& before,
                                     const std::vector<PieceSummary>& after, const PixelRect& screen);
 
+// The same pairing over the first `prefix` pieces of `before` only: where they and the pieces of
+// `after` paired with them differ, and through `paired` how many of `after`'s pieces those are. A
+// layer holding before[0, prefix) holds after[0, paired) outside the returned areas.
+std::vector<PixelRect> ChangedAreasOfPrefix(const std::vector<PieceSummary>& before,
+                                            const std::vector<PieceSummary>& after, const PixelRect& screen,
+                                            std::size_t prefix, std::size_t& paired);
+
+// Where the pairing first finds a change that shows, as an index in `after` (its size when none):
+// a piece left without its equal shows unless a later piece of its own frame covers it wholly
+// (`covers`: what each piece covers wholly with full alpha).
+std::size_t FirstVisibleChange(const std::vector<PieceSummary>& before, const std::vector<PieceSummary>& after,
+                               const std::vector<PixelRect>& beforeCovers, const std::vector<PixelRect>& afterCovers);
+
+// Splits `areas` so that at most `budget` pixels stay in it (whole areas in order, then the first
+// rows of one); the rest goes to `later`.
+void SplitAtPixels(std::vector<PixelRect>& areas, long budget, std::vector<PixelRect>& later);
+
+// Where a layer kept from frame to frame is up to date, in tiles of kTile x kTile pixels: what
+// changed is forgotten tile by tile, and only what is out of date is drawn again.
+class UpToDateTiles {
+public:
+    static constexpr int kTile = 16;
+    // A layer of `width` x `height` pixels with nothing up to date.
+    void Reset(int width, int height);
+    // Every tile `area` touches is out of date.
+    void Forget(const PixelRect& area);
+    // Rectangles of whole tiles (clipped to the layer) holding every out-of-date tile that `area`
+    // touches and no other: runs of such tiles in a row, stacked where rows agree. None when all of
+    // them are up to date.
+    std::vector<PixelRect> Missing(const PixelRect& area) const;
+    // Every tile wholly inside `area` is up to date.
+    void Learn(const PixelRect& area);
+
+private:
+    // The tiles `area` touches (`whole`: only those wholly inside it), as tile columns and rows.
+    PixelRect TilesOf(const PixelRect& area, bool whole) const;
+    int width_ = 0, height_ = 0, columns_ = 0, rows_ = 0;
+    std::vector<bool> upToDate_;
+};
+
 }  // namespace platform::desktop

@@ -27,6 +27,14 @@ using engine::Rect;
 using engine::Vector2;
 using engine::Vector3;
 
+// An interface change that fills more pixels than this (PixelsToFill) is drawn over several
+// frames: a software rasteriser fills some 300 a microsecond, most of a frame's time.
+constexpr long kMostFillAFrame = 2'000'000;
+// The drawing time that fill stands for.
+constexpr double kDrawingMsAFrame = 6;
+// However large, a change of the interface is drawn within this many frames.
+constexpr int kMostSpreadFrames = 4;
+
 Vector2 Apply(const engine::Matrix4x4& m, Vector2 p) {
     Vector3 w = m.MultiplyPoint({p.x, p.y, 0});
     return {w.x, w.y};
@@ -124,6 +132,7 @@ struct Renderer::Impl {
     Layer worldLayer, interfaceLayer, frameLayer;
     GLuint composeProgram = 0, composeVao = 0;
     std::vector<PieceSummary> interfacePieces;
+    std::vector<PixelRect> interfaceCovers;  // what each of those pieces covers wholly (UiBatch::hiddenPixels)
     float worldResolution = 1;
     bool redrawEverything = false;
     bool redrawNextFrame = false;  // once, as after a resize
@@ -146,6 +155,18 @@ struct Renderer::Impl {
     bool interfaceWarm = false;
     bool composeNext = false;  // the layers are drawn; the next frame only makes the frame of them
     int worldWarmUps = 0;  // of WorldPass::kWarmUps, one a frame while frames are short
+    // The bottom of the interface while only what lies over it changes (a veil fading in over a
+    // screen, a wheel turning on its stand): the first `underCount` pieces drawn into a layer of
+    // their own, copied into the interface layer where it changed, and the rest drawn over it.
+    Layer underLayer;
+    std::size_t underCount = 0;
+    UpToDateTiles underUpToDate;
+    std::size_t lastSamePieces = 0;  // how many pieces the last frame that changed began with as before
+    // A change of the interface over more pixels than a frame fills in time is drawn over two
+    // frames (the last picture stands meanwhile): the parts still to draw.
+    std::vector<PixelRect> interfaceLater;
+    bool interfaceSpread = false;  // the last frame drew part of the interface and was held
+    int spreadFrames = 0;          // frames in a row that did
 
     void Init();
     void Destroy();
@@ -155,7 +176,12 @@ struct Renderer::Impl {
     bool Resize(int w, int h);
     bool ResizePlanes();
     void DrawWorld(std::vector<PixelRect>& changed, bool fresh, RenderStats& stats);
-    bool DrawInterfaceLayer(std::vector<PixelRect>& changed, bool fresh, RenderStats& stats);
+    enum class Drawn { Whole, Partly, Not };
+    Drawn DrawInterfaceLayer(std::vector<PixelRect>& changed, bool fresh, RenderStats& stats);
+    void FollowUnchangedBottom(const std::vector<PieceSummary>& before, const std::vector<PieceSummary>& after,
+                               const std::vector<PixelRect>& areas, bool fresh, bool mayTakeAnew);
+    long PixelsToFill(const std::vector<PixelRect>& areas) const;
+    int DrawOverUnchangedBottom(const std::vector<PixelRect>& areas);
     void Compose(const std::vector<PixelRect>& areas, RenderStats& stats);
     void ComposeInMemory(const std::vector<PixelRect>& areas);
     void CatchUpFrameLayer();
@@ -200,7 +226,8 @@ void Renderer::Impl::Destroy() {
     const GlApi& g = gl();
     batch.Destroy();
     world.Destroy();
-    for (Layer* layer : {&worldLayer, &interfaceLayer, &frameLayer, &warmUpFlat, &warmUpDeep}) layer->Destroy();
+    for (Layer* layer : {&worldLayer, &interfaceLayer, &frameLayer, &warmUpFlat, &warmUpDeep, &underLayer})
+        layer->Destroy();
     if (composeVao) g.DeleteVertexArrays(1, &composeVao);
     if (composeProgram) g.DeleteProgram(composeProgram);
     composeVao = composeProgram = 0;
@@ -220,7 +247,10 @@ void Renderer::Impl::WarmUpInterface() {
     batch.Begin({1, 1}, 1, 1, textures.generation());
     batch.BeginItem();
     batch.SetClip(nullptr);
+    // Once opaque (drawn without blending) and once see-through (blended).
     batch.Quad(textures.white(), {0, 0}, {0, 1}, {1, 1}, {1, 0}, {0, 0, 1, 1}, Color{1, 1, 1, 1});
+    batch.BeginItem();
+    batch.Quad(textures.white(), {0, 0}, {0, 1}, {1, 1}, {1, 0}, {0, 0, 1, 1}, Color{1, 1, 1, 0.5f});
     batch.End();
     batch.Draw({{0, 0, 1, 1}});
     g.Disable(GL_BLEND);
@@ -375,33 +405,147 @@ void Renderer::Impl::DrawWorld(std::vector<PixelRect>& changed, bool fresh, Rend
     for (const PixelRect& area : areas) AddArea(changed, FramePixels(area));
 }
 
-// False, with the layer as it was, when some picture could not be made in this frame's time.
-bool Renderer::Impl::DrawInterfaceLayer(std::vector<PixelRect>& changed, bool fresh, RenderStats& stats) {
+// Not, with the layer as it was, when some picture could not be made in this frame's time;
+// Partly when the change was too large for one frame and the rest is left for the next.
+Renderer::Impl::Drawn Renderer::Impl::DrawInterfaceLayer(std::vector<PixelRect>& changed, bool fresh,
+                                                         RenderStats& stats) {
     const GlApi& g = gl();
     batch.Begin({engine::Canvas::kReferenceWidth, engine::Canvas::referenceHeight()}, width, height,
                 textures.generation());
     world.AddWorldParticles(batch, textures.particle(), stats);
     DrawInterface(stats);
-    if (textures.shortOfTime()) return false;
+    if (textures.shortOfTime()) return Drawn::Not;
     const std::vector<PieceSummary>& pieces = batch.End();
     const PixelRect screen{0, 0, width, height};
     std::vector<PixelRect> areas =
         fresh ? std::vector<PixelRect>{screen} : ChangedAreas(interfacePieces, pieces, screen);
+    // A change spread over frames goes on only while little else changes (a new screen standing
+    // all but still): what moves on over much of it has the rest drawn whole in this frame, so
+    // that the picture is never held long. The bottom layer is taken anew only in a frame that
+    // is no such rest.
+    const bool rest = !interfaceLater.empty();
+    long changing = 0, left = 0;
+    for (const PixelRect& a : areas) changing += a.area();
+    for (const PixelRect& a : interfaceLater) left += a.area();
+    const bool stillSinceLast = rest && changing * 4 <= left;
+    FollowUnchangedBottom(interfacePieces, pieces, areas, fresh, !rest);
     interfacePieces = pieces;
-    if (areas.empty()) return true;
-    g.BindFramebuffer(GL_FRAMEBUFFER, interfaceLayer.framebuffer);
+    interfaceCovers = batch.hiddenPixels();
+    // What is left comes first, so that a spread change is done within its frames.
+    std::vector<PixelRect> pending = std::exchange(interfaceLater, {});
+    for (const PixelRect& area : areas)
+        for (const PixelRect& part : Subtract(area, pending)) pending.push_back(part);
+    areas = std::move(pending);
+    // A screen held anyway (before the first picture) or one whose last picture may stand a frame
+    // longer is spread when its change fills more than a frame fills in the time the world left.
+    const bool mayHold = pictureBudgetMs > 0 && (anyFrameDrawn ? !fresh : true) && (!rest || stillSinceLast);
+    stats.interfaceFill = PixelsToFill(areas);
+    const double share = std::max(0.25, 1.0 - stats.worldMs / kDrawingMsAFrame);
+    const long budget = static_cast<long>(kMostFillAFrame * share);
+    const long parts =
+        std::min<long>(kMostSpreadFrames - spreadFrames, (stats.interfaceFill + budget - 1) / budget);
+    if (mayHold && parts > 1) {
+        long pixels = 0;
+        for (const PixelRect& a : areas) pixels += a.area();
+        SplitAtPixels(areas, pixels / parts, interfaceLater);
+        stats.interfaceFill = PixelsToFill(areas);
+    }
+    spreadFrames = interfaceLater.empty() ? 0 : spreadFrames + 1;
+    if (areas.empty()) return Drawn::Whole;
     g.Viewport(0, 0, width, height);
     g.Enable(GL_BLEND);
     // Colour over colour as usual; the layer's alpha is how much it covers what lies below.
     g.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    stats.drawCalls += batch.Draw(areas);
+    if (underCount > 0) {
+        stats.drawCalls += DrawOverUnchangedBottom(areas);
+    } else {
+        g.BindFramebuffer(GL_FRAMEBUFFER, interfaceLayer.framebuffer);
+        stats.drawCalls += batch.Draw(areas);
+    }
     if (composeOnCpu) ReadBack(interfaceLayer, interfacePixels, areas);
     for (const PixelRect& a : areas) {
         stats.interfacePixelsDrawn += a.area();
         AddArea(changed, a);
         interfaceChanged.push_back(a);
     }
-    return true;
+    return interfaceLater.empty() ? Drawn::Whole : Drawn::Partly;
+}
+
+// Which bottom pieces the under layer holds, from how this frame's pieces compare with the last
+// ones: a bottom that stayed the same for two changing frames in a row is taken; the layer forgets
+// where any piece it holds changed, so it is drawn again there when next wanted.
+void Renderer::Impl::FollowUnchangedBottom(const std::vector<PieceSummary>& before,
+                                           const std::vector<PieceSummary>& after,
+                                           const std::vector<PixelRect>& areas, bool fresh, bool mayTakeAnew) {
+    if (!fresh && before == after) return;
+    const PixelRect screen{0, 0, width, height};
+    long forgotten = 0;
+    if (fresh) {
+        underCount = 0;
+    } else if (underCount > 0) {
+        // Pieces that came or went below the layer's top move it, and it forgets where they are.
+        std::size_t paired = 0;
+        for (const PixelRect& area : ChangedAreasOfPrefix(before, after, screen, underCount, paired)) {
+            underUpToDate.Forget(area);
+            forgotten += area.area();
+        }
+        underCount = paired;
+    }
+    // A piece that changed where a later one hides it changes nothing to see (the counters of a
+    // screen under another): the bottom that stays the same reaches past it.
+    const std::size_t same = fresh ? 0 : FirstVisibleChange(before, after, interfaceCovers, batch.hiddenPixels());
+    // A bottom that changes where much of the frame changes is given up at once; one that
+    // changes a little (a counter under a veil) is drawn again there and kept.
+    const bool steady = same == lastSamePieces;
+    lastSamePieces = same;
+    long changing = 0;
+    for (const PixelRect& area : areas) changing += area.area();
+    const bool spoilt = same < underCount && forgotten * 4 > changing;
+    // A bottom with nothing changing over it is not worth a layer.
+    const bool worth = same > 0 && same < after.size();
+    const bool raise = worth && same > underCount;
+    if (!mayTakeAnew || same == underCount || !(raise || (underCount > 0 && (steady || spoilt)))) return;
+    underCount = worth ? same : 0;
+    if (underCount == 0) return;
+    underLayer.Resize(width, height, false, GL_NEAREST);
+    underUpToDate.Reset(width, height);
+}
+
+// About how many pixels drawing `areas` fills (UiBatch::Fill), each of them once more for what
+// every pixel costs (its clear or copy, its way into the frame): with the under layer, its
+// pieces where it is out of date and the pieces over it.
+long Renderer::Impl::PixelsToFill(const std::vector<PixelRect>& areas) const {
+    long pixels = 0;
+    for (const PixelRect& area : areas) pixels += area.area();
+    if (underCount == 0) return pixels + batch.Fill(areas);
+    std::vector<PixelRect> missing;
+    for (const PixelRect& area : areas)
+        for (const PixelRect& part : underUpToDate.Missing(area)) AddArea(missing, part, 16);
+    return pixels + batch.Fill(missing, 0, underCount) + batch.Fill(areas, underCount);
+}
+
+// The interface layer inside `areas`: the under layer drawn where it is out of date there, copied
+// in, and the pieces over it drawn on top. Pixel for pixel what drawing every piece gives, as
+// blending goes piece after piece. Returns the draw calls made.
+int Renderer::Impl::DrawOverUnchangedBottom(const std::vector<PixelRect>& areas) {
+    const GlApi& g = gl();
+    std::vector<PixelRect> missing;
+    for (const PixelRect& area : areas)
+        for (const PixelRect& part : underUpToDate.Missing(area)) AddArea(missing, part, 16);
+    int draws = 0;
+    if (!missing.empty()) {
+        g.BindFramebuffer(GL_FRAMEBUFFER, underLayer.framebuffer);
+        draws += batch.Draw(missing, 0, underCount);
+        for (const PixelRect& part : missing) underUpToDate.Learn(part);
+    }
+    // No scissor: a blit of equal sizes and formats without one is a copy of memory.
+    g.Disable(GL_SCISSOR_TEST);
+    g.BindFramebuffer(GL_READ_FRAMEBUFFER, underLayer.framebuffer);
+    g.BindFramebuffer(GL_DRAW_FRAMEBUFFER, interfaceLayer.framebuffer);
+    for (const PixelRect& a : areas)
+        g.BlitFramebuffer(a.x0, a.y0, a.x1, a.y1, a.x0, a.y0, a.x1, a.y1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    g.BindFramebuffer(GL_FRAMEBUFFER, interfaceLayer.framebuffer);
+    return draws + batch.Draw(areas, underCount, UiBatch::kAll, false);
 }
 
 // The frame inside `areas`: the world scaled up, the interface layer over it. Where no camera
@@ -558,14 +702,17 @@ void Renderer::RenderFrame(int width, int height) {
         return;
     }
     // The interface parts of layers drawn in the last frame and not yet in the frame stay with them.
-    if (!layersWaiting) d.interfaceChanged.clear();
+    if (!layersWaiting && !std::exchange(d.interfaceSpread, false)) d.interfaceChanged.clear();
     Clock::time_point began = Clock::now();
     d.DrawWorld(changed, fresh, stats_);
     stats_.worldMs = msSince(began);
     began = Clock::now();
-    const bool interfaceDrawn = d.DrawInterfaceLayer(changed, fresh, stats_);
+    const Impl::Drawn interfaceDrawn = d.DrawInterfaceLayer(changed, fresh, stats_);
     stats_.interfaceMs = msSince(began);
-    if (interfaceDrawn) {
+    if (interfaceDrawn == Impl::Drawn::Partly) {
+        d.interfaceSpread = true;
+        HoldFrame(std::move(changed));
+    } else if (interfaceDrawn == Impl::Drawn::Whole) {
         if (fresh) changed = {{0, 0, width, height}};
         if (d.pictureBudgetMs > 0 && !changed.empty() && msSince(frameBegan) > kLayersTakeTheFrameMs) {
             d.composeNext = true;

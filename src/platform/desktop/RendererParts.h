@@ -187,12 +187,21 @@ public:
               engine::Vector2 p3, engine::Rect uv, engine::Color color);
     // Fingerprints the pieces added since Begin.
     const std::vector<PieceSummary>& End();
-    // After End: which pieces are wholly hidden inside `area` by an opaque piece drawn later.
-    std::vector<bool> HiddenIn(const PixelRect& area) const;
-    // Redraws the layer (bound, premultiplied alpha) inside `areas`: cleared, then every piece that
-    // reaches in and is not hidden there. Returns the draw calls made.
-    int Draw(const std::vector<PixelRect>& areas);
+    // After End: which of pieces [first, last) are wholly hidden inside `area` by an opaque piece
+    // of that range drawn later.
+    std::vector<bool> HiddenIn(const PixelRect& area, std::size_t first = 0, std::size_t last = kAll) const;
+    // Redraws the layer (bound, premultiplied alpha) inside `areas`: cleared (unless `clear` is
+    // false: what is there is drawn over), then every piece of [first, last) that reaches in and is
+    // not hidden there by a later one of them. Returns the draw calls made.
+    static constexpr std::size_t kAll = static_cast<std::size_t>(-1);
+    int Draw(const std::vector<PixelRect>& areas, std::size_t first = 0, std::size_t last = kAll, bool clear = true);
+    // About how many pixels Draw(areas, first, last) fills: each piece that would be drawn, over
+    // its share of the areas (what llvmpipe's time goes with).
+    long Fill(const std::vector<PixelRect>& areas, std::size_t first = 0, std::size_t last = kAll) const;
     bool empty() const { return pieces_.empty(); }
+    std::size_t pieceCount() const { return pieces_.size(); }
+    // After End: the pixels each piece covers wholly with full alpha (empty when none).
+    const std::vector<PixelRect>& hiddenPixels() const { return hidden_; }
 
 private:
     struct Piece {
@@ -201,13 +210,18 @@ private:
         bool clipped = false;
         engine::Rect clip;
         float minX = 0, minY = 0, maxX = 0, maxY = 0;  // canvas units
+        // Every triangle draws full alpha from a picture with no see-through texel: drawn without
+        // blending, it gives the same pixels for less.
+        bool opaque = false;
         // The largest upright quad of the piece that hides what lies below it (canvas units).
         bool hides = false;
         float hideX0 = 0, hideY0 = 0, hideX1 = 0, hideY1 = 0;
     };
     // The pixels a piece covers wholly with full alpha (empty when none).
     PixelRect HiddenPixels(const Piece& piece) const;
-    void SplitAtCover(const PixelRect& area, std::vector<PixelRect>& parts, int depth) const;
+    void SplitAtCover(const PixelRect& area, std::vector<PixelRect>& parts, int depth, std::size_t first,
+                      std::size_t last) const;
+    void Upload();
     void NoteHiding(Piece& piece, const Region& region, const engine::Vector2* points, const engine::Vector2* uvs,
                     int count, std::uint8_t alpha) const;
     PixelRect ToPixels(float x0, float y0, float x1, float y1) const;
@@ -224,6 +238,7 @@ private:
     GLuint program_ = 0, vao_ = 0, vbo_ = 0;
     GLint canvasSizeLocation_ = -1;
     std::size_t capacity_ = 0;
+    bool uploaded_ = false;  // this frame's vertices are in the buffer
 };
 
 // Meshes uploaded once and kept while their owner lives.

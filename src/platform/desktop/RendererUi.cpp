@@ -384,6 +384,7 @@ void UiBatch::Begin(engine::Vector2 canvasSize, int pixelWidth, int pixelHeight,
     pixelHeight_ = std::max(pixelHeight, 1);
     generation_ = generation;
     newItem_ = true;
+    uploaded_ = false;
     SetClip(nullptr);
 }
 
@@ -457,10 +458,12 @@ void UiBatch::Fan(const Region& region, const engine::Vector2* points, const eng
         piece.clipped = clipped_;
         piece.clip = clip_;
         piece.minX = minX, piece.maxX = maxX, piece.minY = minY, piece.maxY = maxY;
+        piece.opaque = true;
         pieces_.push_back(piece);
         newItem_ = false;
     }
     Piece& piece = pieces_.back();
+    piece.opaque = piece.opaque && region.opaque && color.a >= 1.0f;
     piece.minX = std::min(piece.minX, minX);
     piece.maxX = std::max(piece.maxX, maxX);
     piece.minY = std::min(piece.minY, minY);
@@ -562,6 +565,7 @@ PixelRect UiBatch::ClipPixels(const Piece& piece) const {
 }
 
 const std::vector<PieceSummary>& UiBatch::End() {
+    uploaded_ = false;
     summaries_.clear();
     hidden_.clear();
     for (const Piece& piece : pieces_) {
@@ -580,10 +584,10 @@ const std::vector<PieceSummary>& UiBatch::End() {
 }
 
 // Pieces whose part in `area` a later piece hides: they need not be drawn there.
-std::vector<bool> UiBatch::HiddenIn(const PixelRect& area) const {
+std::vector<bool> UiBatch::HiddenIn(const PixelRect& area, std::size_t first, std::size_t last) const {
     std::vector<bool> hidden(pieces_.size(), false);
     std::vector<PixelRect> hiders;  // what the pieces after the one looked at hide inside the area
-    for (std::size_t i = pieces_.size(); i-- > 0;) {
+    for (std::size_t i = std::min(last, pieces_.size()); i-- > first;) {
         const PixelRect reach = summaries_[i].bounds.Intersect(area);
         if (reach.empty()) continue;
         hidden[i] = std::any_of(hiders.begin(), hiders.end(),
@@ -597,28 +601,66 @@ std::vector<bool> UiBatch::HiddenIn(const PixelRect& area) const {
 
 // The area as parts: where the last piece hiding a good share of it covers it, and the bands
 // round that, so that inside the cover nothing below it is drawn (`depth` more times in the bands).
-void UiBatch::SplitAtCover(const PixelRect& area, std::vector<PixelRect>& parts, int depth) const {
-    for (std::size_t i = pieces_.size(); depth > 0 && i-- > 0;) {
+void UiBatch::SplitAtCover(const PixelRect& area, std::vector<PixelRect>& parts, int depth, std::size_t first,
+                           std::size_t last) const {
+    for (std::size_t i = std::min(last, pieces_.size()); depth > 0 && i-- > first;) {
         const PixelRect inner = hidden_[i].Intersect(area);
         if (inner.empty() || inner.area() * 8 < area.area()) continue;
         parts.push_back(inner);
         if (inner == area) return;
-        for (const PixelRect& band : Subtract(area, {inner})) SplitAtCover(band, parts, depth - 1);
+        for (const PixelRect& band : Subtract(area, {inner})) SplitAtCover(band, parts, depth - 1, first, last);
         return;
     }
     parts.push_back(area);
 }
 
-int UiBatch::Draw(const std::vector<PixelRect>& areas) {
+long UiBatch::Fill(const std::vector<PixelRect>& areas, std::size_t first, std::size_t last) const {
+    last = std::min(last, pieces_.size());
+    std::vector<PixelRect> parts;
+    for (const PixelRect& area : areas) SplitAtCover(area, parts, 2, first, last);
+    long fill = 0;
+    for (const PixelRect& part : parts) {
+        const std::vector<bool> hiddenHere = HiddenIn(part, first, last);
+        for (std::size_t i = first; i < last; ++i)
+            if (!hiddenHere[i]) fill += summaries_[i].bounds.Intersect(ClipPixels(pieces_[i])).Intersect(part).area();
+    }
+    return fill;
+}
+
+// The frame's vertices go to the buffer once, however many times the layer is drawn from them.
+void UiBatch::Upload() {
+    if (uploaded_) return;
+    const GlApi& g = gl();
+    std::size_t bytes = vertices_.size() * sizeof(UiVertex);
+    if (bytes > capacity_) capacity_ = std::max(bytes, capacity_ * 2);
+    // A fresh store each time, so the driver never waits for the previous frame's draws.
+    g.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity_), nullptr, GL_STREAM_DRAW);
+    g.BufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices_.data());
+    uploaded_ = true;
+}
+
+int UiBatch::Draw(const std::vector<PixelRect>& areas, std::size_t first, std::size_t last, bool clear) {
     if (areas.empty()) return 0;
+    last = std::min(last, pieces_.size());
     const GlApi& g = gl();
     g.Enable(GL_SCISSOR_TEST);
-    g.ClearColor(0, 0, 0, 0);
-    for (const PixelRect& a : areas) {
-        g.Scissor(a.x0, a.y0, a.x1 - a.x0, a.y1 - a.y0);
-        g.Clear(GL_COLOR_BUFFER_BIT);
+    std::vector<PixelRect> parts;
+    for (const PixelRect& area : areas) SplitAtCover(area, parts, 2, first, last);
+    if (clear) {
+        // A part an opaque piece covers wholly ends up that piece's colour whatever lay there.
+        auto covered = [&](const PixelRect& part) {
+            for (std::size_t i = first; i < last && i < hidden_.size(); ++i)
+                if (hidden_[i].Intersect(part) == part) return true;
+            return false;
+        };
+        g.ClearColor(0, 0, 0, 0);
+        for (const PixelRect& a : parts) {
+            if (covered(a)) continue;
+            g.Scissor(a.x0, a.y0, a.x1 - a.x0, a.y1 - a.y0);
+            g.Clear(GL_COLOR_BUFFER_BIT);
+        }
     }
-    if (vertices_.empty()) {
+    if (vertices_.empty() || first >= last) {
         g.Disable(GL_SCISSOR_TEST);
         return 0;
     }
@@ -626,37 +668,37 @@ int UiBatch::Draw(const std::vector<PixelRect>& areas) {
     g.Uniform2f(canvasSizeLocation_, canvasSize_.x, canvasSize_.y);
     g.BindVertexArray(vao_);
     g.BindBuffer(GL_ARRAY_BUFFER, vbo_);
-    std::size_t bytes = vertices_.size() * sizeof(UiVertex);
-    if (bytes > capacity_) capacity_ = std::max(bytes, capacity_ * 2);
-    // A fresh store each time, so the driver never waits for the previous frame's draws.
-    g.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity_), nullptr, GL_STREAM_DRAW);
-    g.BufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices_.data());
+    Upload();
     g.ActiveTexture(GL_TEXTURE0);
     int draws = 0;
     GLuint bound = 0;
-    std::vector<PixelRect> parts;
-    for (const PixelRect& area : areas) SplitAtCover(area, parts, 2);
+    bool blending = true;
     for (const PixelRect& area : parts) {
-        const std::vector<bool> hiddenHere = HiddenIn(area);
+        const std::vector<bool> hiddenHere = HiddenIn(area, first, last);
         // Runs of neighbouring pieces with one texture and one scissor go in one call.
         std::size_t runFirst = 0, runCount = 0;
         GLuint runTexture = 0;
         PixelRect runScissor;
+        bool runOpaque = false;
         auto flush = [&] {
             if (runCount == 0) return;
             if (runScissor.empty()) return;
             g.Scissor(runScissor.x0, runScissor.y0, runScissor.x1 - runScissor.x0,
                       runScissor.y1 - runScissor.y0);
             if (runTexture != bound) g.BindTexture(GL_TEXTURE_2D, bound = runTexture);
+            if (blending == runOpaque) {
+                blending = !runOpaque;
+                blending ? g.Enable(GL_BLEND) : g.Disable(GL_BLEND);
+            }
             g.DrawArrays(GL_TRIANGLES, static_cast<GLint>(runFirst), static_cast<GLsizei>(runCount));
             ++draws;
         };
-        for (std::size_t i = 0; i < pieces_.size(); ++i) {
+        for (std::size_t i = first; i < last; ++i) {
             const Piece& piece = pieces_[i];
             if (!summaries_[i].bounds.Overlaps(area) || hiddenHere[i]) continue;
             PixelRect scissor = ClipPixels(piece).Intersect(area);
             if (runCount > 0 && piece.texture == runTexture && scissor == runScissor &&
-                piece.first == runFirst + runCount) {
+                piece.first == runFirst + runCount && piece.opaque == runOpaque) {
                 runCount += piece.count;
                 continue;
             }
@@ -665,9 +707,11 @@ int UiBatch::Draw(const std::vector<PixelRect>& areas) {
             runCount = piece.count;
             runTexture = piece.texture;
             runScissor = scissor;
+            runOpaque = piece.opaque;
         }
         flush();
     }
+    if (!blending) g.Enable(GL_BLEND);
     g.Disable(GL_SCISSOR_TEST);
     g.BindVertexArray(0);
     return draws;

@@ -12,6 +12,7 @@
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Time.h"
 #include "platform/harness/Driver.h"
 #include "platform/harness/ScriptRunner.h"
 #include "platform/ui/Canvas.h"
@@ -253,13 +254,14 @@ void WindowFrontEnd::AddFrameMarks() {
 void WindowFrontEnd::LogSlowFrame() {
     const RenderStats& drawn = renderer_->stats();
     std::string what = splits_.Describe();
-    what += fmt::format(" (world {:.2f} ms, interface {:.2f} ms over {}k pixels, compose {:.2f} ms over {}k pixels{})",
-                        drawn.worldMs, drawn.interfaceMs, drawn.interfacePixelsDrawn / 1000, drawn.composeMs,
+    what += fmt::format(" (world {:.2f} ms, interface {:.2f} ms over {}k pixels filling {}k, compose {:.2f} ms over {}k pixels{})",
+                        drawn.worldMs, drawn.interfaceMs, drawn.interfacePixelsDrawn / 1000, drawn.interfaceFill / 1000, drawn.composeMs,
                         (drawn.framePixelsComposed + drawn.framePixelsCopied) / 1000, drawn.frameHeld ? ", held" : "");
     if (!drawn.firstUses.empty()) what += "; " + drawn.firstUses;
     if (const long faces = fonts_->facesOpened() - facesOpenedBefore_; faces > 0)
         what += fmt::format("; {} font faces opened ({:.2f} ms)", faces, fonts_->openingMs() - openingMsBefore_);
-    engine::Debug::Log(fmt::format("slow frame {:.1f} ms: {}", splits_.totalMs(), what));
+    engine::Debug::Log(fmt::format("slow frame {:.1f} ms at {:.2f} s of game time: {}", splits_.totalMs(),
+                                   engine::Time::unscaledTime(), what));
 }
 
 void WindowFrontEnd::Detach() {
