@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <memory>
@@ -53,7 +54,8 @@ std::vector<std::unique_ptr<char[]>> Burst(std::size_t bytes) {
 }
 
 // The headroom's pages are mapped before the burst that uses them: the burst costs the kernel next
-// to no page faults, and the same burst again, past the headroom, costs one a page.
+// to no page faults, and the same burst again, past the headroom, costs one a page. Let go, what
+// is free at the top of the heap goes back.
 TEST(MemoryUse, HeapHeadroomIsMappedBeforeABurstOfNewObjectsNeedsIt) {
     TuneAllocatorForWindow();
     HeapHeadroom headroom;
@@ -72,6 +74,15 @@ TEST(MemoryUse, HeapHeadroomIsMappedBeforeABurstOfNewObjectsNeedsIt) {
     const long pages = static_cast<long>(burst / 4096);
     EXPECT_LT(firstFaults, pages / 20) << "within the headroom";
     EXPECT_GT(secondFaults, pages / 2) << "past it, every page is new";
+
+    // Let go, the free memory at the top of the heap goes back to the system.
+    first.clear();
+    second.clear();
+    first.shrink_to_fit();
+    second.shrink_to_fit();
+    headroom.LetGo();
+    EXPECT_FALSE(headroom.kept());
+    EXPECT_LT(mallinfo2().keepcost, std::size_t{1} << 20);
 }
 #else
 TEST(MemoryUse, HeapHeadroomIsMappedBeforeABurstOfNewObjectsNeedsIt) {

@@ -21,9 +21,28 @@ void TuneAllocatorForWindow() {
 #if defined(__GLIBC__)
     constexpr int kMapOwnBlocksFrom = 4 << 20;
     mallopt(M_MMAP_THRESHOLD, kMapOwnBlocksFrom);  // a fixed threshold is never raised
-    // The headroom stays; a heap top much larger than it (a scene freed) still goes back.
-    constexpr int kKeepFreeAtTop = static_cast<int>(HeapHeadroom::kBytes + (std::size_t{4} << 20));
-    mallopt(M_TRIM_THRESHOLD, kKeepFreeAtTop);
+#endif
+}
+
+namespace {
+#if defined(__GLIBC__)
+// glibc's own: free memory at the top of the heap beyond this goes back to the system.
+constexpr int kDefaultKeepFreeAtTop = 128 << 10;
+// While the headroom is kept: it stays, and a heap top much larger (a scene freed) still goes back.
+constexpr int kHeadroomKeepFreeAtTop = static_cast<int>(HeapHeadroom::kBytes + (std::size_t{4} << 20));
+#endif
+}  // namespace
+
+void HeapHeadroom::LetGo() {
+    if (!kept_) return;
+    kept_ = false;
+#if defined(__GLIBC__)
+    mallopt(M_TRIM_THRESHOLD, kDefaultKeepFreeAtTop);
+    // The allocator looks at its top when a block of this size is freed: what is left of the
+    // headroom goes back now rather than at the next such free.
+    constexpr std::size_t kLargeFree = std::size_t{256} << 10;
+    void* volatile block = std::malloc(kLargeFree);  // volatile: the pair is not left out
+    std::free(block);
 #endif
 }
 
@@ -32,6 +51,8 @@ bool HeapHeadroom::TopUp(double budgetMs) {
     // Blocks well under the size that is mapped on its own, so they come from the heap; freed last
     // to first, they go back into its top, pages and all.
     constexpr std::size_t kBlock = std::size_t{1} << 20;
+    if (!kept_) mallopt(M_TRIM_THRESHOLD, kHeadroomKeepFreeAtTop);
+    kept_ = true;
     const std::size_t page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
     const auto began = std::chrono::steady_clock::now();
     std::vector<void*> blocks;

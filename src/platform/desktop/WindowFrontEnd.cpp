@@ -12,6 +12,7 @@
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Scene.h"
 #include "platform/engine/Time.h"
 #include "platform/harness/Driver.h"
 #include "platform/harness/ScriptRunner.h"
@@ -29,11 +30,12 @@ constexpr double kPictureTimeBudgetMs = 4;  // of a frame, for sprites and strin
 // (the world, the interface pass, the frame) is about this much. One picture is made in any case.
 constexpr double kDrawingBesidesPicturesMs = 3;
 constexpr double kLeastPictureTimeBudgetMs = 0.5;
-// A frame shorter than this tops up the heap's headroom, for at most the budget; once it is whole,
-// it is looked at again only after some frames (the check walks its pages).
-constexpr double kQuietFrameMs = 3;
-constexpr double kHeadroomBudgetMs = 1;
-constexpr long kFramesBetweenHeadroomChecks = 30;
+// The heap's headroom is kept while a scene loads and for the first seconds of a scene (where it
+// builds its screens), then let go. It is topped up for at most the budget, and only in a frame
+// that stays within kHeadroomFrameMs with it.
+constexpr double kHeadroomSecondsAfterLoad = 1;
+constexpr double kHeadroomBudgetMs = 2;
+constexpr double kHeadroomFrameMs = 6;
 // How often the shader compiler's pages are let go (reading them back costs a compile a few ms).
 constexpr double kCompilerPagesEverySeconds = 1;
 
@@ -180,13 +182,21 @@ bool WindowFrontEnd::DrawFrame() {
     return show;
 }
 
+// Made ready while a scene loads and in its first quiet frames, for the burst of its set-up; made
+// once for that set-up (what it uses is not made again), and what is left of it goes back a few
+// seconds after the scene went live.
 void WindowFrontEnd::KeepHeapHeadroom() {
-    if (framesToHeadroomCheck_ > 0) {
-        --framesToHeadroomCheck_;
+    const bool loading = engine::SceneManager::loadPending();
+    const bool settingUp = engine::Time::unscaledTime() - sceneLiveAt_ < kHeadroomSecondsAfterLoad;
+    if (!loading && !settingUp) {
+        heapHeadroom_.LetGo();
         return;
     }
-    if (splits_.totalMs() >= kQuietFrameMs) return;
-    if (heapHeadroom_.TopUp(kHeadroomBudgetMs)) framesToHeadroomCheck_ = kFramesBetweenHeadroomChecks;
+    if (loading) headroomMadeForScene_ = false;
+    if (headroomMadeForScene_) return;
+    const double budget = std::min(kHeadroomBudgetMs, kHeadroomFrameMs - splits_.totalMs());
+    if (budget <= 0) return;
+    if (heapHeadroom_.TopUp(budget) && !loading) headroomMadeForScene_ = true;
     splits_.Mark("heap headroom", Seconds());
 }
 
@@ -218,6 +228,9 @@ bool WindowFrontEnd::ShowFrameFromMemory(bool whole) {
 
 void WindowFrontEnd::Attach(harness::Runtime& runtime) {
     engine_ = &runtime.engine();
+    sceneLiveAt_ = engine::Time::unscaledTime();
+    sceneLiveListener_ = engine::SceneManager::sceneLoaded().AddListener(
+        [this](engine::Scene*) { sceneLiveAt_ = engine::Time::unscaledTime(); });
     // Drawn in the render phase; the window's events are gathered right after, so what the
     // player did while this frame was shown is what the next frame reads.
     AddFrameMarks();
@@ -265,6 +278,9 @@ void WindowFrontEnd::LogSlowFrame() {
 }
 
 void WindowFrontEnd::Detach() {
+    if (sceneLiveListener_) engine::SceneManager::sceneLoaded().RemoveListener(sceneLiveListener_);
+    sceneLiveListener_ = 0;
+    heapHeadroom_.LetGo();
     if (engine_ && engine::Engine::Current() == engine_)
         for (unsigned long long mark : markSystems_) engine_->RemoveSystem(mark);
     markSystems_.clear();
