@@ -116,7 +116,8 @@ void BM_GameSceneBuild(benchmark::State& state) {
 BENCHMARK(BM_GameSceneBuild)->Unit(benchmark::kMillisecond);
 
 // The gameplay screen's set-up (the start routine's longest step): every part row and upgrade row
-// copied from its template, filled and laid out, on the booted scene.
+// copied from its template, filled and laid out, on the booted scene. Each set-up also takes down
+// the rows of the one before, which the first one in the game does not.
 void BM_GameplayScreenSetUp(benchmark::State& state) {
     BootedGame game;
     GamePlayView* view = GamePlayView::Instance;
