@@ -13,6 +13,7 @@
 #include "core/GameDatabase.h"
 #include "core/GameManager.h"
 #include "gameplay/GamePlayView.h"
+#include "gameplay/UpgradesScrollView.h"
 #include "platform/desktop/SqliteKeyValueStore.h"
 
 namespace {
@@ -113,5 +114,33 @@ void BM_GameSceneBuild(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_GameSceneBuild)->Unit(benchmark::kMillisecond);
+
+// The gameplay screen's set-up (the start routine's longest step): every part row and upgrade row
+// copied from its template, filled and laid out, on the booted scene. Each set-up also takes down
+// the rows of the one before, which the first one in the game does not.
+void BM_GameplayScreenSetUp(benchmark::State& state) {
+    BootedGame game;
+    GamePlayView* view = GamePlayView::Instance;
+    for (auto _ : state) {
+        view->Init();
+        state.PauseTiming();
+        game.runtime->Frame();  // the rows it replaced go at the end of the frame
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_GameplayScreenSetUp)->Unit(benchmark::kMillisecond);
+
+// One upgrade row copied from its template into the list and freed again.
+void BM_InstantiateUpgradeRow(benchmark::State& state) {
+    BootedGame game;
+    UpgradesScrollView* list = GamePlayView::Instance->upgradesScrollView;
+    engine::GameObject* content = list->contentTransform->gameObject();
+    for (auto _ : state) {
+        engine::GameObject* row = engine::GameObject::Instantiate(*list->cellRowTemplate, content);
+        benchmark::DoNotOptimize(row);
+        engine::GameObject::DestroyImmediate(row);
+    }
+}
+BENCHMARK(BM_InstantiateUpgradeRow)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

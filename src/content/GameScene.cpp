@@ -887,4 +887,11 @@ GameSceneObjects BuildGameScene(engine::Scene&) {
     return built;
 }
 
+std::vector<engine::SceneStage> GameSceneStages() {
+    std::vector<engine::SceneStage> stages;
+    for (int v = 0; v < vehicles::kVehicleCount; ++v) stages.push_back([v](engine::Scene&) { PrepareVehicleView(v); });
+    stages.push_back([](engine::Scene& scene) { BuildGameScene(scene); });
+    return stages;
+}
+
 }  // namespace content

@@ -1,8 +1,9 @@
 #pragma once
 // The game scene: the gameplay screen and everything around it, built from the shipped content.
-namespace engine {
-class Scene;
-}
+#include <vector>
+
+#include "platform/engine/Scene.h"
+
 namespace core {
 class GameManager;
 class GameDatabase;
@@ -20,5 +21,9 @@ struct GameSceneObjects {
 };
 
 GameSceneObjects BuildGameScene(engine::Scene& scene);
+
+// The game scene's build in steps short enough for one frame each while the loading screen
+// shows: first the vehicles' designs and camera angles, one vehicle a step, then the scene.
+std::vector<engine::SceneStage> GameSceneStages();
 
 }  // namespace content

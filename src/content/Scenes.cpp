@@ -17,7 +17,7 @@ void RegisterScenes(const SceneOptions& options) {
         return;
     }
     engine::SceneManager::RegisterScene(0, "Loading", BuildLoadingScene);
-    engine::SceneManager::RegisterScene(1, "Game", [](engine::Scene& scene) { BuildGameScene(scene); });
+    engine::SceneManager::RegisterScene(1, "Game", GameSceneStages());
 }
 
 }  // namespace content

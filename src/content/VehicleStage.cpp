@@ -751,6 +751,10 @@ void BuildUnlockPanels(GamePlayView* view, GameObject* area) {
 
 }  // namespace
 
+void PrepareVehicleView(int vehicle) {
+    VehicleViewAngles(vehicle);
+}
+
 engine::Rect VehicleViewViewport() {
     // The band keeps its distance from the foot of the screen (the thumb's controls) and from the
     // top bar; on a taller screen it grows in between.

@@ -35,6 +35,10 @@ struct VehicleStage {
 // The vehicle view band as the camera's viewport rectangle (0..1 of the screen, from the bottom).
 engine::Rect VehicleViewViewport();
 
+// Works out a vehicle's design and its camera angles in the vehicle view band, once for the
+// process; the stage's build then finds them ready. A loading scene runs it one vehicle a frame.
+void PrepareVehicleView(int vehicle);
+
 // Builds the stage and fills the view's vehicle references: vehicleManager, the six camera-angle
 // containers and progress materials, the unlock panels with their buttons, price texts and close
 // buttons (hidden). Sets manager->pinchZoomMainCamera.

@@ -2,7 +2,9 @@
 // and the back key, driven through the real scene content.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 #include "app/EventSystemUtility.h"
 #include "app/GameStartFromHere.h"
@@ -132,6 +134,46 @@ TEST_F(GameSceneTest, FirstStartWritesTheDefaultsOnceAndHandsOverInputLast) {
     EXPECT_FLOAT_EQ(store.GetFloat(keys::SOUND, -1), 30);
     EXPECT_EQ(store.GetInt(keys::TUTORIAL_CAR, -1), 1);
     engine::SystemInfo::Set(4096, 720, 1280);
+}
+
+// Loaded while the loading screen shows, the game scene is built a step a frame, the progress
+// rising with each; nothing of it wakes until the whole of it is built, and then it starts as the
+// scene built at once does.
+TEST_F(GameSceneTest, TheGameSceneIsBuiltOverSeveralFramesAndWakesOnlyWhenWhole) {
+    std::vector<engine::SceneStage> stages = content::GameSceneStages();
+    ASSERT_GT(stages.size(), 2u);
+    engine::Scene* building = nullptr;
+    stages.push_back([&](engine::Scene& scene) { building = &scene; });
+    engine::SceneManager::RegisterScene(1, "Game", stages);
+    auto load = engine::SceneManager::LoadSceneAsync(1);
+    load->allowSceneActivation = false;
+
+    std::vector<float> progress;
+    for (size_t i = 0; i < stages.size(); ++i) {
+        runtime->Frame();
+        progress.push_back(load->progress());
+    }
+    EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+    EXPECT_LT(progress.front(), 0.2f) << "one step of many in the first frame";
+    EXPECT_FLOAT_EQ(progress.back(), 0.9f);
+    ASSERT_NE(building, nullptr);
+    std::function<int(const engine::GameObject&)> awake = [&](const engine::GameObject& o) {
+        int n = 0;
+        for (const auto& c : o.components()) n += c->awoken() ? 1 : 0;
+        for (const auto& child : o.children()) n += awake(*child);
+        return n;
+    };
+    int awakeBeforeActivation = 0;
+    for (const auto& root : building->rootObjects()) awakeBeforeActivation += awake(*root);
+    EXPECT_EQ(awakeBeforeActivation, 0);
+    EXPECT_EQ(Start(), nullptr) << "the game scene is not the active one yet";
+
+    load->allowSceneActivation = true;
+    ASSERT_TRUE(driver->AdvanceUntil([] { return Start() && Start()->finished(); }, 5)) << "the start never ended";
+    EXPECT_TRUE(load->isDone());
+    ASSERT_NE(View(), nullptr);
+    EXPECT_TRUE(View()->isInitialized);
+    EXPECT_TRUE(core::GameManager::Instance->isGameInitialized);
 }
 
 // A clock at the calendar's first moment has no yesterday for the free boosts: the start says so

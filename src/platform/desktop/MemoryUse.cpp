@@ -1,5 +1,7 @@
 #include "platform/desktop/MemoryUse.h"
 
+#include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -10,6 +12,7 @@
 #endif
 #if defined(__linux__)
 #include <sys/mman.h>
+#include <unistd.h>
 #endif
 
 namespace platform::desktop {
@@ -18,6 +21,63 @@ void TuneAllocatorForWindow() {
 #if defined(__GLIBC__)
     constexpr int kMapOwnBlocksFrom = 4 << 20;
     mallopt(M_MMAP_THRESHOLD, kMapOwnBlocksFrom);  // a fixed threshold is never raised
+#endif
+}
+
+namespace {
+#if defined(__GLIBC__)
+// glibc's own: free memory at the top of the heap beyond this goes back to the system.
+constexpr int kDefaultKeepFreeAtTop = 128 << 10;
+// While the headroom is kept: it stays, and a heap top much larger (a scene freed) still goes back.
+constexpr int kHeadroomKeepFreeAtTop = static_cast<int>(HeapHeadroom::kBytes + (std::size_t{4} << 20));
+#endif
+}  // namespace
+
+void HeapHeadroom::LetGo() {
+    if (!kept_) return;
+    kept_ = false;
+#if defined(__GLIBC__)
+    mallopt(M_TRIM_THRESHOLD, kDefaultKeepFreeAtTop);
+    // The allocator looks at its top when a block of this size is freed: what is left of the
+    // headroom goes back now rather than at the next such free.
+    constexpr std::size_t kLargeFree = std::size_t{256} << 10;
+    void* volatile block = std::malloc(kLargeFree);  // volatile: the pair is not left out
+    std::free(block);
+#endif
+}
+
+bool HeapHeadroom::TopUp(double budgetMs) {
+#if defined(__GLIBC__) && defined(__linux__)
+    // Blocks well under the size that is mapped on its own, so they come from the heap; freed last
+    // to first, they go back into its top, pages and all.
+    constexpr std::size_t kBlock = std::size_t{1} << 20;
+    if (!kept_) mallopt(M_TRIM_THRESHOLD, kHeadroomKeepFreeAtTop);
+    kept_ = true;
+    const std::size_t page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    const auto began = std::chrono::steady_clock::now();
+    std::vector<void*> blocks;
+    blocks.reserve(kBytes / kBlock);
+    bool whole = true;
+    for (std::size_t held = 0; held < kBytes; held += kBlock) {
+        if (std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count() > budgetMs) {
+            whole = false;
+            break;
+        }
+        void* block = std::malloc(kBlock);
+        if (!block) {
+            whole = false;
+            break;
+        }
+        // One write a page maps it (a page already mapped costs nothing); volatile, so it is done.
+        volatile char* bytes = static_cast<volatile char*>(block);
+        for (std::size_t at = 0; at < kBlock; at += page) bytes[at] = 0;
+        blocks.push_back(block);
+    }
+    for (auto it = blocks.rbegin(); it != blocks.rend(); ++it) std::free(*it);
+    return whole;
+#else
+    (void)budgetMs;
+    return true;
 #endif
 }
 

@@ -15,6 +15,25 @@ namespace platform::desktop {
 // stay in the heap, where freeing them keeps the memory. Nothing where the allocator is not glibc's.
 void TuneAllocatorForWindow();
 
+// Free heap kept with its pages mapped, for a burst of new objects: a page touched for the first
+// time costs the kernel 1-2 us here, and a screen built at once (the gameplay screen's rows: some
+// 8,000 objects in 7 MiB) would pay for all of its pages in that one frame. Topped up in quiet
+// frames within a time budget; while it is kept, the allocator leaves that much free at the top
+// of its heap rather than handing it back. Let go, the allocator hands back as before. Nothing
+// where the allocator is not glibc's.
+class HeapHeadroom {
+public:
+    static constexpr std::size_t kBytes = std::size_t{8} << 20;
+    // Makes more of the headroom resident, for at most about `budgetMs`; true when all of it is.
+    bool TopUp(double budgetMs);
+    // The allocator hands free memory at the top of its heap back again.
+    void LetGo();
+    bool kept() const { return kept_; }
+
+private:
+    bool kept_ = false;
+};
+
 // The peak resident memory of the process in MiB (VmHWM of /proc/self/status), or nothing where
 // the system does not say.
 std::optional<double> PeakResidentMiB();

@@ -12,6 +12,7 @@
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Scene.h"
 #include "platform/engine/Time.h"
 #include "platform/harness/Driver.h"
 #include "platform/harness/ScriptRunner.h"
@@ -25,6 +26,16 @@ constexpr double kLongestFrame = 0.25;     // a stall (a dragged window) counts 
 constexpr double kFramePeriod = 1.0 / 60;  // when there is no vsync to pace the loop
 constexpr int kBackgroundWaitMs = 100;
 constexpr double kPictureTimeBudgetMs = 4;  // of a frame, for sprites and strings not made yet
+// A frame whose game part ran long leaves its pictures less: what the drawing takes besides them
+// (the world, the interface pass, the frame) is about this much. One picture is made in any case.
+constexpr double kDrawingBesidesPicturesMs = 3;
+constexpr double kLeastPictureTimeBudgetMs = 0.5;
+// The heap's headroom is kept while a scene loads and for the first seconds of a scene (where it
+// builds its screens), then let go. It is topped up for at most the budget, and only in a frame
+// that stays within kHeadroomFrameMs with it.
+constexpr double kHeadroomSecondsAfterLoad = 1;
+constexpr double kHeadroomBudgetMs = 2;
+constexpr double kHeadroomFrameMs = 6;
 // How often the shader compiler's pages are let go (reading them back costs a compile a few ms).
 constexpr double kCompilerPagesEverySeconds = 1;
 
@@ -75,6 +86,12 @@ bool ShowFromMemory(const Renderer& renderer) {
     return renderer.composeOnCpu();
 }
 
+// What is left of a frame for new pictures once its game part took `spentMs`.
+double PictureTimeBudgetMs(double spentMs) {
+    return std::clamp(FrameSplits::kSlowFrameMs - spentMs - kDrawingBesidesPicturesMs, kLeastPictureTimeBudgetMs,
+                      kPictureTimeBudgetMs);
+}
+
 }  // namespace
 
 WindowFrontEnd::WindowFrontEnd(const WindowOptions& options) {
@@ -122,7 +139,7 @@ bool WindowFrontEnd::DrawFrame() {
     // A screenshot shows the frame asked for, whatever its pictures cost; otherwise a screen of
     // new pictures is made over a few short frames, the last one standing meanwhile.
     const bool captured = capture_.wanted();
-    renderer_->SetPictureTimeBudget(captured ? 0 : kPictureTimeBudgetMs);
+    renderer_->SetPictureTimeBudget(captured ? 0 : PictureTimeBudgetMs(splits_.totalMs()));
     renderer_->RenderFrame(width, height);
     if (captured) capture_.FrameDrawn(renderer_->ReadFrame());
     splits_.Mark("drawing", Seconds());
@@ -157,11 +174,30 @@ bool WindowFrontEnd::DrawFrame() {
         compilerPagesReleasedAt_ = drawn;
         splits_.Mark("compiler pages let go", Seconds());
     }
+    KeepHeapHeadroom();
     frameTimes_.Add(splits_.totalMs(), show, renderer_->stats().worldDrawn);
     if (splits_.slow()) LogSlowFrame();
     facesOpenedBefore_ = fonts_->facesOpened();
     openingMsBefore_ = fonts_->openingMs();
     return show;
+}
+
+// Made ready while a scene loads and in its first quiet frames, for the burst of its set-up; made
+// once for that set-up (what it uses is not made again), and what is left of it goes back a few
+// seconds after the scene went live.
+void WindowFrontEnd::KeepHeapHeadroom() {
+    const bool loading = engine::SceneManager::loadPending();
+    const bool settingUp = engine::Time::unscaledTime() - sceneLiveAt_ < kHeadroomSecondsAfterLoad;
+    if (!loading && !settingUp) {
+        heapHeadroom_.LetGo();
+        return;
+    }
+    if (loading) headroomMadeForScene_ = false;
+    if (headroomMadeForScene_) return;
+    const double budget = std::min(kHeadroomBudgetMs, kHeadroomFrameMs - splits_.totalMs());
+    if (budget <= 0) return;
+    if (heapHeadroom_.TopUp(budget) && !loading) headroomMadeForScene_ = true;
+    splits_.Mark("heap headroom", Seconds());
 }
 
 // With $GEARLOFT_WINDOW_SHOT=FILE each screenshot also keeps what the window itself shows at that
@@ -192,6 +228,9 @@ bool WindowFrontEnd::ShowFrameFromMemory(bool whole) {
 
 void WindowFrontEnd::Attach(harness::Runtime& runtime) {
     engine_ = &runtime.engine();
+    sceneLiveAt_ = engine::Time::unscaledTime();
+    sceneLiveListener_ = engine::SceneManager::sceneLoaded().AddListener(
+        [this](engine::Scene*) { sceneLiveAt_ = engine::Time::unscaledTime(); });
     // Drawn in the render phase; the window's events are gathered right after, so what the
     // player did while this frame was shown is what the next frame reads.
     AddFrameMarks();
@@ -239,6 +278,9 @@ void WindowFrontEnd::LogSlowFrame() {
 }
 
 void WindowFrontEnd::Detach() {
+    if (sceneLiveListener_) engine::SceneManager::sceneLoaded().RemoveListener(sceneLiveListener_);
+    sceneLiveListener_ = 0;
+    heapHeadroom_.LetGo();
     if (engine_ && engine::Engine::Current() == engine_)
         for (unsigned long long mark : markSystems_) engine_->RemoveSystem(mark);
     markSystems_.clear();

@@ -55,6 +55,8 @@ private:
     // Shows the frame from memory (a software rasteriser's); false when it must go through the GL.
     bool ShowFrameFromMemory(bool whole);
     void KeepWindowPicture();
+    // Keeps the heap's free pages ready around a scene load (see HeapHeadroom).
+    void KeepHeapHeadroom();
     void AddFrameMarks();
     void LogSlowFrame();
 
@@ -70,6 +72,10 @@ private:
     double openingMsBefore_ = 0;
     // The GL driver's shader compiler, let go of between compiles (see LibraryPages).
     LibraryPages compilerPages_{"libLLVM"};
+    HeapHeadroom heapHeadroom_;
+    bool headroomMadeForScene_ = false;  // made whole since the last scene went live
+    double sceneLiveAt_ = 0;  // game time (unscaled) when the last scene went live, or the window came up
+    engine::ListenerHandle sceneLiveListener_ = 0;
     double compilerPagesReleasedAt_ = 0;
     WindowEvents events_;           // gathered at the end of each frame, acted on between frames
     bool showAgain_ = true;         // the window needs the frame whether or not it changed

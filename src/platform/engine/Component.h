@@ -5,10 +5,12 @@
 // Update and LateUpdate while the component is enabled and its object active; OnApplicationPause
 // and OnApplicationQuit when the application goes to the background, comes back or quits;
 // OnDisable and OnDestroy at the end.
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "platform/engine/Routine.h"
 
@@ -21,19 +23,33 @@ class Component;
 using RoutineId = unsigned long;
 
 // Maps the objects and components of an original hierarchy to their copies, so a copied
-// component can point at the copied children rather than at the original ones.
+// component can point at the copied children rather than at the original ones. Each original is
+// added once. A copy of a list row adds a few dozen pairs and looks a few up: a list of pairs,
+// sorted at the first look-up, costs no allocation a pair where a hash map costs one.
 class CloneMap {
 public:
-    void Add(const void* original, void* copy) { map_[original] = copy; }
+    void Add(const void* original, void* copy) {
+        pairs_.emplace_back(original, copy);
+        sorted_ = false;
+    }
     template <class T>
     T* Remap(T* original) const {
         if (!original) return nullptr;
-        auto it = map_.find(original);
-        return it == map_.end() ? original : static_cast<T*>(it->second);
+        void* copy = Find(original);
+        return copy ? static_cast<T*>(copy) : original;
     }
 
 private:
-    std::unordered_map<const void*, void*> map_;
+    using Pair = std::pair<const void*, void*>;
+    static bool Before(const Pair& a, const Pair& b) { return std::less<const void*>{}(a.first, b.first); }
+    void* Find(const void* original) const {
+        if (!sorted_) std::sort(pairs_.begin(), pairs_.end(), Before);
+        sorted_ = true;
+        auto it = std::lower_bound(pairs_.begin(), pairs_.end(), Pair{original, nullptr}, Before);
+        return it != pairs_.end() && it->first == original ? it->second : nullptr;
+    }
+    mutable std::vector<Pair> pairs_;
+    mutable bool sorted_ = true;
 };
 
 class Component {

@@ -255,6 +255,8 @@ void Engine::Impl::DestroyComponentNow(Component* c) {
 }
 
 Engine::Engine() : impl_(new Impl) {
+    // Room for a game scene's components from the start, so no frame rehashes them all.
+    impl_->live.reserve(std::size_t{1} << 15);
     if (s_current) Debug::LogError("A second engine was created while one is running");
     s_current = this;
     Time::s_deltaTime = Time::s_unscaledDeltaTime = Time::s_time = Time::s_unscaledTime = Time::s_realtime = 0;

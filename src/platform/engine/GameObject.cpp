@@ -19,12 +19,24 @@ void CallOnEnable(Component* c) {
         if (Engine* e = Engine::Current()) e->QueueStart(c);
 }
 
+// Room for a whole game scene (some 10,000 objects) from the start: a table growing past its
+// buckets rehashes every object at once, in the middle of whichever frame made one too many.
+constexpr std::size_t kObjectsExpected = std::size_t{1} << 15;
+
 std::unordered_set<const GameObject*>& LiveObjects() {
-    static std::unordered_set<const GameObject*> live;
+    static std::unordered_set<const GameObject*> live = [] {
+        std::unordered_set<const GameObject*> table;
+        table.reserve(kObjectsExpected);
+        return table;
+    }();
     return live;
 }
 std::unordered_map<std::uint64_t, GameObject*>& ObjectsById() {
-    static std::unordered_map<std::uint64_t, GameObject*> byId;
+    static std::unordered_map<std::uint64_t, GameObject*> byId = [] {
+        std::unordered_map<std::uint64_t, GameObject*> table;
+        table.reserve(kObjectsExpected);
+        return table;
+    }();
     return byId;
 }
 std::uint64_t g_nextInstanceId = 0;
@@ -337,6 +349,8 @@ GameObject* GameObject::CopyTree(const GameObject& original, GameObject* parent,
     map.Add(&original, copy);
     map.Add(original.transform_.get(), copy->transform_.get());
     pairs.emplace_back(&original, copy);
+    copy->components_.reserve(original.components_.size());
+    copy->children_.reserve(original.children_.size());
     for (const auto& c : original.components_) {
         if (c->destroyed_) continue;
         auto clone = c->Clone();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -199,6 +200,31 @@ TEST_F(LifecycleTest, InstantiateCopiesTheTreeAndPointsCopiesAtTheirOwnChildren)
     EXPECT_EQ(copy->GetComponent<Holder>()->target, copy->FindChild("buttonView"));
     EXPECT_FALSE(copy->FindChild("badge")->activeSelf());
     EXPECT_EQ(copy->transform().localScale(), (Vector3{2, 2, 2}));
+}
+
+// A row of many objects, each holding one of the others (or one outside the row): every copy
+// holds the copy of what its original held, and what lies outside stays as it was.
+TEST_F(LifecycleTest, InstantiatePointsEveryCopiedReferenceAtItsOwnCounterpart) {
+    GameObject* outside = GameObject::Create("Elsewhere");
+    GameObject* row = GameObject::Create("Row");
+    std::vector<GameObject*> originals{row};
+    for (int i = 0; i < 40; ++i)
+        originals.push_back(GameObject::Create("o" + std::to_string(i), originals[static_cast<size_t>(i / 3)]));
+    for (size_t i = 0; i < originals.size(); ++i) {
+        GameObject* held = i % 7 == 0 ? outside : originals[(i * 17 + 5) % originals.size()];
+        originals[i]->AddComponent<Holder>()->target = held;
+    }
+
+    GameObject* copy = GameObject::Instantiate(*row);
+    std::vector<GameObject*> copies{copy};
+    for (size_t i = 1; i < originals.size(); ++i) copies.push_back(copy->FindDescendant(originals[i]->name()));
+    for (size_t i = 0; i < originals.size(); ++i) {
+        ASSERT_NE(copies[i], nullptr) << originals[i]->name();
+        GameObject* held = originals[i]->GetComponent<Holder>()->target;
+        GameObject* expected = held == outside ? outside : copies[static_cast<size_t>(
+                                                     std::find(originals.begin(), originals.end(), held) - originals.begin())];
+        EXPECT_EQ(copies[i]->GetComponent<Holder>()->target, expected) << originals[i]->name();
+    }
 }
 
 TEST_F(LifecycleTest, FindByNameAndPath) {
