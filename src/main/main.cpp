@@ -1,6 +1,7 @@
 // The gearloft program: sets up the platform, loads the first scene and runs the frame loop,
 // headless (fixed step, optional script) or, with the desktop front end, in a window.
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -32,6 +33,7 @@
 #include "platform/headless/HouseRewardedAds.h"
 #include "platform/sdk/Services.h"
 #include "platform/sdk/Settings.h"
+#include "platform/engine/Random.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/DataFolderLock.h"
 #include "platform/storage/PlayerPrefs.h"
@@ -41,6 +43,20 @@ namespace {
 std::filesystem::path AssetsFolder() {
     if (const char* env = std::getenv("GEARLOFT_ASSETS_DIR"); env && *env) return env;
     return GEARLOFT_ASSETS_DIR;
+}
+
+// $GEARLOFT_RANDOM_SEED makes the game's draws (the wheel's prize, ...) the same from run to run,
+// so that a scripted play takes the same path each time (benchmarks compare runs).
+void SeedRandomFromEnvironment() {
+    const char* env = std::getenv("GEARLOFT_RANDOM_SEED");
+    if (!env || !*env) return;
+    char* end = nullptr;
+    const unsigned long seed = std::strtoul(env, &end, 10);
+    if (*end != '\0') {
+        std::cerr << "gearloft: GEARLOFT_RANDOM_SEED is no number: " << env << '\n';
+        return;
+    }
+    engine::Random::InitState(static_cast<std::uint32_t>(seed));
 }
 
 int RunHeadless(const harness::CommandLine& options, harness::Runtime& runtime) {
@@ -75,6 +91,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const harness::CommandLine& options = parsed.options;
+    SeedRandomFromEnvironment();
     if (options.help) {
         std::cout << harness::UsageText();
         return 0;

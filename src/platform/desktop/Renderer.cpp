@@ -437,8 +437,10 @@ Renderer::Impl::Drawn Renderer::Impl::DrawInterfaceLayer(std::vector<PixelRect>&
         for (const PixelRect& part : Subtract(area, pending)) pending.push_back(part);
     areas = std::move(pending);
     // A screen held anyway (before the first picture) or one whose last picture may stand a frame
-    // longer is spread when its change fills more than a frame fills in the time the world left.
-    const bool mayHold = pictureBudgetMs > 0 && (anyFrameDrawn ? !fresh : true) && (!rest || stillSinceLast);
+    // longer is spread when its change fills more than a frame fills in the time the world left:
+    // on a software rasteriser (the frame made in memory), where every pixel filled costs.
+    const bool mayHold = composeOnCpu && pictureBudgetMs > 0 && (anyFrameDrawn ? !fresh : true) &&
+                         (!rest || stillSinceLast);
     stats.interfaceFill = PixelsToFill(areas);
     const double share = std::max(0.25, 1.0 - stats.worldMs / kDrawingMsAFrame);
     const long budget = static_cast<long>(kMostFillAFrame * share);
