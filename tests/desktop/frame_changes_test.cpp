@@ -196,6 +196,7 @@ TEST(FrameChanges, TilesOutOfDateAreGivenBackAsTheyLieAndLearnedWhole) {
     EXPECT_EQ(total(missing), 208L * 208) << "whole tiles from 96 to 304";
     for (const PixelRect& part : missing) tiles.Learn(part);
     EXPECT_TRUE(tiles.Missing(box).empty());
+    EXPECT_EQ(total(tiles.Known()), 208L * 208) << "what is up to date, to draw more pieces over";
     // Learned only where whole tiles lie inside; a tile partly drawn stays out of date.
     tiles.Learn({0, 0, 20, 20});
     EXPECT_EQ(total(tiles.Missing({0, 0, 16, 16})), 0);

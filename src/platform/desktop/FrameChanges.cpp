@@ -202,18 +202,18 @@ void UpToDateTiles::Forget(const PixelRect& area) {
         for (int x = t.x0; x < t.x1; ++x) upToDate_[static_cast<std::size_t>(y) * columns_ + x] = false;
 }
 
-std::vector<PixelRect> UpToDateTiles::Missing(const PixelRect& area) const {
+std::vector<PixelRect> UpToDateTiles::Runs(const PixelRect& area, bool wanted) const {
     const PixelRect t = TilesOf(area, false);
     std::vector<PixelRect> runs;  // in tiles
-    auto upToDate = [&](int x, int y) { return upToDate_[static_cast<std::size_t>(y) * columns_ + x]; };
+    auto is = [&](int x, int y) { return upToDate_[static_cast<std::size_t>(y) * columns_ + x] == wanted; };
     for (int y = t.y0; y < t.y1; ++y)
         for (int x = t.x0; x < t.x1;) {
-            if (upToDate(x, y)) {
+            if (!is(x, y)) {
                 ++x;
                 continue;
             }
             int end = x + 1;
-            while (end < t.x1 && !upToDate(end, y)) ++end;
+            while (end < t.x1 && is(end, y)) ++end;
             // A run just like one ending in the row above makes that one taller.
             auto above = std::find_if(runs.begin(), runs.end(),
                                       [&](const PixelRect& r) { return r.x0 == x && r.x1 == end && r.y1 == y; });

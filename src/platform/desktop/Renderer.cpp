@@ -160,6 +160,8 @@ struct Renderer::Impl {
     // their own, copied into the interface layer where it changed, and the rest drawn over it.
     Layer underLayer;
     std::size_t underCount = 0;
+    // The top it had before it rose, while the pieces from there up are still to go over it.
+    std::size_t underGrowFrom = 0;
     UpToDateTiles underUpToDate;
     std::size_t lastSamePieces = 0;  // how many pieces the last frame that changed began with as before
     // A change of the interface over more pixels than a frame fills in time is drawn over two
@@ -483,15 +485,20 @@ void Renderer::Impl::FollowUnchangedBottom(const std::vector<PieceSummary>& befo
     const PixelRect screen{0, 0, width, height};
     long forgotten = 0;
     if (fresh) {
-        underCount = 0;
+        underCount = underGrowFrom = 0;
     } else if (underCount > 0) {
         // Pieces that came or went below the layer's top move it, and it forgets where they are.
+        // While it grows, what it holds goes to the old top, which is followed the same way.
+        const std::size_t held = underGrowFrom > 0 ? underGrowFrom : underCount;
         std::size_t paired = 0;
-        for (const PixelRect& area : ChangedAreasOfPrefix(before, after, screen, underCount, paired)) {
+        for (const PixelRect& area : ChangedAreasOfPrefix(before, after, screen, held, paired)) {
             underUpToDate.Forget(area);
             forgotten += area.area();
         }
-        underCount = paired;
+        std::size_t top = paired;
+        if (underGrowFrom > 0) ChangedAreasOfPrefix(before, after, screen, underCount, top);
+        underGrowFrom = top > paired && paired > 0 ? paired : 0;
+        underCount = paired > 0 ? std::max(top, paired) : 0;
     }
     // A piece that changed where a later one hides it changes nothing to see (the counters of a
     // screen under another): the bottom that stays the same reaches past it.
@@ -507,6 +514,14 @@ void Renderer::Impl::FollowUnchangedBottom(const std::vector<PieceSummary>& befo
     const bool worth = same > 0 && same < after.size();
     const bool raise = worth && same > underCount;
     if (!mayTakeAnew || same == underCount || !(raise || (underCount > 0 && (steady || spoilt)))) return;
+    // Rising, the layer keeps what it has and takes the pieces between the old top and the new
+    // over it where it is up to date (DrawOverUnchangedBottom), rather than all of them again.
+    if (raise && underCount > 0) {
+        if (underGrowFrom == 0) underGrowFrom = underCount;
+        underCount = same;
+        return;
+    }
+    underGrowFrom = 0;
     underCount = worth ? same : 0;
     if (underCount == 0) return;
     underLayer.Resize(width, height, false, GL_NEAREST);
@@ -523,7 +538,8 @@ long Renderer::Impl::PixelsToFill(const std::vector<PixelRect>& areas) const {
     std::vector<PixelRect> missing;
     for (const PixelRect& area : areas)
         for (const PixelRect& part : underUpToDate.Missing(area)) AddArea(missing, part, 16);
-    return pixels + batch.Fill(missing, 0, underCount) + batch.Fill(areas, underCount);
+    const long growing = underGrowFrom > 0 ? batch.Fill(underUpToDate.Known(), underGrowFrom, underCount) : 0;
+    return pixels + growing + batch.Fill(missing, 0, underCount) + batch.Fill(areas, underCount);
 }
 
 // The interface layer inside `areas`: the under layer drawn where it is out of date there, copied
@@ -535,6 +551,13 @@ int Renderer::Impl::DrawOverUnchangedBottom(const std::vector<PixelRect>& areas)
     for (const PixelRect& area : areas)
         for (const PixelRect& part : underUpToDate.Missing(area)) AddArea(missing, part, 16);
     int draws = 0;
+    if (underGrowFrom > 0) {
+        // The pieces between the old top and the new go over what the layer has.
+        const std::vector<PixelRect> known = underUpToDate.Known();
+        g.BindFramebuffer(GL_FRAMEBUFFER, underLayer.framebuffer);
+        draws += batch.Draw(known, underGrowFrom, underCount, false);
+        underGrowFrom = 0;
+    }
     if (!missing.empty()) {
         g.BindFramebuffer(GL_FRAMEBUFFER, underLayer.framebuffer);
         draws += batch.Draw(missing, 0, underCount);
