@@ -196,7 +196,16 @@ TEST(FrameChanges, TilesOutOfDateAreGivenBackAsTheyLieAndLearnedWhole) {
     EXPECT_EQ(total(missing), 208L * 208) << "whole tiles from 96 to 304";
     for (const PixelRect& part : missing) tiles.Learn(part);
     EXPECT_TRUE(tiles.Missing(box).empty());
-    EXPECT_EQ(total(tiles.Known()), 208L * 208) << "what is up to date, to draw more pieces over";
+    // Up to date here and not in another set (tiles grown to a higher top), and forgotten where
+    // another set is up to date.
+    UpToDateTiles grown;
+    grown.Reset(720, 1280);
+    EXPECT_EQ(total(tiles.KnownNotIn(kScreen, grown)), 208L * 208);
+    grown.Learn({96, 96, 160, 304});
+    EXPECT_EQ(total(tiles.KnownNotIn(kScreen, grown)), 208L * 208 - 64L * 208);
+    tiles.ForgetWhere(grown);
+    EXPECT_EQ(total(tiles.Missing(box)), 64L * 208);
+    tiles.Learn({96, 96, 160, 304});
     // Learned only where whole tiles lie inside; a tile partly drawn stays out of date.
     tiles.Learn({0, 0, 20, 20});
     EXPECT_EQ(total(tiles.Missing({0, 0, 16, 16})), 0);

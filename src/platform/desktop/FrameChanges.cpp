@@ -202,10 +202,13 @@ void UpToDateTiles::Forget(const PixelRect& area) {
         for (int x = t.x0; x < t.x1; ++x) upToDate_[static_cast<std::size_t>(y) * columns_ + x] = false;
 }
 
-std::vector<PixelRect> UpToDateTiles::Runs(const PixelRect& area, bool wanted) const {
+std::vector<PixelRect> UpToDateTiles::Runs(const PixelRect& area, bool wanted, const UpToDateTiles* notIn) const {
     const PixelRect t = TilesOf(area, false);
     std::vector<PixelRect> runs;  // in tiles
-    auto is = [&](int x, int y) { return upToDate_[static_cast<std::size_t>(y) * columns_ + x] == wanted; };
+    auto is = [&](int x, int y) {
+        const std::size_t at = static_cast<std::size_t>(y) * columns_ + x;
+        return upToDate_[at] == wanted && !(notIn && at < notIn->upToDate_.size() && notIn->upToDate_[at]);
+    };
     for (int y = t.y0; y < t.y1; ++y)
         for (int x = t.x0; x < t.x1;) {
             if (!is(x, y)) {
@@ -227,6 +230,11 @@ std::vector<PixelRect> UpToDateTiles::Runs(const PixelRect& area, bool wanted) c
     const PixelRect layer{0, 0, width_, height_};
     for (PixelRect& r : runs) r = PixelRect{r.x0 * kTile, r.y0 * kTile, r.x1 * kTile, r.y1 * kTile}.Intersect(layer);
     return runs;
+}
+
+void UpToDateTiles::ForgetWhere(const UpToDateTiles& other) {
+    for (std::size_t i = 0; i < upToDate_.size() && i < other.upToDate_.size(); ++i)
+        if (other.upToDate_[i]) upToDate_[i] = false;
 }
 
 void UpToDateTiles::Learn(const PixelRect& area) {

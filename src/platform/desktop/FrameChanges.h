@@ -101,16 +101,21 @@ public:
     // Rectangles of whole tiles (clipped to the layer) holding every out-of-date tile that `area`
     // touches and no other: runs of such tiles in a row, stacked where rows agree. None when all of
     // them are up to date.
-    std::vector<PixelRect> Missing(const PixelRect& area) const { return Runs(area, false); }
-    // The same for the tiles up to date, all over the layer.
-    std::vector<PixelRect> Known() const { return Runs({0, 0, width_, height_}, true); }
+    std::vector<PixelRect> Missing(const PixelRect& area) const { return Runs(area, false, nullptr); }
+    // The same for the tiles `area` touches that are up to date here and not in `other` (a layer
+    // of the same size).
+    std::vector<PixelRect> KnownNotIn(const PixelRect& area, const UpToDateTiles& other) const {
+        return Runs(area, true, &other);
+    }
+    // Every tile up to date in `other` is out of date here.
+    void ForgetWhere(const UpToDateTiles& other);
     // Every tile wholly inside `area` is up to date.
     void Learn(const PixelRect& area);
 
 private:
     // The tiles `area` touches (`whole`: only those wholly inside it), as tile columns and rows.
     PixelRect TilesOf(const PixelRect& area, bool whole) const;
-    std::vector<PixelRect> Runs(const PixelRect& area, bool upToDate) const;
+    std::vector<PixelRect> Runs(const PixelRect& area, bool upToDate, const UpToDateTiles* notIn) const;
     int width_ = 0, height_ = 0, columns_ = 0, rows_ = 0;
     std::vector<bool> upToDate_;
 };

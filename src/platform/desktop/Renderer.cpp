@@ -160,9 +160,10 @@ struct Renderer::Impl {
     // their own, copied into the interface layer where it changed, and the rest drawn over it.
     Layer underLayer;
     std::size_t underCount = 0;
-    // The top it had before it rose, while the pieces from there up are still to go over it.
+    // The top it had before it rose, while the pieces from there up are still to go over some of
+    // its tiles: those up to date hold the pieces below this, those also in `underGrown` all of them.
     std::size_t underGrowFrom = 0;
-    UpToDateTiles underUpToDate;
+    UpToDateTiles underUpToDate, underGrown;
     std::size_t lastSamePieces = 0;  // how many pieces the last frame that changed began with as before
     // A change of the interface over more pixels than a frame fills in time is drawn over two
     // frames (the last picture stands meanwhile): the parts still to draw.
@@ -183,6 +184,7 @@ struct Renderer::Impl {
     void FollowUnchangedBottom(const std::vector<PieceSummary>& before, const std::vector<PieceSummary>& after,
                                const std::vector<PixelRect>& areas, bool fresh, bool mayTakeAnew);
     long PixelsToFill(const std::vector<PixelRect>& areas) const;
+    void FinishGrowing();
     int DrawOverUnchangedBottom(const std::vector<PixelRect>& areas);
     void Compose(const std::vector<PixelRect>& areas, RenderStats& stats);
     void ComposeInMemory(const std::vector<PixelRect>& areas);
@@ -493,10 +495,15 @@ void Renderer::Impl::FollowUnchangedBottom(const std::vector<PieceSummary>& befo
         std::size_t paired = 0;
         for (const PixelRect& area : ChangedAreasOfPrefix(before, after, screen, held, paired)) {
             underUpToDate.Forget(area);
+            underGrown.Forget(area);
             forgotten += area.area();
         }
         std::size_t top = paired;
-        if (underGrowFrom > 0) ChangedAreasOfPrefix(before, after, screen, underCount, top);
+        if (underGrowFrom > 0)
+            for (const PixelRect& area : ChangedAreasOfPrefix(before, after, screen, underCount, top)) {
+                underUpToDate.Forget(area);  // a grown tile that changed holds nothing whole
+                underGrown.Forget(area);
+            }
         underGrowFrom = top > paired && paired > 0 ? paired : 0;
         underCount = paired > 0 ? std::max(top, paired) : 0;
     }
@@ -517,7 +524,10 @@ void Renderer::Impl::FollowUnchangedBottom(const std::vector<PieceSummary>& befo
     // Rising, the layer keeps what it has and takes the pieces between the old top and the new
     // over it where it is up to date (DrawOverUnchangedBottom), rather than all of them again.
     if (raise && underCount > 0) {
-        if (underGrowFrom == 0) underGrowFrom = underCount;
+        // Rising again before it grew everywhere: it grows to the last top all over first.
+        if (underGrowFrom > 0) FinishGrowing();
+        underGrowFrom = underCount;
+        underGrown.Reset(width, height);
         underCount = same;
         return;
     }
@@ -526,6 +536,7 @@ void Renderer::Impl::FollowUnchangedBottom(const std::vector<PieceSummary>& befo
     if (underCount == 0) return;
     underLayer.Resize(width, height, false, GL_NEAREST);
     underUpToDate.Reset(width, height);
+    underGrown.Reset(width, height);
 }
 
 // About how many pixels drawing `areas` fills (UiBatch::Fill), each of them once more for what
@@ -538,8 +549,27 @@ long Renderer::Impl::PixelsToFill(const std::vector<PixelRect>& areas) const {
     std::vector<PixelRect> missing;
     for (const PixelRect& area : areas)
         for (const PixelRect& part : underUpToDate.Missing(area)) AddArea(missing, part, 16);
-    const long growing = underGrowFrom > 0 ? batch.Fill(underUpToDate.Known(), underGrowFrom, underCount) : 0;
+    long growing = 0;
+    if (underGrowFrom > 0) {
+        std::vector<PixelRect> parts;
+        for (const PixelRect& area : areas)
+            for (const PixelRect& part : underUpToDate.KnownNotIn(area, underGrown)) AddArea(parts, part, 16);
+        growing = batch.Fill(parts, underGrowFrom, underCount);
+    }
     return pixels + growing + batch.Fill(missing, 0, underCount) + batch.Fill(areas, underCount);
+}
+
+// The pieces between the old top and the present one over every tile not grown yet.
+void Renderer::Impl::FinishGrowing() {
+    const std::vector<PixelRect> rest = underUpToDate.KnownNotIn({0, 0, width, height}, underGrown);
+    const std::size_t from = std::exchange(underGrowFrom, 0);
+    if (rest.empty()) return;
+    const GlApi& g = gl();
+    g.BindFramebuffer(GL_FRAMEBUFFER, underLayer.framebuffer);
+    g.Viewport(0, 0, width, height);
+    g.Enable(GL_BLEND);
+    g.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    batch.Draw(rest, from, underCount, false);
 }
 
 // The interface layer inside `areas`: the under layer drawn where it is out of date there, copied
@@ -552,17 +582,26 @@ int Renderer::Impl::DrawOverUnchangedBottom(const std::vector<PixelRect>& areas)
         for (const PixelRect& part : underUpToDate.Missing(area)) AddArea(missing, part, 16);
     int draws = 0;
     if (underGrowFrom > 0) {
-        // The pieces between the old top and the new go over what the layer has.
-        const std::vector<PixelRect> known = underUpToDate.Known();
-        g.BindFramebuffer(GL_FRAMEBUFFER, underLayer.framebuffer);
-        draws += batch.Draw(known, underGrowFrom, underCount, false);
-        underGrowFrom = 0;
+        // The pieces between the old top and the new go over what the layer has, where it is wanted.
+        std::vector<PixelRect> growing;
+        for (const PixelRect& area : areas)
+            for (const PixelRect& part : underUpToDate.KnownNotIn(area, underGrown)) AddArea(growing, part, 16);
+        if (!growing.empty()) {
+            g.BindFramebuffer(GL_FRAMEBUFFER, underLayer.framebuffer);
+            draws += batch.Draw(growing, underGrowFrom, underCount, false);
+            for (const PixelRect& part : growing) underGrown.Learn(part);
+        }
     }
     if (!missing.empty()) {
         g.BindFramebuffer(GL_FRAMEBUFFER, underLayer.framebuffer);
         draws += batch.Draw(missing, 0, underCount);
-        for (const PixelRect& part : missing) underUpToDate.Learn(part);
+        for (const PixelRect& part : missing) {
+            underUpToDate.Learn(part);
+            underGrown.Learn(part);
+        }
     }
+    // Grown everywhere it is up to date: it holds the pieces below its top all over again.
+    if (underGrowFrom > 0 && underUpToDate.KnownNotIn({0, 0, width, height}, underGrown).empty()) underGrowFrom = 0;
     // No scissor: a blit of equal sizes and formats without one is a copy of memory.
     g.Disable(GL_SCISSOR_TEST);
     g.BindFramebuffer(GL_READ_FRAMEBUFFER, underLayer.framebuffer);
