@@ -75,6 +75,22 @@ int PixelsUnlike(const Bitmap& shot, engine::Rect area, engine::Color background
     return count;
 }
 
+// How two pictures of one size differ: the pixels unlike, and the largest step in any channel.
+struct ShotDifference {
+    size_t pixels = 0;
+    int furthest = 0;
+};
+ShotDifference Difference(const Bitmap& a, const Bitmap& b) {
+    ShotDifference d;
+    for (size_t p = 0; p < a.rgba.size() && p < b.rgba.size(); p += 4) {
+        int step = 0;
+        for (size_t c = 0; c < 4; ++c) step = std::max(step, std::abs(a.rgba[p + c] - b.rgba[p + c]));
+        d.pixels += step > 0;
+        d.furthest = std::max(d.furthest, step);
+    }
+    return d;
+}
+
 class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -183,10 +199,7 @@ TEST_F(WindowTest, FramesDrawnInPartsEqualFramesDrawnWhole) {
         Bitmap a = Load(shot(i, "parts")), b = Load(shot(i, "whole"));
         ASSERT_EQ(a.width, b.width);
         ASSERT_EQ(a.height, b.height);
-        size_t differing = 0;
-        for (size_t p = 0; p < a.rgba.size(); p += 4)
-            differing += !std::equal(&a.rgba[p], &a.rgba[p] + 4, &b.rgba[p]);
-        EXPECT_EQ(differing, 0u) << "shot " << i << ": pixels unlike the frame drawn whole";
+        EXPECT_EQ(Difference(a, b).pixels, 0u) << "shot " << i << ": pixels unlike the frame drawn whole";
     }
 }
 
@@ -226,14 +239,8 @@ TEST_F(WindowTest, TheGameDrawnInPartsEqualsTheGameDrawnWhole) {
         Bitmap a = Load(shot(i, "parts")), b = Load(shot(i, "whole"));
         ASSERT_EQ(a.width, b.width);
         ASSERT_EQ(a.height, b.height);
-        size_t differing = 0;
-        int furthest = 0;
-        for (size_t p = 0; p < a.rgba.size(); ++p) {
-            const int d = std::abs(a.rgba[p] - b.rgba[p]);
-            furthest = std::max(furthest, d);
-            differing += d > 0 && p % 4 == 0;
-        }
-        EXPECT_LE(furthest, 1) << "shot " << i << ": " << differing << " pixels unlike the frame drawn whole";
+        const ShotDifference d = Difference(a, b);
+        EXPECT_LE(d.furthest, 1) << "shot " << i << ": " << d.pixels << " pixels unlike the frame drawn whole";
     }
 }
 

@@ -184,6 +184,12 @@ struct Renderer::Impl {
     void FollowUnchangedBottom(const std::vector<PieceSummary>& before, const std::vector<PieceSummary>& after,
                                const std::vector<PixelRect>& areas, bool fresh, bool mayTakeAnew);
     long PixelsToFill(const std::vector<PixelRect>& areas) const;
+    // What the under layer wants drawn before `areas` can be copied from it: the tiles out of
+    // date there, and while it grows, the tiles there not grown yet.
+    struct UnderWork {
+        std::vector<PixelRect> missing, growing;
+    };
+    UnderWork UnderWorkFor(const std::vector<PixelRect>& areas) const;
     void FinishGrowing();
     int DrawOverUnchangedBottom(const std::vector<PixelRect>& areas);
     void Compose(const std::vector<PixelRect>& areas, RenderStats& stats);
@@ -445,7 +451,8 @@ Renderer::Impl::Drawn Renderer::Impl::DrawInterfaceLayer(std::vector<PixelRect>&
     // on a software rasteriser (the frame made in memory), where every pixel filled costs.
     const bool mayHold = composeOnCpu && pictureBudgetMs > 0 && (anyFrameDrawn ? !fresh : true) &&
                          (!rest || stillSinceLast);
-    stats.interfaceFill = PixelsToFill(areas);
+    // Worked out where it decides something: on a GPU filling costs next to nothing.
+    if (composeOnCpu && !areas.empty()) stats.interfaceFill = PixelsToFill(areas);
     const double share = std::max(0.25, 1.0 - stats.worldMs / kDrawingMsAFrame);
     const long budget = static_cast<long>(kMostFillAFrame * share);
     const long parts =
@@ -546,17 +553,19 @@ long Renderer::Impl::PixelsToFill(const std::vector<PixelRect>& areas) const {
     long pixels = 0;
     for (const PixelRect& area : areas) pixels += area.area();
     if (underCount == 0) return pixels + batch.Fill(areas);
-    std::vector<PixelRect> missing;
-    for (const PixelRect& area : areas)
-        for (const PixelRect& part : underUpToDate.Missing(area)) AddArea(missing, part, 16);
-    long growing = 0;
-    if (underGrowFrom > 0) {
-        std::vector<PixelRect> parts;
-        for (const PixelRect& area : areas)
-            for (const PixelRect& part : underUpToDate.KnownNotIn(area, underGrown)) AddArea(parts, part, 16);
-        growing = batch.Fill(parts, underGrowFrom, underCount);
+    const UnderWork work = UnderWorkFor(areas);
+    const long growing = work.growing.empty() ? 0 : batch.Fill(work.growing, underGrowFrom, underCount);
+    return pixels + growing + batch.Fill(work.missing, 0, underCount) + batch.Fill(areas, underCount);
+}
+
+Renderer::Impl::UnderWork Renderer::Impl::UnderWorkFor(const std::vector<PixelRect>& areas) const {
+    UnderWork work;
+    for (const PixelRect& area : areas) {
+        for (const PixelRect& part : underUpToDate.Missing(area)) AddArea(work.missing, part, 16);
+        if (underGrowFrom > 0)
+            for (const PixelRect& part : underUpToDate.KnownNotIn(area, underGrown)) AddArea(work.growing, part, 16);
     }
-    return pixels + growing + batch.Fill(missing, 0, underCount) + batch.Fill(areas, underCount);
+    return work;
 }
 
 // The pieces between the old top and the present one over every tile not grown yet.
@@ -577,25 +586,18 @@ void Renderer::Impl::FinishGrowing() {
 // blending goes piece after piece. Returns the draw calls made.
 int Renderer::Impl::DrawOverUnchangedBottom(const std::vector<PixelRect>& areas) {
     const GlApi& g = gl();
-    std::vector<PixelRect> missing;
-    for (const PixelRect& area : areas)
-        for (const PixelRect& part : underUpToDate.Missing(area)) AddArea(missing, part, 16);
+    const UnderWork work = UnderWorkFor(areas);
     int draws = 0;
-    if (underGrowFrom > 0) {
-        // The pieces between the old top and the new go over what the layer has, where it is wanted.
-        std::vector<PixelRect> growing;
-        for (const PixelRect& area : areas)
-            for (const PixelRect& part : underUpToDate.KnownNotIn(area, underGrown)) AddArea(growing, part, 16);
-        if (!growing.empty()) {
-            g.BindFramebuffer(GL_FRAMEBUFFER, underLayer.framebuffer);
-            draws += batch.Draw(growing, underGrowFrom, underCount, false);
-            for (const PixelRect& part : growing) underGrown.Learn(part);
-        }
-    }
-    if (!missing.empty()) {
+    // The pieces between the old top and the new go over what the layer has, where it is wanted.
+    if (!work.growing.empty()) {
         g.BindFramebuffer(GL_FRAMEBUFFER, underLayer.framebuffer);
-        draws += batch.Draw(missing, 0, underCount);
-        for (const PixelRect& part : missing) {
+        draws += batch.Draw(work.growing, underGrowFrom, underCount, false);
+        for (const PixelRect& part : work.growing) underGrown.Learn(part);
+    }
+    if (!work.missing.empty()) {
+        g.BindFramebuffer(GL_FRAMEBUFFER, underLayer.framebuffer);
+        draws += batch.Draw(work.missing, 0, underCount);
+        for (const PixelRect& part : work.missing) {
             underUpToDate.Learn(part);
             underGrown.Learn(part);
         }

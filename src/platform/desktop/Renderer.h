@@ -46,7 +46,7 @@ struct RenderStats {
     bool worldDrawn = false;        // some of the world layer was drawn again
     long worldPixelsDrawn = 0;      // pixels of the world layer drawn again
     long interfacePixelsDrawn = 0;  // pixels of the interface layer drawn again
-    long interfaceFill = 0;         // about how many pixels its pieces filled there (UiBatch::Fill)
+    long interfaceFill = 0;         // about how many pixels its pieces filled there (frame made in memory only)
     long framePixelsComposed = 0;   // pixels of the frame made again from both layers
     long framePixelsCopied = 0;     // pixels of the frame copied from the interface (no world there)
     bool frameChanged = false;      // the frame differs from the last one (worth showing)
